@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quorvel {
+
+// One node of the plugin under construction: an event at the root, its commands beneath.
+struct TreeNode {
+  std::string key;  // unique in the tree
+  std::string caption;
+  std::optional<int> picture;  // 1-based position in the picture lists
+  std::string record;          // the node's entry record
+  TreeNode* parent = nullptr;  // nullptr for a root node
+  std::vector<std::unique_ptr<TreeNode>> children;
+};
+
+// Told of every structural change, so a view can follow row by row. `parent` is nullptr for the
+// root level; rows count from 0.
+class TreeObserver {
+ public:
+  virtual ~TreeObserver() = default;
+  virtual void BeforeInsert(const TreeNode* parent, int row) = 0;
+  virtual void AfterInsert() = 0;
+  virtual void BeforeRemove(const TreeNode* parent, int row) = 0;
+  virtual void AfterRemove() = 0;
+  // `to_row` is the destination in the sense of QAbstractItemModel::beginMoveRows.
+  virtual void BeforeMove(const TreeNode* parent, int from_row, int to_row) = 0;
+  virtual void AfterMove() = 0;
+  virtual void NodeChanged(const TreeNode* node) = 0;
+};
+
+// The plugin tree: keyed nodes in order, at most one selected.
+class PluginTree {
+ public:
+  PluginTree() = default;
+  PluginTree(const PluginTree&) = delete;
+  PluginTree& operator=(const PluginTree&) = delete;
+
+  // Appends a root node; nullptr when the key is already in the tree.
+  TreeNode* AddRoot(std::string key, std::string caption, std::optional<int> picture);
+  // Appends a last child of the node keyed `parent_key`; nullptr when that key is unknown or
+  // `key` is already in the tree.
+  TreeNode* AddChild(std::string_view parent_key, std::string key, std::string caption,
+                     std::optional<int> picture);
+
+  TreeNode* Find(std::string_view key);
+  const TreeNode* Find(std::string_view key) const;
+
+  void SetRecord(TreeNode& node, std::string record);
+
+  // Removes the node with its whole subtree; the selection is cleared if it was inside.
+  // False when the key is unknown.
+  bool Remove(std::string_view key);
+  // Moves the node, with its subtree, one place up or down among its siblings.
+  // False when there is no such node or no neighbour on that side.
+  bool MoveUp(std::string_view key);
+  bool MoveDown(std::string_view key);
+
+  const std::vector<std::unique_ptr<TreeNode>>& roots() const { return roots_; }
+  // The siblings of `node` including itself: its parent's children, or the roots.
+  const std::vector<std::unique_ptr<TreeNode>>& Siblings(const TreeNode& node) const;
+  // The position of `node` among its siblings, from 0.
+  int Row(const TreeNode& node) const;
+  TreeNode* PreviousSibling(const TreeNode& node) const;
+  TreeNode* NextSibling(const TreeNode& node) const;
+
+  std::size_t size() const { return index_.size(); }
+  bool empty() const { return index_.empty(); }
+
+  // The selected node, or nullptr.
+  TreeNode* selected() const { return selected_; }
+  void Select(TreeNode* node) { selected_ = node; }
+  void ClearSelection() { selected_ = nullptr; }
+
+  void SetObserver(TreeObserver* observer) { observer_ = observer; }
+
+ private:
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+  using Index = std::unordered_map<std::string, TreeNode*, KeyHash, std::equal_to<>>;
+
+  TreeNode* Append(TreeNode* parent, std::string key, std::string caption,
+                   std::optional<int> picture);
+  std::vector<std::unique_ptr<TreeNode>>& MutableSiblings(const TreeNode& node);
+  bool Move(std::string_view key, int step);
+  void Unindex(const TreeNode& node);
+
+  std::vector<std::unique_ptr<TreeNode>> roots_;
+  Index index_;
+  TreeNode* selected_ = nullptr;
+  TreeObserver* observer_ = nullptr;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/plugin_project.h"
+#include "catalog/picture_loader.h"
+
+namespace quorvel {
+
+// Fills an empty project once, before the window is shown: the include "amxmodx", the help file,
+// the 56 built-in pictures, the plug-in pictures, the event palette, the command palette, the
+// plug-in commands, and one use counter of 0 per command palette node, in that order.
+void StartUp(PluginProject& project, const std::filesystem::path& program_folder,
+             PictureLoader& loader);
+
+}  // namespace quorvel

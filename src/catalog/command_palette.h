@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quorvel {
+
+// One node of the command palette: a group (no record) or a command (a record).
+struct PaletteNode {
+  std::string key;
+  std::string caption;
+  std::optional<int> picture;  // 1-based picture position, or none
+  std::string record;          // empty for groups
+  int parent = 0;              // position of the parent node; 0 for a root node
+  std::vector<int> children;   // positions, in order
+};
+
+// The command palette: nodes at 1-based positions in order of addition. Nodes are never
+// removed, so positions stay fixed; they select the use counters.
+class CommandPalette {
+ public:
+  // Adds a root node (no parent key) or a last child of the node keyed `parent_key`.
+  // Returns the new position, or 0 when the parent is unknown or the key is taken.
+  int Add(std::optional<std::string_view> parent_key, std::string key, std::string caption,
+          std::optional<int> picture);
+  void SetRecord(int position, std::string record);
+
+  // The node at `position` (1 to size()).
+  const PaletteNode& at(int position) const { return nodes_.at(position - 1); }
+  std::size_t size() const { return nodes_.size(); }
+  // The position of the node keyed `key`, or 0.
+  int Find(std::string_view key) const;
+  // Root positions in order.
+  const std::vector<int>& roots() const { return roots_; }
+
+ private:
+  std::vector<PaletteNode> nodes_;
+  std::vector<int> roots_;
+  std::unordered_map<std::string, int> positions_;
+};
+
+// Adds the 40 built-in groups and commands, in palette order, with their records.
+void FillCommandPalette(CommandPalette& palette);
+
+}  // namespace quorvel

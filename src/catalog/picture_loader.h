@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+namespace quorvel {
+
+// What plug-in loading needs of the platform's image reader.
+class PictureLoader {
+ public:
+  virtual ~PictureLoader() = default;
+  // True when `file` holds a picture the platform can decode.
+  virtual bool Load(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/picture_list.h"
+#include "catalog/command_palette.h"
+#include "catalog/picture_loader.h"
+
+namespace quorvel {
+
+// Carried across lines, files and folders of the catalogue pass; never reset.
+struct PluginLoadState {
+  std::string caption;
+  std::string key;
+  std::string group_key;
+};
+
+// Why a plug-in folder's pass (or one of its files) stopped early. Nothing of it is shown in the
+// window; it serves plug-in authors on the error stream, and tests.
+struct PluginProblem {
+  std::filesystem::path folder;
+  std::string file;  // "precache_program.txt", "info.txt" or "commands.txt"
+  int line = 0;      // 1-based line number, 0 when the file could not be opened
+  std::string reason;
+};
+
+// The immediate subfolders of `plugins_dir` as full paths, ordered by name ignoring ASCII case,
+// ties broken by bytes. Empty when the folder is missing or unreadable.
+std::vector<std::filesystem::path> ListPluginFolders(const std::filesystem::path& plugins_dir);
+
+// Appends every folder's pictures to both lists, from position 57 on.
+std::vector<PluginProblem> PluginPicturePass(const std::vector<std::filesystem::path>& folders,
+                                             PictureList& image_list1, PictureList& image_list2,
+                                             PictureLoader& loader);
+
+// Adds every folder's group, sub-group and command nodes to the palette.
+std::vector<PluginProblem> PluginCataloguePass(const std::vector<std::filesystem::path>& folders,
+                                               const PictureList& image_list1,
+                                               CommandPalette& palette, PluginLoadState& state);
+
+}  // namespace quorvel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editing/prompt.h"
+#include "records/entry_record.h"
+
+namespace quorvel {
+
+// Slots 0 to 100 of the answer table; slot N holds the answer for placeholder N.
+inline constexpr int kAnswerSlots = 101;
+
+// Where a fill stopped; the caller's node keeps the record as copied.
+enum class FillStop {
+  kNoTemplate,         // the record has no field 2
+  kMissingQuestion,    // the question field of a placeholder does not exist
+  kHitAtStart,         // a placeholder number found at position 1 of field 2
+  kAnswerOutOfRange,   // a question numbered above 100 was answered
+  kMissingReuseField,  // a field named for a re-use pass does not exist
+};
+
+struct InstantiateOutcome {
+  std::optional<FillStop> stopped;  // set when the run stopped early
+  std::string record;               // the rebuilt record (completed runs only)
+  Fields fields;                    // the final fields before the rebuild, empty ones included
+
+  bool completed() const { return !stopped.has_value(); }
+};
+
+// Asks the questions of the record's code template, fills its text, number and re-use
+// placeholders and rebuilds it. Question N stands in field N + `question_offset`;
+// `reuse_fields` get a re-use pass each, in order.
+InstantiateOutcome InstantiateRecord(std::string_view record, int question_offset,
+                                     std::span<const int> reuse_fields, Prompt& prompt);
+
+}  // namespace quorvel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+// Windows-1252 exists only at file boundaries; in memory all text is UTF-8.
+// The five bytes that the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the
+// control characters of the same value, so every byte read survives to a file written.
+
+// Decodes 8-bit text to UTF-8; it cannot fail.
+std::string DecodeCp1252(std::string_view bytes);
+
+struct EncodeError {
+  char32_t code_point = 0;  // U+FFFD for input that is not valid UTF-8
+  std::size_t offset = 0;   // byte offset of the character in the UTF-8 input
+};
+
+struct EncodeResult {
+  std::string bytes;
+  std::optional<EncodeError> error;  // set when some character has no Windows-1252 byte
+};
+
+// Encodes UTF-8 text; on the first character the code page cannot hold, `bytes` is empty.
+EncodeResult EncodeCp1252(std::string_view utf8);
+
+// "U+20AC" style name of a code point, for messages.
+std::string CodePointName(char32_t code_point);
+
+}  // namespace quorvel

@@ -1,0 +1,35 @@
+#include "records/entry_record.h"
+
+namespace quorvel {
+
+Fields SplitRecord(std::string_view record) {
+  Fields fields;
+  if (record.empty()) return fields;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t hit = record.find(kSeparator, start);
+    if (hit == std::string_view::npos) {
+      fields.emplace_back(record.substr(start));
+      return fields;
+    }
+    fields.emplace_back(record.substr(start, hit - start));
+    start = hit + kSeparator.size();
+  }
+}
+
+std::optional<std::string_view> FieldAt(const Fields& fields, std::size_t index) {
+  if (index >= fields.size()) return std::nullopt;
+  return std::string_view(fields[index]);
+}
+
+std::string JoinRecord(const Fields& fields) {
+  std::string joined;
+  for (const std::string& field : fields) {
+    if (field.empty()) continue;
+    if (!joined.empty()) joined += kSeparator;
+    joined += field;
+  }
+  return joined;
+}
+
+}  // namespace quorvel

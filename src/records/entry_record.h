@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel {
+
+// The field separator of a record: U+2022 BULLET, in UTF-8. In files it is the byte 0x95.
+inline constexpr std::string_view kSeparator = "\u2022";
+
+using Fields = std::vector<std::string>;
+
+// Cuts at every separator: n separators give n + 1 fields, empty ones included.
+// The empty record is the one exception: it has no fields at all.
+Fields SplitRecord(std::string_view record);
+
+// Field `index` of a split record, or nullopt when the record lacks it.
+std::optional<std::string_view> FieldAt(const Fields& fields, std::size_t index);
+
+// Joins the fields with the separator, leaving out every empty field.
+std::string JoinRecord(const Fields& fields);
+
+}  // namespace quorvel
