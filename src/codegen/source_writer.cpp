@@ -1,0 +1,135 @@
+#include "codegen/source_writer.h"
+
+#include <string_view>
+
+#include "records/cp1252.h"
+#include "records/entry_record.h"
+
+namespace quorvel {
+namespace {
+
+constexpr std::string_view kTab = "\t";
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+  std::size_t pos = 0;
+  while ((pos = text.find(from, pos)) != std::string::npos) {
+    text.replace(pos, from.size(), to);
+    pos += to.size();
+  }
+  return text;
+}
+
+bool IsEvent(const Fields& fields) { return FieldAt(fields, 0) == "1"; }
+
+// The registration statement of a registering event (subkinds "1" and "3"), or none.
+std::optional<std::string_view> Registration(const Fields& fields) {
+  if (!IsEvent(fields)) return std::nullopt;
+  const auto subkind = FieldAt(fields, 1);
+  if (subkind != "1" && subkind != "3") return std::nullopt;
+  return FieldAt(fields, 2);
+}
+
+// The handler head of an event of subkind "1", "2" or "3", or none.
+std::optional<std::string_view> HandlerHead(const Fields& fields) {
+  if (!IsEvent(fields)) return std::nullopt;
+  const auto subkind = FieldAt(fields, 1);
+  if (subkind == "2") return FieldAt(fields, 2);
+  if (subkind == "1" || subkind == "3") return FieldAt(fields, 3);
+  return std::nullopt;
+}
+
+// The statement of a command (kind "2", subkind "1") with its escapes expanded, or none.
+std::optional<std::string> Statement(const Fields& fields) {
+  if (FieldAt(fields, 0) != "2" || FieldAt(fields, 1) != "1") return std::nullopt;
+  const auto code = FieldAt(fields, 2);
+  if (!code) return std::nullopt;
+  return ReplaceAll(ReplaceAll(std::string(*code), "%NEWLINE%", "\r\n"), "%TAB%", kTab);
+}
+
+void WriteFunction(const TreeNode& event, std::string_view head, LineSink& sink) {
+  sink.WriteLine("public " + std::string(head));
+  sink.WriteLine("{");
+  for (const auto& child : event.children) {
+    if (const auto statement = Statement(SplitRecord(child->record))) {
+      sink.WriteLine(std::string(kTab) + *statement);
+    }
+  }
+  sink.WriteLine("}");
+  sink.WriteBlankLines(2);
+}
+
+bool NameLeavesFolder(const std::string& file_name) {
+  return file_name.find_first_of("/\\") != std::string::npos;
+}
+
+// The line of `text` around byte `offset`, for naming where a character stands.
+std::string_view LineAround(std::string_view text, std::size_t offset) {
+  const std::size_t start = text.rfind('\n', offset);
+  const std::size_t begin = start == std::string_view::npos ? 0 : start + 1;
+  std::size_t end = text.find('\r', offset);
+  if (end == std::string_view::npos) end = text.size();
+  return text.substr(begin, end - begin);
+}
+
+}  // namespace
+
+void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
+                 LineSink& sink) {
+  for (const std::string& name : includes.names()) sink.WriteLine("#include <" + name + ">");
+  sink.WriteBlankLines(2);
+  sink.WriteLine("// " + info.description);
+  sink.WriteBlankLines(2);
+  sink.WriteLine("public plugin_init()");
+  sink.WriteLine("{");
+  sink.WriteLine(std::string(kTab) + "register_plugin(\"" + info.name + "\",\"" + info.version +
+                 "\",\"" + info.author + "\")");
+  sink.WriteBlankLines(1);
+  for (const auto& event : tree.roots()) {
+    const Fields fields = SplitRecord(event->record);
+    if (const auto registration = Registration(fields)) {
+      sink.WriteLine(std::string(kTab) + std::string(*registration));
+    }
+  }
+  sink.WriteLine("}");
+  sink.WriteBlankLines(1);
+  for (const auto& event : tree.roots()) {
+    const Fields fields = SplitRecord(event->record);
+    if (const auto head = HandlerHead(fields)) {
+      WriteFunction(*event, *head, sink);
+    }
+  }
+}
+
+std::filesystem::path SourcePath(const std::filesystem::path& program_folder,
+                                 const std::string& file_name) {
+  return program_folder / (file_name + ".sma");
+}
+
+SaveResult SaveSource(const PluginProject& project, const std::filesystem::path& program_folder) {
+  SaveResult result;
+  result.path = SourcePath(program_folder, project.info.file_name);
+  if (NameLeavesFolder(project.info.file_name)) {
+    result.status = SaveStatus::kRefusedName;
+    result.detail = "A file name cannot hold \"/\" or \"\\\": the file is always saved in the "
+                    "program folder. Type the name alone, without a folder.";
+    return result;
+  }
+  StringSink source;
+  WriteSource(project.info, project.includes, project.tree, source);
+  const EncodeResult encoded = EncodeCp1252(source.text());
+  if (encoded.error) {
+    result.status = SaveStatus::kUnencodable;
+    result.detail = "The character " + CodePointName(encoded.error->code_point) +
+                    " cannot be written in the Windows-1252 text of a source file. It stands in "
+                    "the line \"" + std::string(LineAround(source.text(), encoded.error->offset)) +
+                    "\". Change that text and save again.";
+    return result;
+  }
+  if (const auto error = WriteFileAtomically(result.path, encoded.bytes)) {
+    result.status = SaveStatus::kWriteFailed;
+    result.detail = error->reason;
+  }
+  return result;
+}
+
+}  // namespace quorvel

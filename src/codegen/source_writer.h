@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "app/plugin_project.h"
+#include "codegen/line_sink.h"
+
+namespace quorvel {
+
+// Writes the plugin as Pawn source lines: the include lines, the description comment,
+// plugin_init with the registrations, and one public function per event with its commands.
+void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
+                 LineSink& sink);
+
+enum class SaveStatus {
+  kSaved,
+  kRefusedName,   // the file name holds "/" or "\": the file always goes into the program folder
+  kUnencodable,   // a character has no Windows-1252 byte; nothing was written
+  kWriteFailed,   // the system refused; an existing file was left as it was
+};
+
+struct SaveResult {
+  SaveStatus status = SaveStatus::kSaved;
+  std::filesystem::path path;  // the file meant
+  std::string detail;          // the reason, in plain words, for every status but kSaved
+};
+
+// The output file: the program folder, then the file name followed by ".sma".
+std::filesystem::path SourcePath(const std::filesystem::path& program_folder,
+                                 const std::string& file_name);
+
+// Writes the source file into the program folder, replacing an existing one atomically.
+SaveResult SaveSource(const PluginProject& project, const std::filesystem::path& program_folder);
+
+}  // namespace quorvel

@@ -1,0 +1,58 @@
+#include "records/cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include "records/entry_record.h"
+
+namespace quorvel {
+namespace {
+
+TEST(Cp1252Test, EveryByteSurvivesDecodeAndEncode) {
+  std::string all_bytes;
+  for (int b = 0; b < 256; ++b) all_bytes += static_cast<char>(b);
+  const EncodeResult encoded = EncodeCp1252(DecodeCp1252(all_bytes));
+  ASSERT_FALSE(encoded.error);
+  EXPECT_EQ(encoded.bytes, all_bytes);
+}
+
+TEST(Cp1252Test, SeparatorIsByte95) {
+  EXPECT_EQ(DecodeCp1252("a\x95" "b"), std::string("a") + std::string(kSeparator) + "b");
+  EXPECT_EQ(EncodeCp1252(kSeparator).bytes, "\x95");
+}
+
+TEST(Cp1252Test, UndefinedBytesMapToControls) {
+  EXPECT_EQ(DecodeCp1252("\x81\x8d\x8f\x90\x9d"), "\u0081\u008d\u008f\u0090\u009d");
+  EXPECT_EQ(DecodeCp1252("\x80\x9f\xe9"), "\u20ac\u0178\u00e9");
+}
+
+TEST(Cp1252Test, UnencodableCharacterIsNamedWithItsOffset) {
+  const EncodeResult star = EncodeCp1252("ok \u2605 no");
+  ASSERT_TRUE(star.error);
+  EXPECT_EQ(star.error->code_point, U'\u2605');
+  EXPECT_EQ(star.error->offset, 3u);
+  EXPECT_TRUE(star.bytes.empty());
+  EXPECT_EQ(CodePointName(star.error->code_point), "U+2605");
+  EXPECT_EQ(CodePointName(U'\U0001F600'), "U+1F600");
+}
+
+TEST(Cp1252Test, MalformedUtf8IsRefused) {
+  const EncodeResult bad = EncodeCp1252("a\xff");
+  ASSERT_TRUE(bad.error);
+  EXPECT_EQ(bad.error->code_point, U'\uFFFD');
+  EXPECT_EQ(bad.error->offset, 1u);
+  EXPECT_TRUE(EncodeCp1252("\xe2\x80").error);  // cut short
+}
+
+}  // namespace
+}  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+TEST(Cp1252Test, Utf8BulletInAFileIsNotASeparator) {
+  EXPECT_EQ(SplitRecord(DecodeCp1252("a\xe2\x80\xa2" "b")).size(), 1u);
+  EXPECT_EQ(SplitRecord(DecodeCp1252("a\x95" "b")).size(), 2u);
+}
+
+}  // namespace
+}  // namespace quorvel

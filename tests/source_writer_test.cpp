@@ -1,0 +1,195 @@
+#include "codegen/source_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "temp_folder.h"
+
+namespace quorvel {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Fixture(const std::string& name) {
+  return ReadFile(std::filesystem::path(QUORVEL_FIXTURES) / "source" / name);
+}
+
+TreeNode& Event(PluginTree& tree, const std::string& key, const std::string& record) {
+  TreeNode* node = tree.AddRoot(key, key, std::nullopt);
+  tree.SetRecord(*node, record);
+  return *node;
+}
+
+TreeNode& Command(PluginTree& tree, const std::string& parent, const std::string& key,
+                  const std::string& record) {
+  TreeNode* node = tree.AddChild(parent, key, key, std::nullopt);
+  tree.SetRecord(*node, record);
+  return *node;
+}
+
+std::string Source(const PluginProject& project) {
+  StringSink sink;
+  WriteSource(project.info, project.includes, project.tree, sink);
+  return sink.text();
+}
+
+// The project the worked example describes.
+void FillWelcome(PluginProject& project) {
+  project.info = {"welcome", "Welcome", "1.0", "Admin", "Greets players"};
+  project.includes.AddIfMissing("amxmodx");
+  project.includes.AddIfMissing("fun");
+  PluginTree& tree = project.tree;
+  Event(tree, "playerspawn", "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)");
+  Command(tree, "playerspawn", "player-giveitem0",
+          "2•1•give_item(id,\"weapon_knife\")•Give to who? (id = Player that trigger event) (0 = "
+          "ALL):•Item Classname•fun");
+  Event(tree, "clientcommand",
+        "1•3•register_clcmd(\"hello\",\"command_hello\")•command_hello(id)•Command:");
+  Command(tree, "clientcommand", "player-printsmessageonuser(onchat)0",
+          "2•1•client_print(0,print_chat,\"Hello world\")•Print to who? (id = Player that trigger "
+          "event) (0 = ALL):•Message:•Extra (put ,) (Leave Blank for nothing):•amxmodx");
+  Event(tree, "playerjoin", "1•2•client_putinserver(id)");
+}
+
+TEST(WriteSourceTest, WorkedExampleByteForByte) {
+  PluginProject project;
+  FillWelcome(project);
+  EXPECT_EQ(Source(project), Fixture("welcome.sma"));
+}
+
+TEST(WriteSourceTest, EmptyTreeWritesPluginInitOnly) {
+  PluginProject project;
+  project.includes.AddIfMissing("amxmodx");
+  EXPECT_EQ(Source(project), Fixture("empty.sma"));
+}
+
+TEST(WriteSourceTest, CommandsGoUnderTheirOwnEventOnly) {
+  PluginProject project;
+  Event(project.tree, "a", "1•2•a()");
+  Event(project.tree, "b", "1•2•b()");
+  Command(project.tree, "a", "c0", "2•1•stmt()•fun");
+  Command(project.tree, "c0", "nested0", "2•1•nested()•fun");  // under a command: never written
+  const std::string source = Source(project);
+  EXPECT_NE(source.find("public a()\r\n{\r\n\tstmt()\r\n}\r\n\r\n\r\npublic b()\r\n{\r\n}\r\n"),
+            std::string::npos);
+  EXPECT_EQ(source.find("nested"), std::string::npos);
+}
+
+TEST(WriteSourceTest, EscapesExpandInCommandsOnly) {
+  PluginProject project;
+  Event(project.tree, "e",
+        "1•1•reg(\"%NEWLINE%\")•e()");  // an event's text is written as it stands
+  Command(project.tree, "e", "c0", "2•1•one()%NEWLINE%%TAB%two()%newline%•amxmodx");
+  const std::string source = Source(project);
+  EXPECT_NE(source.find("\treg(\"%NEWLINE%\")\r\n"), std::string::npos);
+  EXPECT_NE(source.find("\tone()\r\n\ttwo()%newline%\r\n"), std::string::npos);
+}
+
+TEST(WriteSourceTest, NodesOfUnknownKindsWriteNothing) {
+  PluginProject project;
+  Event(project.tree, "e", "1•2•e()");
+  Command(project.tree, "e", "group0", "");                  // a group added as a command
+  Command(project.tree, "e", "odd0", "2•2•odd()•amxmodx");  // subkind other than "1"
+  Command(project.tree, "e", "short0", "2•1");               // lacks its statement
+  Event(project.tree, "bad", "1•4•bad()•bad()");
+  Event(project.tree, "spaced", "1 •1•x()•y()");
+  Event(project.tree, "truncated", "1•1•only_registration()");  // no handler head
+  const std::string source = Source(project);
+  EXPECT_NE(source.find("public e()\r\n{\r\n}\r\n"), std::string::npos);
+  for (const char* absent : {"odd", "bad", "x()", "y()", "\t\r\n", "public only"}) {
+    EXPECT_EQ(source.find(absent), std::string::npos) << absent;
+  }
+  // A registering event missing its head still registers, as the registration pass reads only
+  // fields 0 to 2.
+  EXPECT_NE(source.find("\tonly_registration()\r\n"), std::string::npos);
+}
+
+TEST(WriteSourceTest, PluginTextsAreWrittenAsTyped) {
+  PluginProject project;
+  project.info = {"f", "Say \"hi\"", " 1.0 ", "A\\B", "  spaced  "};
+  const std::string source = Source(project);
+  EXPECT_NE(source.find("\tregister_plugin(\"Say \"hi\"\",\" 1.0 \",\"A\\B\")\r\n"),
+            std::string::npos);
+  EXPECT_NE(source.find("//   spaced  \r\n"), std::string::npos);
+}
+
+class SaveSourceTest : public testing::Test {
+ protected:
+  TempFolder folder_;
+  PluginProject project_;
+};
+
+TEST_F(SaveSourceTest, WritesIntoTheProgramFolderAndReplaces) {
+  FillWelcome(project_);
+  EXPECT_EQ(SaveSource(project_, folder_.path()).status, SaveStatus::kSaved);
+  EXPECT_EQ(ReadFile(folder_.path() / "welcome.sma"), Fixture("welcome.sma"));
+
+  project_.info.description = "Second";
+  const SaveResult again = SaveSource(project_, folder_.path());
+  EXPECT_EQ(again.status, SaveStatus::kSaved);
+  EXPECT_EQ(again.path, folder_.path() / "welcome.sma");
+  EXPECT_NE(ReadFile(again.path).find("// Second\r\n"), std::string::npos);
+  // Nothing but the file itself is left in the folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 1);
+}
+
+TEST_F(SaveSourceTest, NamesAreTakenAsTyped) {
+  for (const std::string name : {"", "x.sma", " spaced ", ".."}) {
+    project_.info.file_name = name;
+    EXPECT_EQ(SaveSource(project_, folder_.path()).status, SaveStatus::kSaved) << name;
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / (name + ".sma"))) << name;
+  }
+}
+
+TEST_F(SaveSourceTest, RefusesNamesThatLeaveTheFolder) {
+  for (const std::string name : {"../escape", "sub/file", "c:\\x", "/tmp/abs"}) {
+    project_.info.file_name = name;
+    const SaveResult result = SaveSource(project_, folder_.path());
+    EXPECT_EQ(result.status, SaveStatus::kRefusedName) << name;
+    EXPECT_FALSE(result.detail.empty());
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
+}
+
+TEST_F(SaveSourceTest, UnencodableTextWritesNothingAndKeepsTheOldFile) {
+  project_.info.file_name = "keep";
+  ASSERT_EQ(SaveSource(project_, folder_.path()).status, SaveStatus::kSaved);
+  const std::string before = ReadFile(folder_.path() / "keep.sma");
+
+  project_.info.name = "Caf\u00e9 \u2605";  // é is in the code page, the star is not
+  const SaveResult result = SaveSource(project_, folder_.path());
+  EXPECT_EQ(result.status, SaveStatus::kUnencodable);
+  EXPECT_NE(result.detail.find("U+2605"), std::string::npos);
+  EXPECT_NE(result.detail.find("register_plugin(\"Caf\u00e9 \u2605\""), std::string::npos);
+  EXPECT_EQ(ReadFile(folder_.path() / "keep.sma"), before);
+}
+
+TEST_F(SaveSourceTest, WritesWindows1252Bytes) {
+  project_.info.description = "\u20ac caf\u00e9";
+  ASSERT_EQ(SaveSource(project_, folder_.path()).status, SaveStatus::kSaved);
+  EXPECT_NE(ReadFile(folder_.path() / ".sma").find("// \x80 caf\xe9\r\n"), std::string::npos);
+}
+
+TEST_F(SaveSourceTest, SystemFailureIsReportedAndLeavesNoTrace) {
+  std::filesystem::create_directory(folder_.path() / "taken.sma");  // a folder where the file goes
+  project_.info.file_name = "taken";
+  const SaveResult in_the_way = SaveSource(project_, folder_.path());
+  EXPECT_EQ(in_the_way.status, SaveStatus::kWriteFailed);
+  EXPECT_FALSE(in_the_way.detail.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(folder_.path() / "taken.sma"));
+
+  const SaveResult missing = SaveSource(project_, folder_.path() / "no-such-folder");
+  EXPECT_EQ(missing.status, SaveStatus::kWriteFailed);
+  EXPECT_EQ(missing.detail, "No such file or directory");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace quorvel
