@@ -31,6 +31,4 @@ int CommandPalette::Find(std::string_view key) const {
   return it == positions_.end() ? 0 : it->second;
 }
 
-void FillCommandPalette(CommandPalette&) {}
-
 }  // namespace quorvel
