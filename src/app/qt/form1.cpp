@@ -1,0 +1,400 @@
+#include "app/qt/form1.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QWhatsThis>
+#include <utility>
+
+#include "app/project_snapshot.h"
+#include "app/qt/plugin_tree_model.h"
+#include "app/start_up.h"
+#include "catalog/record_summary.h"
+#include "codegen/source_writer.h"
+#include "editing/add_command.h"
+#include "editing/add_event.h"
+#include "editing/tree_edits.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kPositionRole = Qt::UserRole;
+
+QRect Twips(int left, int top, int width, int height) {
+  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+               height / kTwipsPerPixel);
+}
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <typename W>
+W* Place(W* widget, const char* name, QRect geometry) {
+  widget->setObjectName(name);
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const char* caption, QRect geometry) {
+  return Place(new QLabel(caption, parent), name, geometry);
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, QRect geometry) {
+  auto* button = Place(new QPushButton(caption, parent), name, geometry);
+  button->setAccessibleName(caption);
+  return button;
+}
+
+QLineEdit* AddText(QWidget* parent, const char* name, QLabel* label, QRect geometry) {
+  auto* edit = Place(new QLineEdit(parent), name, geometry);
+  edit->setAccessibleName(label->text());
+  label->setBuddy(edit);
+  return edit;
+}
+
+// The help topic number of the help file, and the short help "?" shows for the widget.
+void SetHelp(QWidget* widget, int topic, const char* help) {
+  widget->setProperty("helpTopic", topic);
+  widget->setWhatsThis(help);
+}
+
+void ShowFailure(QWidget* parent, const SaveResult& result) {
+  QMessageBox box(QMessageBox::Critical, "Quorvel",
+                  QString("The plugin was not saved to \"%1\".\n\n%2")
+                      .arg(Text(result.path.string()), Text(result.detail)),
+                  QMessageBox::Ok, parent);
+  box.setObjectName("SaveError");
+  box.exec();
+}
+
+}  // namespace
+
+Form1::Form1(std::filesystem::path program_folder, QWidget* parent)
+    : QWidget(parent), program_folder_(std::move(program_folder)), prompt_(this) {
+  setObjectName("Form1");
+  setWindowTitle("Quorvel");
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(8850 / kTwipsPerPixel, 9705 / kTwipsPerPixel);
+
+  StartUp(project_, program_folder_, picture_loader_);
+  for (const PluginProblem& problem : project_.plugin_problems) {
+    qWarning().noquote() << QString("Quorvel: plug-in folder \"%1\", %2 line %3: %4")
+                                .arg(Text(problem.folder.string()), Text(problem.file))
+                                .arg(problem.line)
+                                .arg(Text(problem.reason));
+  }
+  pictures_ = std::make_unique<PictureSet>(project_.image_list1, project_.image_list2,
+                                           picture_loader_);
+  BuildWidgets();
+  FillPalettes();
+  ShowIncludes();
+  ConnectHandlers();
+  saved_snapshot_ = ProjectSnapshot(project_);
+}
+
+Form1::~Form1() {
+  // The model unhooks itself from the core tree before the project goes.
+  delete tree_model_;
+}
+
+void Form1::BuildWidgets() {
+  tree_model_ = new PluginTreeModel(project_.tree, *pictures_);
+  tree_view_ = Place(new QTreeView(this), "TreeView1", Twips(120, 120, 4215, 3495));
+  tree_view_->setModel(tree_model_);
+  tree_view_->setHeaderHidden(true);
+  tree_view_->setRootIsDecorated(true);  // lines join the root nodes too
+  tree_view_->setIconSize(QSize(16, 16));
+  tree_view_->setUniformRowHeights(true);
+  tree_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tree_view_->setSelectionMode(QAbstractItemView::SingleSelection);
+  tree_view_->setAccessibleName("Plugin tree");
+  SetHelp(tree_view_, 1000,
+          "The plugin you are building: its events, each with the commands it runs. Select an "
+          "event before adding a command; select a node to delete or move it.");
+
+  SetHelp(AddButton(this, "Command7", "U", Twips(4440, 3000, 255, 255)), 1011,
+          "U moves the selected event or command one place up among its neighbours, with "
+          "everything under it. Ctrl+Up does the same.");
+  SetHelp(AddButton(this, "Command8", "D", Twips(4680, 3000, 255, 255)), 1012,
+          "D moves the selected event or command one place down among its neighbours, with "
+          "everything under it. Ctrl+Down does the same.");
+  SetHelp(AddButton(this, "Command5", "Delete", Twips(4440, 3240, 1215, 375)), 1001,
+          "Delete removes the selected event or command, with everything under it. The Delete "
+          "key does the same.");
+  AddButton(this, "Command4", "Command4", Twips(4440, 1200, 735, 375))->hide();
+
+  auto* help = AddButton(this, "Command6", "?", Twips(8520, 0, 375, 375));
+  QFont help_font("Arial");
+  help_font.setPointSizeF(9.75);
+  help_font.setBold(true);
+  help->setFont(help_font);
+  help->setStyleSheet(
+      "QPushButton { background-color: rgb(192, 192, 255); border: 1px solid rgb(96, 96, 176);"
+      " border-radius: 3px; }"
+      "QPushButton:pressed { background-color: rgb(160, 160, 232); }");
+  help->setAccessibleDescription("Click, then click any part of the window to learn about it");
+
+  AddLabel(this, "Label1", "Events:", Twips(120, 3720, 1335, 255));
+  event_view_ = Place(new QListWidget(this), "ListView1", Twips(120, 3960, 4095, 2535));
+  event_view_->setViewMode(QListView::IconMode);
+  event_view_->setIconSize(QSize(32, 32));
+  event_view_->setGridSize(QSize(88, 62));
+  event_view_->setMovement(QListView::Static);
+  event_view_->setResizeMode(QListView::Adjust);
+  event_view_->setWordWrap(true);
+  event_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  event_view_->setAccessibleName("Events:");
+  SetHelp(event_view_, 1002,
+          "Events are what the server reacts to. Select one and press Add Event, or double-click "
+          "it, to put it into the plugin.");
+
+  AddLabel(this, "Label2", "Commands:", Twips(4320, 3720, 975, 255));
+  command_view_ = Place(new QTreeWidget(this), "TreeView2", Twips(4320, 3960, 4455, 2535));
+  command_view_->setHeaderHidden(true);
+  command_view_->setIconSize(QSize(32, 32));
+  command_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  command_view_->setAccessibleName("Commands:");
+  SetHelp(command_view_, 1003,
+          "Commands are what an event does. Select an event in the plugin, then a command here, "
+          "and press Add Command or double-click the command.");
+
+  SetHelp(AddButton(this, "Command1", "Add Event", Twips(120, 6480, 1455, 375)), 1002,
+          "Add Event puts the selected event at the end of the plugin and asks for its "
+          "settings.");
+  SetHelp(AddButton(this, "Command2", "Add Command", Twips(4320, 6480, 1455, 375)), 1003,
+          "Add Command puts the selected command under the selected event and asks for its "
+          "settings.");
+  AddLabel(this, "Label8", "Quorvel - Version 1.2", Twips(120, 6960, 2895, 255));
+
+  auto* info = Place(new QGroupBox("Plugin Info", this), "Frame1", Twips(3120, 6960, 5535, 1095));
+  struct InfoText {
+    const char* label_name;
+    const char* caption;
+    QRect label;
+    const char* name;
+    QRect box;
+    int topic;
+    const char* help;
+    std::string PluginInfo::*field;
+  };
+  const InfoText texts[] = {
+      {"Label4", "Name:", Twips(120, 240, 735, 255), "Text2", Twips(720, 240, 2415, 285), 1006,
+       "The plugin's name, as the server lists it.", &PluginInfo::name},
+      {"Label5", "Version:", Twips(3240, 240, 735, 255), "Text3", Twips(3840, 240, 1575, 285),
+       1007, "The plugin's version, for example 1.0.", &PluginInfo::version},
+      {"Label6", "Author:", Twips(120, 600, 1215, 255), "Text4", Twips(720, 600, 1335, 285), 1008,
+       "Who wrote the plugin.", &PluginInfo::author},
+      {"Label7", "Description:", Twips(2160, 600, 975, 255), "Text5", Twips(3000, 600, 2415, 285),
+       1009, "One line about the plugin, written as a comment at the top of the file.",
+       &PluginInfo::description},
+  };
+  for (const InfoText& text : texts) {
+    QLineEdit* edit = AddText(info, text.name, AddLabel(info, text.label_name, text.caption,
+                                                        text.label), text.box);
+    SetHelp(edit, text.topic, text.help);
+    connect(edit, &QLineEdit::textChanged, this, [this, field = text.field](const QString& typed) {
+      project_.info.*field = typed.toStdString();
+    });
+  }
+
+  auto* expert = Place(new QGroupBox("Expert Mode", this), "Frame2", Twips(3120, 8160, 5535, 1455));
+  AddLabel(expert, "Label9", "Includes:", Twips(240, 240, 735, 255));
+  include_view_ = Place(new QListWidget(expert), "List3", Twips(240, 480, 2295, 840));
+  include_view_->setAccessibleName("Includes:");
+  SetHelp(include_view_, 1010,
+          "The modules the plugin needs. Adding a command adds its module; the list only grows.");
+
+  file_name_edit_ = AddText(this, "Text1", AddLabel(this, "Label3", "Filename:",
+                                                    Twips(120, 9360, 735, 255)),
+                            Twips(840, 9360, 1095, 285));
+  SetHelp(file_name_edit_, 1004,
+          "The name of the source file, without \".sma\". Save writes it into Quorvel's own "
+          "folder.");
+  connect(file_name_edit_, &QLineEdit::textChanged, this,
+          [this](const QString& typed) { project_.info.file_name = typed.toStdString(); });
+  AddButton(this, "Command3", "Save", Twips(2040, 9360, 855, 255));
+}
+
+void Form1::FillPalettes() {
+  for (std::size_t i = 0; i < project_.events.size(); ++i) {
+    const EventEntry& entry = project_.events[i];
+    auto* item = new QListWidgetItem(pictures_->Large(entry.icon), Text(entry.caption));
+    item->setData(kPositionRole, static_cast<int>(i) + 1);
+    item->setToolTip(Text(DescribeRecord(entry.record)));
+    event_view_->addItem(item);
+  }
+  std::vector<QTreeWidgetItem*> items(project_.commands.size() + 1, nullptr);
+  for (int position = 1; position <= static_cast<int>(project_.commands.size()); ++position) {
+    const PaletteNode& node = project_.commands.at(position);
+    auto* item = node.parent == 0 ? new QTreeWidgetItem(command_view_)
+                                  : new QTreeWidgetItem(items[node.parent]);
+    item->setText(0, Text(node.caption));
+    item->setIcon(0, pictures_->Large(node.picture));
+    item->setData(0, kPositionRole, position);
+    item->setToolTip(0, Text(DescribeRecord(node.record)));
+    items[position] = item;
+  }
+}
+
+void Form1::ConnectHandlers() {
+  auto on_click = [this](const char* name, auto slot) {
+    connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, slot);
+  };
+  on_click("Command1", &Form1::AddEventClicked);
+  on_click("Command2", &Form1::AddCommandClicked);
+  on_click("Command5", &Form1::DeleteClicked);
+  on_click("Command7", &Form1::MoveUpClicked);
+  on_click("Command8", &Form1::MoveDownClicked);
+  on_click("Command3", &Form1::SaveClicked);
+  on_click("Command4", &Form1::ShowSelectedRecord);
+  on_click("Command6", [] { QWhatsThis::enterWhatsThisMode(); });
+
+  event_view_->viewport()->installEventFilter(this);
+  command_view_->viewport()->installEventFilter(this);
+  connect(tree_view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &Form1::TreeSelectionChanged);
+
+  auto shortcut = [this](QWidget* scope, QKeySequence keys, auto slot) {
+    connect(new QShortcut(keys, scope, nullptr, nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, this, slot);
+  };
+  shortcut(tree_view_, QKeySequence::Delete, &Form1::DeleteClicked);
+  shortcut(tree_view_, QKeySequence(Qt::CTRL | Qt::Key_Up), &Form1::MoveUpClicked);
+  shortcut(tree_view_, QKeySequence(Qt::CTRL | Qt::Key_Down), &Form1::MoveDownClicked);
+  shortcut(event_view_, QKeySequence(Qt::Key_Return), &Form1::AddEventClicked);
+  shortcut(command_view_, QKeySequence(Qt::Key_Return), &Form1::AddCommandClicked);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == event_view_->viewport()) {
+      AddEventClicked();
+    } else if (watched == command_view_->viewport()) {
+      const QList<QTreeWidgetItem*> selected = command_view_->selectedItems();
+      if (!selected.isEmpty() && selected.front()->childCount() == 0) AddCommandClicked();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+std::optional<int> Form1::SelectedEventPosition() const {
+  const QList<QListWidgetItem*> selected = event_view_->selectedItems();
+  if (selected.isEmpty()) return std::nullopt;
+  return selected.front()->data(kPositionRole).toInt();
+}
+
+std::optional<int> Form1::SelectedCommandPosition() const {
+  const QList<QTreeWidgetItem*> selected = command_view_->selectedItems();
+  if (selected.isEmpty()) return std::nullopt;
+  return selected.front()->data(0, kPositionRole).toInt();
+}
+
+void Form1::AddEventClicked() {
+  AddEvent(project_, SelectedEventPosition(), prompt_);
+  ShowIncludes();
+}
+
+void Form1::AddCommandClicked() {
+  const std::size_t before = project_.tree.size();
+  AddCommand(project_, SelectedCommandPosition(), prompt_);
+  // A node that just got its first child opens, so the new command can be seen.
+  const TreeNode* selected = project_.tree.selected();
+  if (project_.tree.size() > before && selected != nullptr) {
+    const TreeNode* event = selected;
+    while (event->parent != nullptr) event = event->parent;
+    if (event->children.size() == 1) tree_view_->expand(tree_model_->IndexOf(event));
+  }
+  ShowIncludes();
+}
+
+void Form1::DeleteClicked() {
+  if (DeleteSelectedNode(project_.tree)) ShowTreeSelection();
+}
+
+void Form1::MoveUpClicked() {
+  if (MoveSelectedNodeUp(project_.tree)) ShowTreeSelection();
+}
+
+void Form1::MoveDownClicked() {
+  if (MoveSelectedNodeDown(project_.tree)) ShowTreeSelection();
+}
+
+bool Form1::SaveClicked() {
+  const SaveResult result = SaveSource(project_, program_folder_);
+  if (result.status != SaveStatus::kSaved) {
+    ShowFailure(this, result);
+    return false;
+  }
+  saved_snapshot_ = ProjectSnapshot(project_);
+  return true;
+}
+
+void Form1::ShowSelectedRecord() {
+  const TreeNode* selected = project_.tree.selected();
+  if (selected == nullptr) return;
+  QMessageBox::information(this, "Quorvel", Text(selected->record), QMessageBox::Ok);
+}
+
+void Form1::ShowIncludes() {
+  const auto& names = project_.includes.names();
+  for (std::size_t i = include_view_->count(); i < names.size(); ++i) {
+    include_view_->addItem(Text(names[i]));
+  }
+}
+
+void Form1::ShowTreeSelection() {
+  const QModelIndex selected = tree_model_->IndexOf(project_.tree.selected());
+  if (selected.isValid()) {
+    tree_view_->selectionModel()->setCurrentIndex(selected,
+                                                  QItemSelectionModel::ClearAndSelect);
+    tree_view_->scrollTo(selected);
+  } else {
+    tree_view_->selectionModel()->clearSelection();
+  }
+}
+
+void Form1::TreeSelectionChanged() {
+  const QModelIndexList selected = tree_view_->selectionModel()->selectedIndexes();
+  project_.tree.Select(selected.isEmpty() ? nullptr : PluginTreeModel::NodeAt(selected.front()));
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  if (ProjectSnapshot(project_) == saved_snapshot_) {
+    event->accept();
+    return;
+  }
+  QMessageBox box(QMessageBox::Question, "Quorvel",
+                  "The plugin has changes that are not saved. Save them before closing?",
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.setObjectName("ClosePrompt");
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      if (SaveClicked()) {
+        event->accept();
+      } else {
+        event->ignore();
+      }
+      return;
+    case QMessageBox::Discard:
+      event->accept();
+      return;
+    default:
+      event->ignore();
+  }
+}
+
+}  // namespace quorvel

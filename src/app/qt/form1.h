@@ -1,0 +1,81 @@
+#pragma once
+
+// Data flow: Form1 owns one PluginProject, the core's whole state. Its constructor runs StartUp
+// on it and then fills the widgets from it: the event palette (ListView1), the command palette
+// (TreeView2), the include list (List3) and the plugin tree (TreeView1, through PluginTreeModel,
+// which follows the core tree's changes row by row). Each slot reads the palettes' selection,
+// calls one core operation (AddEvent, AddCommand, DeleteSelectedNode, MoveSelectedNodeUp/Down,
+// SaveSource) with a QtPrompt where questions are asked, then shows the result. The text boxes
+// write through to PluginInfo as they are typed; the tree's selection writes through to the core
+// tree. Closing compares the project with its snapshot at the last save to know whether to ask.
+
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/plugin_project.h"
+#include "app/qt/picture_set.h"
+#include "app/qt/qt_picture_loader.h"
+#include "app/qt/qt_prompt.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTreeView;
+class QTreeWidget;
+
+namespace quorvel {
+
+class PluginTreeModel;
+
+class Form1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `program_folder` holds the plug-in folders and receives the saved source files.
+  explicit Form1(std::filesystem::path program_folder, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  const PluginProject& project() const { return project_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildWidgets();
+  void FillPalettes();
+  void ConnectHandlers();
+
+  void AddEventClicked();
+  void AddCommandClicked();
+  void DeleteClicked();
+  void MoveUpClicked();
+  void MoveDownClicked();
+  bool SaveClicked();
+  void ShowSelectedRecord();
+
+  std::optional<int> SelectedEventPosition() const;
+  std::optional<int> SelectedCommandPosition() const;
+  void ShowIncludes();
+  void ShowTreeSelection();
+  void TreeSelectionChanged();
+
+  std::filesystem::path program_folder_;
+  PluginProject project_;
+  QtPictureLoader picture_loader_;
+  std::unique_ptr<PictureSet> pictures_;
+  QtPrompt prompt_;
+  std::string saved_snapshot_;
+
+  PluginTreeModel* tree_model_ = nullptr;
+  QTreeView* tree_view_ = nullptr;        // TreeView1
+  QListWidget* event_view_ = nullptr;     // ListView1
+  QTreeWidget* command_view_ = nullptr;   // TreeView2
+  QListWidget* include_view_ = nullptr;   // List3
+  QLineEdit* file_name_edit_ = nullptr;   // Text1
+};
+
+}  // namespace quorvel

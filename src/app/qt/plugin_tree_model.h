@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAbstractItemModel>
+
+#include "app/plugin_tree.h"
+#include "app/qt/picture_set.h"
+
+namespace quorvel {
+
+// Adapts the core's plugin tree for TreeView1. It never edits the tree itself: it follows the
+// tree's changes row by row through TreeObserver.
+class PluginTreeModel : public QAbstractItemModel, private TreeObserver {
+  Q_OBJECT
+
+ public:
+  PluginTreeModel(PluginTree& tree, const PictureSet& pictures, QObject* parent = nullptr);
+  ~PluginTreeModel() override;
+
+  QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+  QModelIndex parent(const QModelIndex& child) const override;
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+  QModelIndex IndexOf(const TreeNode* node) const;
+  static TreeNode* NodeAt(const QModelIndex& index);
+
+ private:
+  void BeforeInsert(const TreeNode* parent, int row) override;
+  void AfterInsert() override;
+  void BeforeRemove(const TreeNode* parent, int row) override;
+  void AfterRemove() override;
+  void BeforeMove(const TreeNode* parent, int from_row, int to_row) override;
+  void AfterMove() override;
+  void NodeChanged(const TreeNode* node) override;
+
+  PluginTree& tree_;
+  const PictureSet& pictures_;
+};
+
+}  // namespace quorvel

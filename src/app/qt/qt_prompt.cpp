@@ -1,0 +1,18 @@
+#include "app/qt/qt_prompt.h"
+
+#include <QInputDialog>
+
+namespace quorvel {
+
+std::string QtPrompt::Ask(std::string_view message, std::string_view title) {
+  QInputDialog dialog(parent_);
+  dialog.setObjectName("Prompt");
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+  dialog.setLabelText(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  dialog.setTextValue(QString());
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.textValue().toStdString();
+}
+
+}  // namespace quorvel

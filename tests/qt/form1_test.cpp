@@ -1,0 +1,291 @@
+#include "app/qt/form1.h"
+
+#include <QAbstractItemModelTester>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QWhatsThis>
+#include <fstream>
+#include <sstream>
+
+#include "../temp_folder.h"
+#include "modal_driver.h"
+
+namespace quorvel {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+template <typename W>
+W* Child(QWidget& window, const char* name) {
+  W* widget = window.findChild<W*>(name);
+  if (widget == nullptr) qFatal("no widget %s", name);
+  return widget;
+}
+
+void Click(QWidget& window, const char* button) {
+  QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
+}
+
+QListWidgetItem* EventItem(QWidget& window, const QString& caption) {
+  auto* view = Child<QListWidget>(window, "ListView1");
+  const QList<QListWidgetItem*> found = view->findItems(caption, Qt::MatchExactly);
+  return found.isEmpty() ? nullptr : found.front();
+}
+
+// Clicks the event palette entry as a user would.
+void ClickEvent(QWidget& window, const QString& caption, bool double_click = false) {
+  auto* view = Child<QListWidget>(window, "ListView1");
+  QListWidgetItem* item = EventItem(window, caption);
+  QVERIFY(item != nullptr);
+  view->scrollToItem(item);
+  const QPoint at = view->visualItemRect(item).center();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+  if (double_click) QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+QTreeWidgetItem* CommandItem(QWidget& window, const QString& caption) {
+  auto* view = Child<QTreeWidget>(window, "TreeView2");
+  const QList<QTreeWidgetItem*> found =
+      view->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+  return found.isEmpty() ? nullptr : found.front();
+}
+
+void ClickCommand(QWidget& window, const QString& caption, bool double_click = false) {
+  auto* view = Child<QTreeWidget>(window, "TreeView2");
+  QTreeWidgetItem* item = CommandItem(window, caption);
+  QVERIFY(item != nullptr);
+  if (item->parent() != nullptr) item->parent()->setExpanded(true);
+  view->scrollToItem(item);
+  const QPoint at = view->visualItemRect(item).center();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+  if (double_click) QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Clicks the plugin tree node at `path` of rows (root row, child row...).
+void ClickTreeNode(QWidget& window, std::initializer_list<int> path) {
+  auto* view = Child<QTreeView>(window, "TreeView1");
+  QModelIndex index;
+  for (int row : path) {
+    if (index.isValid()) view->expand(index);
+    index = view->model()->index(row, 0, index);
+  }
+  QVERIFY(index.isValid());
+  view->scrollTo(index);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+QStringList TreeCaptions(QWidget& window) {
+  auto* model = Child<QTreeView>(window, "TreeView1")->model();
+  QStringList captions;
+  std::function<void(const QModelIndex&, const QString&)> walk = [&](const QModelIndex& parent,
+                                                                     const QString& indent) {
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+      const QModelIndex index = model->index(row, 0, parent);
+      captions << indent + index.data().toString();
+      walk(index, indent + "  ");
+    }
+  };
+  walk({}, "");
+  return captions;
+}
+
+void TypeInto(QWidget& window, const char* name, const QString& text) {
+  QTest::keyClicks(Child<QLineEdit>(window, name), text);
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<TempFolder>();
+    window_ = std::make_unique<Form1>(folder_->path());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() {
+    window_->setAttribute(Qt::WA_DeleteOnClose, false);
+    window_.reset();
+    folder_.reset();
+  }
+
+  void WidgetsStandWhereTheyBelong_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("shown");
+    auto row = [](const char* name, const char* caption, int l, int t, int w, int h,
+                  bool shown = true) {
+      QTest::newRow(name) << name << caption << QRect(l / 15, t / 15, w / 15, h / 15) << shown;
+    };
+    row("TreeView1", "", 120, 120, 4215, 3495);
+    row("Command7", "U", 4440, 3000, 255, 255);
+    row("Command8", "D", 4680, 3000, 255, 255);
+    row("Command5", "Delete", 4440, 3240, 1215, 375);
+    row("Command4", "Command4", 4440, 1200, 735, 375, false);
+    row("Command6", "?", 8520, 0, 375, 375);
+    row("Label1", "Events:", 120, 3720, 1335, 255);
+    row("ListView1", "", 120, 3960, 4095, 2535);
+    row("Label2", "Commands:", 4320, 3720, 975, 255);
+    row("TreeView2", "", 4320, 3960, 4455, 2535);
+    row("Command1", "Add Event", 120, 6480, 1455, 375);
+    row("Command2", "Add Command", 4320, 6480, 1455, 375);
+    row("Label8", "Quorvel - Version 1.2", 120, 6960, 2895, 255);
+    row("Frame1", "Plugin Info", 3120, 6960, 5535, 1095);
+    row("Label4", "Name:", 120, 240, 735, 255);
+    row("Text2", "", 720, 240, 2415, 285);
+    row("Label5", "Version:", 3240, 240, 735, 255);
+    row("Text3", "", 3840, 240, 1575, 285);
+    row("Label6", "Author:", 120, 600, 1215, 255);
+    row("Text4", "", 720, 600, 1335, 285);
+    row("Label7", "Description:", 2160, 600, 975, 255);
+    row("Text5", "", 3000, 600, 2415, 285);
+    row("Frame2", "Expert Mode", 3120, 8160, 5535, 1455);
+    row("Label9", "Includes:", 240, 240, 735, 255);
+    row("List3", "", 240, 480, 2295, 840);
+    row("Label3", "Filename:", 120, 9360, 735, 255);
+    row("Text1", "", 840, 9360, 1095, 285);
+    row("Command3", "Save", 2040, 9360, 855, 255);
+  }
+
+  void WidgetsStandWhereTheyBelong() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, shown);
+    auto* widget = window_->findChild<QWidget*>(name);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(widget->isVisible(), shown);
+    QString text;
+    if (auto* button = qobject_cast<QPushButton*>(widget)) text = button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(widget)) text = frame->title();
+    QCOMPARE(text, caption);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) QCOMPARE(edit->text(), QString());
+    if (shown) QVERIFY2(!widget->accessibleName().isEmpty() || !text.isEmpty(), qPrintable(name));
+    if (qobject_cast<QPushButton*>(widget)) QCOMPARE(widget->accessibleName(), caption);
+  }
+
+  void WindowIsFixedWithTheCaption() {
+    QCOMPARE(window_->windowTitle(), QString("Quorvel"));
+    QCOMPARE(window_->size(), QSize(590, 647));
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Text boxes and lists are named by their labels for screen readers.
+    QCOMPARE(Child<QLineEdit>(*window_, "Text1")->accessibleName(), QString("Filename:"));
+    QCOMPARE(Child<QLineEdit>(*window_, "Text5")->accessibleName(), QString("Description:"));
+    QCOMPARE(Child<QListWidget>(*window_, "ListView1")->accessibleName(), QString("Events:"));
+    QCOMPARE(Child<QListWidget>(*window_, "List3")->accessibleName(), QString("Includes:"));
+  }
+
+  void HelpButtonLooksAndActs() {
+    auto* help = Child<QPushButton>(*window_, "Command6");
+    QVERIFY(help->font().bold());
+    QCOMPARE(help->font().family(), QString("Arial"));
+    QCOMPARE(help->font().pointSizeF(), 9.75);
+    const QImage face = help->grab().toImage();
+    QCOMPARE(face.pixelColor(face.width() / 2, 3), QColor(192, 192, 255));
+
+    Click(*window_, "Command6");
+    QVERIFY(QWhatsThis::inWhatsThisMode());
+    QWhatsThis::leaveWhatsThisMode();
+    const int topics[] = {1000, 1001, 1002, 1003, 1004, 1006, 1007, 1008, 1009, 1010, 1011, 1012};
+    for (int topic : topics) {
+      int found = 0;
+      for (QWidget* widget : window_->findChildren<QWidget*>()) {
+        if (widget->property("helpTopic").toInt() != topic) continue;
+        ++found;
+        QVERIFY2(!widget->whatsThis().isEmpty(), qPrintable(widget->objectName()));
+      }
+      QVERIFY2(found >= 1, qPrintable(QString::number(topic)));
+    }
+  }
+
+  void StartsWithTheStartUpState() {
+    const PluginProject& project = window_->project();
+    QCOMPARE(project.image_list1.size(), std::size_t{56});
+    QCOMPARE(project.image_list2.size(), std::size_t{56});
+    QCOMPARE(project.help_file, folder_->path() / "Quorvel.hlp");
+    QCOMPARE(project.use_counters.size(), project.commands.size());
+    auto* includes = Child<QListWidget>(*window_, "List3");
+    QCOMPARE(includes->count(), 1);
+    QCOMPARE(includes->item(0)->text(), QString("amxmodx"));
+    QCOMPARE(Child<QTreeView>(*window_, "TreeView1")->model()->rowCount(), 0);
+    QVERIFY(!Child<QTreeView>(*window_, "TreeView1")->iconSize().isEmpty());
+    QCOMPARE(Child<QTreeView>(*window_, "TreeView1")->iconSize(), QSize(16, 16));
+    QCOMPARE(Child<QListWidget>(*window_, "ListView1")->iconSize(), QSize(32, 32));
+    QCOMPARE(Child<QTreeWidget>(*window_, "TreeView2")->iconSize(), QSize(32, 32));
+  }
+
+  void SaveWritesTheFileIntoTheProgramFolder() {
+    TypeInto(*window_, "Text1", "first");
+    TypeInto(*window_, "Text2", "My \"plugin\"");
+    Click(*window_, "Command3");
+    const std::string written = ReadFile(folder_->path() / "first.sma");
+    QVERIFY(written.starts_with("#include <amxmodx>\r\n\r\n\r\n// \r\n"));
+    QVERIFY(written.find("\tregister_plugin(\"My \"plugin\"\",\"\",\"\")\r\n") !=
+            std::string::npos);
+  }
+
+  void SaveFailureShowsTheReasonAndKeepsTheWindow() {
+    TypeInto(*window_, "Text1", "sub/name");
+    TypeInto(*window_, "Text2", "Kept");
+    ModalDriver driver;
+    Click(*window_, "Command3");
+    QTRY_COMPARE(driver.shown().size(), 1);
+    QCOMPARE(driver.shown()[0].object_name, QString("SaveError"));
+    QVERIFY(driver.shown()[0].text.contains("sub/name.sma"));
+    QCOMPARE(Child<QLineEdit>(*window_, "Text2")->text(), QString("Kept"));
+    QVERIFY(std::filesystem::is_empty(folder_->path()));
+  }
+
+  void ClosingAsksOnlyAfterUnsavedChanges() {
+    QVERIFY(window_->close());  // nothing changed: no question
+    window_->show();
+
+    TypeInto(*window_, "Text2", "x");
+    {
+      ModalDriver cancel({}, QMessageBox::Cancel);
+      QVERIFY(!window_->close());
+      QCOMPARE(cancel.shown().size(), 1);
+      QCOMPARE(cancel.shown()[0].object_name, QString("ClosePrompt"));
+    }
+    {
+      ModalDriver save({}, QMessageBox::Save);
+      QVERIFY(window_->close());
+      QVERIFY(std::filesystem::exists(folder_->path() / ".sma"));
+    }
+    window_->show();
+    QVERIFY(window_->close());  // saved: no question any more
+    window_->show();
+    TypeInto(*window_, "Text3", "2");
+    ModalDriver discard({}, QMessageBox::Discard);
+    QVERIFY(window_->close());
+    QCOMPARE(discard.shown().size(), 1);
+  }
+
+ private:
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<Form1> window_;
+};
+
+}  // namespace quorvel
+
+QTEST_MAIN(quorvel::Form1Test)
+#include "form1_test.moc"
