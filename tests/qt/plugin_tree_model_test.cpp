@@ -1,0 +1,81 @@
+#include "app/qt/plugin_tree_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace quorvel {
+
+class PluginTreeModelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    for (int i = 0; i < kBuiltInPictures; ++i) {
+      list1_.Append({});
+      list2_.Append({});
+    }
+    pictures_ = std::make_unique<PictureSet>(list1_, list2_, loader_);
+    tree_ = std::make_unique<PluginTree>();
+    model_ = std::make_unique<PluginTreeModel>(*tree_, *pictures_);
+    tester_ = std::make_unique<QAbstractItemModelTester>(
+        model_.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+  }
+
+  void cleanup() {
+    tester_.reset();
+    model_.reset();
+    tree_.reset();
+  }
+
+  void FollowsEveryEditRowByRow() {
+    QSignalSpy inserted(model_.get(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(model_.get(), &QAbstractItemModel::modelReset);
+    tree_->AddRoot("a", "Event A", 1);
+    tree_->AddRoot("b", "Event B", 2);
+    tree_->AddChild("a", "a1", "Command A1", 8);
+    tree_->AddChild("a", "a2", "Command A2", std::nullopt);
+    tree_->AddChild("b", "b1", "Command B1", 8);
+    QCOMPARE(inserted.count(), 5);
+    QCOMPARE(model_->rowCount(), 2);
+
+    const QModelIndex a = model_->index(0, 0);
+    QCOMPARE(a.data().toString(), QString("Event A"));
+    QCOMPARE(model_->rowCount(a), 2);
+    QVERIFY(!a.data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(model_->index(1, 0, a).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QCOMPARE(model_->index(1, 0, a).parent(), a);
+
+    // A moved event takes its commands along, and the persistent index follows it.
+    const QPersistentModelIndex moved(a);
+    QVERIFY(tree_->MoveDown("a"));
+    QCOMPARE(moved.row(), 1);
+    QCOMPARE(model_->index(1, 0).data().toString(), QString("Event A"));
+    QCOMPARE(model_->index(0, 0, model_->index(1, 0)).data().toString(), QString("Command A1"));
+    QVERIFY(tree_->MoveUp("a2"));
+    QCOMPARE(model_->index(0, 0, model_->index(1, 0)).data().toString(), QString("Command A2"));
+
+    QSignalSpy changed(model_.get(), &QAbstractItemModel::dataChanged);
+    tree_->SetRecord(*tree_->Find("b1"), "2•1•x()•fun");
+    QCOMPARE(changed.count(), 1);
+
+    QVERIFY(tree_->Remove("a"));
+    QCOMPARE(model_->rowCount(), 1);
+    QVERIFY(!moved.isValid());
+    QCOMPARE(reset.count(), 0);
+  }
+
+ private:
+  PictureList list1_;
+  PictureList list2_;
+  QtPictureLoader loader_;
+  std::unique_ptr<PictureSet> pictures_;
+  std::unique_ptr<PluginTree> tree_;
+  std::unique_ptr<PluginTreeModel> model_;
+  std::unique_ptr<QAbstractItemModelTester> tester_;
+};
+
+}  // namespace quorvel
+
+QTEST_MAIN(quorvel::PluginTreeModelTest)
+#include "plugin_tree_model_test.moc"

@@ -1,0 +1,42 @@
+#include "app/start_up.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "temp_folder.h"
+
+namespace quorvel {
+namespace {
+
+class AcceptingLoader : public PictureLoader {
+ public:
+  bool Load(const std::filesystem::path&) override { return true; }
+};
+
+TEST(StartUpTest, WithoutPluginFoldersLeavesTheBuiltInState) {
+  TempFolder program_folder;
+  AcceptingLoader loader;
+  PluginProject project;
+  StartUp(project, program_folder.path(), loader);
+
+  EXPECT_EQ(project.includes.names(), std::vector<std::string>{"amxmodx"});
+  EXPECT_EQ(project.help_file, program_folder.path() / "Quorvel.hlp");
+  ASSERT_EQ(project.image_list1.size(), 56u);
+  ASSERT_EQ(project.image_list2.size(), 56u);
+  for (int position = 1; position <= 56; ++position) {
+    EXPECT_FALSE(project.image_list1.at(position).key);
+    EXPECT_TRUE(project.image_list2.at(position).file.empty());
+  }
+  EXPECT_EQ(project.events.size(), 17u);
+  EXPECT_EQ(project.commands.size(), 40u);
+  EXPECT_EQ(project.commands.roots().size(), 5u);
+  EXPECT_EQ(project.use_counters, std::vector<UseCounter>(40, 0));
+  EXPECT_TRUE(project.tree.empty());
+  EXPECT_EQ(project.info, PluginInfo{});
+  EXPECT_TRUE(project.plugin_folders.empty());
+  EXPECT_TRUE(project.plugin_problems.empty());
+}
+
+}  // namespace
+}  // namespace quorvel
