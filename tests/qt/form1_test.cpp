@@ -115,6 +115,8 @@ class Form1Test : public QObject {
     window_ = std::make_unique<Form1>(folder_->path());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   }
 
   void cleanup() {
@@ -278,6 +280,129 @@ class Form1Test : public QObject {
     ModalDriver discard({}, QMessageBox::Discard);
     QVERIFY(window_->close());
     QCOMPARE(discard.shown().size(), 1);
+  }
+
+  void PalettesShowTheirPictures() {
+    auto* events = Child<QListWidget>(*window_, "ListView1");
+    QCOMPARE(events->count(), 17);
+    for (int row = 0; row < events->count(); ++row) {
+      QVERIFY(!events->item(row)->icon().isNull());
+      QVERIFY(!events->item(row)->toolTip().isEmpty());
+    }
+    auto* commands = Child<QTreeWidget>(*window_, "TreeView2");
+    QCOMPARE(commands->topLevelItemCount(), 5);
+    int nodes = 0;
+    for (QTreeWidgetItemIterator it(commands); *it; ++it) {
+      ++nodes;
+      QVERIFY(!(*it)->icon(0).isNull());
+      // Commands say what they write; groups carry no record and so no tooltip.
+      QCOMPARE((*it)->toolTip(0).isEmpty(), (*it)->childCount() > 0);
+    }
+    QCOMPARE(nodes, 40);
+    QCOMPARE(commands->topLevelItem(4)->text(0), QString("Entity Commands"));
+    QCOMPARE(commands->topLevelItem(4)->child(0)->text(0), QString("Force Use"));
+    // The event "Precache" and the group "Precache Commands" show the same picture.
+    const QImage precache = EventItem(*window_, "Precache")->icon().pixmap(32).toImage();
+    QCOMPARE(CommandItem(*window_, "Precache Commands")->icon(0).pixmap(32).toImage(), precache);
+    QVERIFY(EventItem(*window_, "Player Spawn")->icon().pixmap(32).toImage() != precache);
+  }
+
+  void UsersRoadSavesTheExactFile() {
+    ClickEvent(*window_, "Client Command");
+    {
+      ModalDriver driver({"hello"});
+      Click(*window_, "Command1");
+      QCOMPARE(driver.shown().size(), 1);
+      QCOMPARE(driver.shown()[0].title, QString("Question [TEXT]"));
+      QCOMPARE(driver.shown()[0].text, QString("[TEXT] Command:"));
+    }
+    ClickTreeNode(*window_, {0});
+    ClickCommand(*window_, "Give Item");
+    {
+      ModalDriver driver({"id", "weapon_knife"});
+      Click(*window_, "Command2");
+      QCOMPARE(driver.shown().size(), 2);
+      QCOMPARE(driver.shown()[0].title, QString("Question [NUMBER]"));
+      QCOMPARE(driver.shown()[0].text,
+               QString("[NUMBER] Give to who? (id = Player that trigger event) (0 = ALL):"));
+      QCOMPARE(driver.shown()[1].text, QString("[TEXT] Item Classname"));
+    }
+    QCOMPARE(TreeCaptions(*window_), QStringList({"Client Command", "  Give Item"}));
+    auto* includes = Child<QListWidget>(*window_, "List3");
+    QCOMPARE(includes->count(), 2);
+    QCOMPARE(includes->item(1)->text(), QString("fun"));
+
+    TypeInto(*window_, "Text1", "welcome");
+    TypeInto(*window_, "Text2", "Welcome");
+    TypeInto(*window_, "Text3", "1.0");
+    TypeInto(*window_, "Text4", "Admin");
+    TypeInto(*window_, "Text5", "Greets players");
+    Click(*window_, "Command3");
+    QCOMPARE(ReadFile(folder_->path() / "welcome.sma"),
+             std::string("#include <amxmodx>\r\n#include <fun>\r\n\r\n\r\n// Greets players\r\n"
+                         "\r\n\r\npublic plugin_init()\r\n{\r\n"
+                         "\tregister_plugin(\"Welcome\",\"1.0\",\"Admin\")\r\n\r\n"
+                         "\tregister_clcmd(\"hello\",\"command_hello\")\r\n}\r\n\r\n"
+                         "public command_hello(id)\r\n{\r\n\tgive_item(id,\"weapon_knife\")\r\n"
+                         "}\r\n\r\n\r\n"));
+  }
+
+  void DoubleClicksAddOnlyCommandsAndEvents() {
+    {
+      ModalDriver driver;
+      ClickEvent(*window_, "Suicide", /*double_click=*/true);
+      QCOMPARE(driver.shown().size(), 0);
+    }
+    QCOMPARE(TreeCaptions(*window_), QStringList({"Suicide"}));
+    QCOMPARE(Child<QListWidget>(*window_, "List3")->item(1)->text(), QString("engine"));
+    ClickTreeNode(*window_, {0});
+
+    ModalDriver driver({"de_dust2"});
+    ClickCommand(*window_, "Player Commands", /*double_click=*/true);  // a group: nothing
+    QCOMPARE(TreeCaptions(*window_), QStringList({"Suicide"}));
+    ClickCommand(*window_, "Change Map", /*double_click=*/true);
+    QCOMPARE(driver.shown().size(), 1);
+    QCOMPARE(driver.shown()[0].text, QString("[TEXT] Map name:"));
+    QCOMPARE(TreeCaptions(*window_), QStringList({"Suicide", "  Change Map"}));
+    QCOMPARE(window_->project().tree.Find("server-changemap0")->record,
+             "2•1•server_cmd(\"changelevel ^\"de_dust2^\"\")•Map name:•amxmodx");
+  }
+
+  void ButtonsDeleteAndMoveTheSelectedNode() {
+    for (const char* event : {"Player Spawn", "Player Join"}) {
+      ClickEvent(*window_, event);
+      Click(*window_, "Command1");
+    }
+    ClickTreeNode(*window_, {0});
+    ClickCommand(*window_, "Respawn");
+    {
+      ModalDriver driver({"id"});
+      Click(*window_, "Command2");
+    }
+    ClickTreeNode(*window_, {1});
+    Click(*window_, "Command7");  // "U": the event moves with its commands
+    QCOMPARE(TreeCaptions(*window_),
+             QStringList({"Player Join", "Player Spawn", "  Respawn"}));
+    QCOMPARE(window_->project().tree.selected()->key, "playerjoin");
+    Click(*window_, "Command7");  // already first: nothing
+    Click(*window_, "Command8");
+    QCOMPARE(TreeCaptions(*window_),
+             QStringList({"Player Spawn", "  Respawn", "Player Join"}));
+
+    ClickTreeNode(*window_, {0});
+    Click(*window_, "Command5");
+    QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join"}));
+    auto* tree = Child<QTreeView>(*window_, "TreeView1");
+    QCOMPARE(tree->selectionModel()->selectedIndexes().value(0).data().toString(),
+             QString("Player Join"));
+    // The offscreen platform does not give activation back after a dialog closes.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    ClickTreeNode(*window_, {0});
+    QTest::keyClick(tree, Qt::Key_Delete);
+    QCOMPARE(TreeCaptions(*window_), QStringList());
+    QVERIFY(window_->project().tree.selected() == nullptr);
+    Click(*window_, "Command5");  // nothing selected: nothing happens
   }
 
  private:

@@ -24,6 +24,9 @@
 #include "editing/add_event.h"
 #include "editing/tree_edits.h"
 
+// The pictures live in a static library: their resource must be registered by hand.
+static void InitPictures() { Q_INIT_RESOURCE(pictures); }
+
 namespace quorvel {
 namespace {
 
@@ -89,6 +92,7 @@ Form1::Form1(std::filesystem::path program_folder, QWidget* parent)
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(8850 / kTwipsPerPixel, 9705 / kTwipsPerPixel);
 
+  InitPictures();
   StartUp(project_, program_folder_, picture_loader_);
   for (const PluginProblem& problem : project_.plugin_problems) {
     qWarning().noquote() << QString("Quorvel: plug-in folder \"%1\", %2 line %3: %4")
