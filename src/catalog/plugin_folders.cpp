@@ -1,16 +1,293 @@
 #include "catalog/plugin_folders.h"
 
-namespace quorvel {
+#include <algorithm>
+#include <cassert>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <utility>
 
-std::vector<std::filesystem::path> ListPluginFolders(const std::filesystem::path&) { return {}; }
-std::vector<PluginProblem> PluginPicturePass(const std::vector<std::filesystem::path>&,
-                                             PictureList&, PictureList&, PictureLoader&) {
+#include "catalog/plugin_picture_path.h"
+#include "catalog/plugin_text_file.h"
+#include "records/entry_record.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+using detail::QuoteForMessage;
+
+constexpr std::string_view kPrecacheFile = "precache_program.txt";
+constexpr std::string_view kInfoFile = "info.txt";
+constexpr std::string_view kCommandsFile = "commands.txt";
+constexpr std::string_view kEndLine = "*END*";
+constexpr std::string_view kNoPicture = "*";
+constexpr std::string_view kGroupCaptionTail = " Commands [Plugin]";
+
+// --- The folder list ---
+
+unsigned char AsciiLower(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
+}
+
+bool FolderNameLess(const fs::path& a, const fs::path& b) {
+  const std::string name_a = a.filename().string();
+  const std::string name_b = b.filename().string();
+  const auto less_ignoring_case = [](char x, char y) { return AsciiLower(x) < AsciiLower(y); };
+  if (std::lexicographical_compare(name_a.begin(), name_a.end(), name_b.begin(), name_b.end(),
+                                   less_ignoring_case)) {
+    return true;
+  }
+  if (std::lexicographical_compare(name_b.begin(), name_b.end(), name_a.begin(), name_a.end(),
+                                   less_ignoring_case)) {
+    return false;
+  }
+  return name_a < name_b;
+}
+
+// --- Reading one file of a folder ---
+
+// Handles one line before "*END*"; returns why the file must stop there, or empty text.
+using LineHandler = std::function<std::string(std::string_view line)>;
+
+// Reads `file_name` of `folder` up to its line "*END*". Returns false, with the problem appended,
+// when the file cannot be opened, ends without that line or a handler refuses a line.
+bool ReadPluginFile(const fs::path& folder, std::string_view file_name,
+                    std::vector<PluginProblem>& problems, const LineHandler& handle) {
+  const auto fail = [&](int line, std::string reason) {
+    problems.push_back({folder, std::string(file_name), line, std::move(reason)});
+    return false;
+  };
+  detail::PluginTextFile file(folder / file_name);
+  if (!file.open_error().empty()) return fail(0, file.open_error());
+  std::string line;
+  while (true) {
+    switch (file.ReadLine(line)) {
+      case detail::LineRead::kPastEnd:
+        return fail(file.line_number(), "the file ends without a line \"*END*\"");
+      case detail::LineRead::kFailed:
+        return fail(file.line_number(), "the file cannot be read any further");
+      case detail::LineRead::kLine:
+        break;
+    }
+    // Both kinds of file give "*END*" no other meaning, so it can stop the file before handling.
+    if (line == kEndLine) return true;
+    std::string reason = handle(line);
+    if (!reason.empty()) return fail(file.line_number(), std::move(reason));
+  }
+}
+
+// --- The picture pass ---
+
+std::string AddPicture(const fs::path& folder, std::string_view line, PictureList& image_list1,
+                       PictureList& image_list2, PictureLoader& loader) {
+  if (line.starts_with("//")) {
+    return "precache_program.txt has no comments: every line before \"*END*\" names a picture";
+  }
+  detail::PicturePath picture = detail::ResolvePicturePath(folder, line);
+  if (!picture.error.empty()) return picture.error;
+  if (!loader.Load(picture.file)) {
+    return "the picture " + QuoteForMessage(line) + " holds no picture the program can read";
+  }
+  std::string key = detail::LowerPictureKey(line);
+  if (!image_list1.Find(key).empty() || !image_list2.Find(key).empty()) {
+    return "the picture key " + QuoteForMessage(key) +
+           " is taken by an earlier plug-in picture (keys are the names in lower case)";
+  }
+  [[maybe_unused]] const int position1 = image_list1.Append({key, picture.file});
+  [[maybe_unused]] const int position2 = image_list2.Append({std::move(key), picture.file});
+  assert(position1 != 0 && position1 == position2);
   return {};
 }
-std::vector<PluginProblem> PluginCataloguePass(const std::vector<std::filesystem::path>&,
-                                               const PictureList&, CommandPalette&,
-                                               PluginLoadState&) {
-  return {};
+
+void LoadFolderPictures(const fs::path& folder, PictureList& image_list1, PictureList& image_list2,
+                        PictureLoader& loader, std::vector<PluginProblem>& problems) {
+  std::error_code ec;
+  const fs::path resolved_folder = fs::canonical(folder, ec);
+  if (ec) {
+    problems.push_back({folder, std::string(kPrecacheFile), 0,
+                        "the plug-in folder cannot be opened: " + ec.message()});
+    return;
+  }
+  ReadPluginFile(folder, kPrecacheFile, problems, [&](std::string_view line) {
+    return AddPicture(resolved_folder, line, image_list1, image_list2, loader);
+  });
+}
+
+// --- The catalogue pass ---
+
+bool IsComment(const Fields& fields) { return !fields.empty() && fields[0].starts_with("//"); }
+
+constexpr std::string_view kBlankLine =
+    "the line is blank: blank lines are not allowed before the line \"*END*\"";
+
+// Adds the nodes of info.txt and commands.txt to the palette, keeping the load state.
+class CatalogueLoader {
+ public:
+  CatalogueLoader(const PictureList& pictures, CommandPalette& palette, PluginLoadState& state)
+      : pictures_(pictures), palette_(palette), state_(state) {}
+
+  std::string InfoLine(std::string_view line) {
+    const Fields fields = SplitRecord(line);
+    if (fields.empty()) return std::string(kBlankLine);
+    if (IsComment(fields)) return {};
+    const std::string& word = fields[0];
+    if (word != "name" && word != "shortname" && word != "image") return {};
+    if (fields.size() < 2) {
+      return "the line \"" + word + "\" needs its value after the separator \"\u2022\"";
+    }
+    if (word == "name") {
+      state_.caption = fields[1];
+    } else if (word == "shortname") {
+      state_.key = fields[1];
+    } else {
+      return AddGroup(fields[1]);
+    }
+    return {};
+  }
+
+  std::string CommandsLine(std::string_view line) {
+    const Fields fields = SplitRecord(line);
+    if (fields.empty()) return std::string(kBlankLine);
+    if (IsComment(fields)) return {};
+    if (fields[0] == "group") return AddSubGroup(fields);
+    if (fields[0] == "command") return AddCommand(fields);
+    return {};
+  }
+
+ private:
+  // The picture positions a value selects: one "none" for "*" or an empty value, else every
+  // picture keyed exactly so. No choice at all means no node, which is not a failure.
+  std::vector<std::optional<int>> PictureChoices(std::string_view value) const {
+    if (value == kNoPicture || value.empty()) return {std::nullopt};
+    std::vector<std::optional<int>> choices;
+    for (const int position : pictures_.Find(value)) choices.emplace_back(position);
+    return choices;
+  }
+
+  // What a failed add says, beyond the generic words.
+  struct FailureWords {
+    std::string_view empty_key = {};
+    std::string_view unknown_parent = {};  // empty: the generic words, naming the key
+  };
+
+  // Adds the node that the load state names once per picture choice; returns why an add
+  // failed, or empty text.
+  std::string AddNodes(std::optional<std::string_view> parent, const std::string& caption,
+                       std::string_view picture_value, const std::string& record,
+                       const FailureWords& words) {
+    for (const std::optional<int> picture : PictureChoices(picture_value)) {
+      if (parent && palette_.Find(*parent) == 0) {
+        if (!words.unknown_parent.empty()) return std::string(words.unknown_parent);
+        return "the parent key " + QuoteForMessage(*parent) +
+               " names no node of the command palette";
+      }
+      if (state_.key.empty()) return std::string(words.empty_key);
+      if (palette_.Find(state_.key) != 0) {
+        return "the key " + QuoteForMessage(state_.key) +
+               " is already used by a node of the command palette";
+      }
+      const int position = palette_.Add(parent, state_.key, caption, picture);
+      assert(position != 0);
+      if (!record.empty()) palette_.SetRecord(position, record);
+      if (!parent) state_.group_key = state_.key;
+    }
+    return {};
+  }
+
+  std::string AddGroup(std::string_view picture_value) {
+    return AddNodes(std::nullopt, state_.caption + std::string(kGroupCaptionTail), picture_value,
+                    {},
+                    {.empty_key = "the plug-in group's key is empty: put a line "
+                                  "\"shortname\u2022key\" before the line \"image\""});
+  }
+
+  std::string AddSubGroup(const Fields& fields) {
+    // The state takes each value the line has, up to the first one it lacks.
+    if (fields.size() > 1) state_.caption = fields[1];
+    if (fields.size() > 2) state_.key = fields[2];
+    if (fields.size() < 4) {
+      return "a \"group\" line needs four parts: group\u2022caption\u2022key\u2022picture";
+    }
+    return AddNodes(state_.group_key, state_.caption, fields[3], {},
+                    {.empty_key = "the sub-group's key (the third part) is empty",
+                     .unknown_parent = "no plug-in group is there to hold the sub-group: "
+                                       "info.txt added none"});
+  }
+
+  std::string AddCommand(const Fields& fields) {
+    if (fields.size() > 2) state_.caption = fields[2];
+    if (fields.size() > 3) state_.key = fields[3];
+    if (fields.size() < 5) {
+      return "a \"command\" line needs at least five parts: "
+             "command\u2022parent key\u2022caption\u2022key\u2022picture";
+    }
+    return AddNodes(fields[1], state_.caption, fields[4], CommandRecord(fields),
+                    {.empty_key = "the command's key (the fourth part) is empty"});
+  }
+
+  // "2", then the separator and each field from 5 on: the picture in field 4 is not copied.
+  static std::string CommandRecord(const Fields& fields) {
+    std::string record = "2";
+    for (std::size_t i = 5; i < fields.size(); ++i) {
+      record += kSeparator;
+      record += fields[i];
+    }
+    return record;
+  }
+
+  const PictureList& pictures_;
+  CommandPalette& palette_;
+  PluginLoadState& state_;
+};
+
+}  // namespace
+
+std::string DescribePluginProblem(const PluginProblem& problem) {
+  std::string text = (problem.folder / problem.file).string();
+  if (problem.line > 0) text += ": line " + std::to_string(problem.line);
+  return text + ": " + problem.reason;
+}
+
+std::vector<fs::path> ListPluginFolders(const fs::path& plugins_dir) {
+  std::vector<fs::path> folders;
+  std::error_code ec;
+  for (fs::directory_iterator it(plugins_dir, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    // Follows symbolic links; a broken or looping link is no directory.
+    std::error_code type_ec;
+    if (it->is_directory(type_ec)) folders.push_back(it->path());
+  }
+  std::sort(folders.begin(), folders.end(), FolderNameLess);
+  return folders;
+}
+
+std::vector<PluginProblem> PluginPicturePass(const std::vector<fs::path>& folders,
+                                             PictureList& image_list1, PictureList& image_list2,
+                                             PictureLoader& loader) {
+  assert(image_list1.size() == image_list2.size());
+  std::vector<PluginProblem> problems;
+  for (const fs::path& folder : folders) {
+    LoadFolderPictures(folder, image_list1, image_list2, loader, problems);
+  }
+  return problems;
+}
+
+std::vector<PluginProblem> PluginCataloguePass(const std::vector<fs::path>& folders,
+                                               const PictureList& image_list1,
+                                               CommandPalette& palette, PluginLoadState& state) {
+  std::vector<PluginProblem> problems;
+  CatalogueLoader loader(image_list1, palette, state);
+  const LineHandler info = [&](std::string_view line) { return loader.InfoLine(line); };
+  const LineHandler commands = [&](std::string_view line) { return loader.CommandsLine(line); };
+  for (const fs::path& folder : folders) {
+    if (ReadPluginFile(folder, kInfoFile, problems, info)) {
+      ReadPluginFile(folder, kCommandsFile, problems, commands);
+    }
+  }
+  return problems;
 }
 
 }  // namespace quorvel

@@ -26,16 +26,22 @@ struct PluginProblem {
   std::string reason;
 };
 
+// One problem as a line for the error stream: the file's path, the line number when there is
+// one, and the reason.
+std::string DescribePluginProblem(const PluginProblem& problem);
+
 // The immediate subfolders of `plugins_dir` as full paths, ordered by name ignoring ASCII case,
 // ties broken by bytes. Empty when the folder is missing or unreadable.
 std::vector<std::filesystem::path> ListPluginFolders(const std::filesystem::path& plugins_dir);
 
-// Appends every folder's pictures to both lists, from position 57 on.
+// Appends every folder's pictures to both lists, from position 57 on. Returns what ended a
+// folder early, in the order met; the folders after it still load.
 std::vector<PluginProblem> PluginPicturePass(const std::vector<std::filesystem::path>& folders,
                                              PictureList& image_list1, PictureList& image_list2,
                                              PictureLoader& loader);
 
-// Adds every folder's group, sub-group and command nodes to the palette.
+// Adds every folder's group, sub-group and command nodes to the palette. Returns what ended a
+// folder (or the rest of its commands.txt) early, in the order met.
 std::vector<PluginProblem> PluginCataloguePass(const std::vector<std::filesystem::path>& folders,
                                                const PictureList& image_list1,
                                                CommandPalette& palette, PluginLoadState& state);

@@ -1,0 +1,441 @@
+#include "catalog/plugin_folders.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/picture_list.h"
+#include "catalog/command_palette.h"
+#include "catalog/picture_loader.h"
+#include "temp_folder.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+const fs::path kFixtures = fs::path(QUORVEL_FIXTURES) / "plugins";
+
+// Accepts a file that exists and begins like a BMP or a PNG, as the platform's reader would,
+// and keeps every path it was asked about.
+class FakePictureLoader : public PictureLoader {
+ public:
+  bool Load(const fs::path& file) override {
+    asked.push_back(file);
+    std::ifstream in(file, std::ios::binary);
+    char head[8] = {};
+    in.read(head, sizeof head);
+    const std::string_view start(head, static_cast<std::size_t>(in.gcount()));
+    return start.starts_with("BM") || start.starts_with("\x89PNG\r\n\x1a\n");
+  }
+  std::vector<fs::path> asked;
+};
+
+// What start-up would hold after loading `plugins_dir`, over a stand-in for the built-in
+// palette: the group "playergroup" with one command.
+struct Loaded {
+  PictureList image_list1;
+  PictureList image_list2;
+  CommandPalette palette;
+  PluginLoadState state;
+  std::vector<PluginProblem> problems;
+  FakePictureLoader loader;
+};
+
+void Load(const fs::path& plugins_dir, Loaded& loaded) {
+  for (int i = 0; i < kBuiltInPictures; ++i) {
+    loaded.image_list1.Append({});
+    loaded.image_list2.Append({});
+  }
+  loaded.palette.Add(std::nullopt, "playergroup", "Player Commands", 9);
+  const int slay = loaded.palette.Add("playergroup", "player-slayplayer", "Slay Player", 56);
+  loaded.palette.SetRecord(slay, "2\u20221\u2022user_kill(#1)\u2022Slay who?\u2022amxmodx");
+  const std::vector<fs::path> folders = ListPluginFolders(plugins_dir);
+  loaded.problems =
+      PluginPicturePass(folders, loaded.image_list1, loaded.image_list2, loaded.loader);
+  const std::vector<PluginProblem> more =
+      PluginCataloguePass(folders, loaded.image_list1, loaded.palette, loaded.state);
+  loaded.problems.insert(loaded.problems.end(), more.begin(), more.end());
+}
+
+std::vector<std::string> ChildKeys(const CommandPalette& palette, std::string_view key) {
+  std::vector<std::string> keys;
+  for (const int child : palette.at(palette.Find(key)).children) {
+    keys.push_back(palette.at(child).key);
+  }
+  return keys;
+}
+
+// --- The worked example of a plug-in folder ---
+
+TEST(PluginFolders, WorkedExampleAddsPicturesGroupsAndCommands) {
+  Loaded loaded;
+  Load(kFixtures / "worked_example" / "plugins", loaded);
+  EXPECT_THAT(loaded.problems, IsEmpty());
+
+  const fs::path lights = fs::canonical(kFixtures / "worked_example" / "plugins" / "lights");
+  ASSERT_EQ(loaded.image_list1.size(), 58u);
+  for (const PictureList* list : {&loaded.image_list1, &loaded.image_list2}) {
+    EXPECT_EQ(list->at(57).key, "lamp.bmp");
+    EXPECT_EQ(list->at(57).file, lights / "Lamp.bmp");
+    EXPECT_EQ(list->at(58).key, "dark.bmp");
+    EXPECT_EQ(list->at(58).file, lights / "dark.bmp");
+  }
+
+  const CommandPalette& palette = loaded.palette;
+  ASSERT_EQ(palette.roots().size(), 2u);
+  const PaletteNode& group = palette.at(palette.roots()[1]);
+  EXPECT_EQ(group.key, "lightsgroup");
+  EXPECT_EQ(group.caption, "Lights Commands [Plugin]");
+  EXPECT_EQ(group.picture, 57);
+  EXPECT_EQ(group.record, "");
+  EXPECT_THAT(ChildKeys(palette, "lightsgroup"), ElementsAre("lights-map"));
+
+  const PaletteNode& sub_group = palette.at(palette.Find("lights-map"));
+  EXPECT_EQ(sub_group.caption, "Map lights");
+  EXPECT_EQ(sub_group.picture, std::nullopt);
+  EXPECT_EQ(sub_group.record, "");
+  EXPECT_THAT(ChildKeys(palette, "lights-map"), ElementsAre("lights-setlights"));
+
+  const PaletteNode& set_lights = palette.at(palette.Find("lights-setlights"));
+  EXPECT_EQ(set_lights.caption, "Set map lights");
+  EXPECT_EQ(set_lights.picture, 58);
+  EXPECT_EQ(set_lights.record,
+            "2\u20221\u2022set_lights(\"&1\")\u2022Light (a = dark | z = bright):\u2022engine");
+
+  EXPECT_THAT(ChildKeys(palette, "playergroup"), ElementsAre("player-slayplayer", "lights-bell"));
+  const PaletteNode& bell = palette.at(palette.Find("lights-bell"));
+  EXPECT_EQ(bell.caption, "Ring a bell");
+  EXPECT_EQ(bell.picture, std::nullopt);
+  EXPECT_EQ(bell.record,
+            "2\u20221\u2022client_cmd(#1,\"spk buttons/bell1\")\u2022Ring for who? (0 = ALL):"
+            "\u2022amxmodx");
+
+  EXPECT_EQ(loaded.state.caption, "Ring a bell");
+  EXPECT_EQ(loaded.state.key, "lights-bell");
+  EXPECT_EQ(loaded.state.group_key, "lightsgroup");
+}
+
+TEST(PluginFolders, ShippedExampleLoadsWithoutProblems) {
+  Loaded loaded;
+  Load(fs::path(QUORVEL_EXAMPLES) / "plugins", loaded);
+  EXPECT_THAT(loaded.problems, IsEmpty());
+  EXPECT_EQ(loaded.image_list1.size(), 58u);
+  const PaletteNode& group = loaded.palette.at(loaded.palette.Find("greetgroup"));
+  EXPECT_EQ(group.caption, "Greetings Commands [Plugin]");
+  EXPECT_EQ(group.picture, 57);
+  EXPECT_THAT(ChildKeys(loaded.palette, "greet-welcome"),
+              ElementsAre("greet-hello", "greet-twolines"));
+  EXPECT_THAT(ChildKeys(loaded.palette, "playergroup"),
+              ElementsAre("player-slayplayer", "greet-centre"));
+  EXPECT_EQ(loaded.palette.at(loaded.palette.Find("greet-hello")).record,
+            "2\u20221\u2022client_print(#1,print_chat,\"&2\")\u2022"
+            "Say it to who? (id = the player of the event) (0 = ALL):\u2022Message:\u2022amxmodx");
+}
+
+// --- Golden cases: each folder under fixtures/plugins/ beside the dump it must give ---
+
+// Bytes below 0x20 written as \xNN, so that line ends inside texts stay visible.
+std::string Shown(std::string_view text) {
+  std::string shown = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      shown += c;
+      continue;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    shown += "\\x";
+    shown += kHex[byte >> 4];
+    shown += kHex[byte & 0xF];
+  }
+  return shown + "\"";
+}
+
+std::string Relative(const fs::path& path, const fs::path& plugins_dir) {
+  return path.lexically_relative(fs::canonical(plugins_dir)).generic_string();
+}
+
+void DumpNode(const CommandPalette& palette, int position, int depth, std::ostream& out) {
+  const PaletteNode& node = palette.at(position);
+  out << std::string(2 * depth, ' ') << node.key << " " << Shown(node.caption);
+  if (node.picture) out << " picture " << *node.picture;
+  if (!node.record.empty()) out << " record " << Shown(node.record);
+  out << "\n";
+  for (const int child : node.children) DumpNode(palette, child, depth + 1, out);
+}
+
+std::string Dump(const Loaded& loaded, const fs::path& plugins_dir) {
+  std::ostringstream out;
+  out << "pictures\n";
+  for (int position = kBuiltInPictures + 1; position <= static_cast<int>(loaded.image_list1.size());
+       ++position) {
+    const PictureEntry& entry = loaded.image_list1.at(position);
+    const PictureEntry& twin = loaded.image_list2.at(position);
+    out << "  " << position << " " << Shown(entry.key.value_or("(no key)")) << " "
+        << Relative(entry.file, plugins_dir);
+    if (twin.key != entry.key || twin.file != entry.file) out << " (the second list differs)";
+    out << "\n";
+  }
+  out << "palette\n";
+  for (const int root : loaded.palette.roots()) DumpNode(loaded.palette, root, 1, out);
+  out << "state\n  caption " << Shown(loaded.state.caption) << "\n  key " << Shown(loaded.state.key)
+      << "\n  group key " << Shown(loaded.state.group_key) << "\n";
+  out << "loader asked\n";
+  for (const fs::path& file : loaded.loader.asked) {
+    out << "  " << Relative(file, plugins_dir) << "\n";
+  }
+  out << "problems\n";
+  for (const PluginProblem& problem : loaded.problems) {
+    out << "  " << Relative(problem.folder, plugins_dir) << "/" << problem.file << " line "
+        << problem.line << ": " << problem.reason << "\n";
+  }
+  return out.str();
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class PluginFoldersGolden : public ::testing::TestWithParam<const char*> {};
+
+// QUORVEL_UPDATE_GOLDEN=1 rewrites the expected dumps; read their diff before committing.
+TEST_P(PluginFoldersGolden, DumpMatchesExpected) {
+  const fs::path dir = kFixtures / GetParam();
+  const fs::path plugins_dir = fs::canonical(dir / "plugins");
+  Loaded loaded;
+  Load(plugins_dir, loaded);
+  const std::string dump = Dump(loaded, plugins_dir);
+  if (std::getenv("QUORVEL_UPDATE_GOLDEN") != nullptr) {
+    std::ofstream(dir / "expected.txt", std::ios::binary) << dump;
+  }
+  EXPECT_EQ(dump, ReadFile(dir / "expected.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PluginFoldersGolden,
+    ::testing::Values("state_carried", "picture_keys", "line_ends_and_encoding", "precache_missing",
+                      "precache_without_end", "precache_bad_pictures", "precache_outside_folder",
+                      "precache_duplicate_key", "info_missing", "info_without_end",
+                      "info_blank_line", "info_short_lines", "info_empty_key", "info_duplicate_key",
+                      "info_two_groups", "commands_missing", "commands_without_end",
+                      "commands_blank_line", "commands_short_lines", "commands_unknown_parent",
+                      "commands_duplicate_key", "commands_record_shapes"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// --- Folders written at run time: links, odd files and files too big to commit ---
+
+class GeneratedPlugins : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::create_directories(plugins()); }
+
+  const fs::path& root() const { return temp_.path(); }
+  fs::path plugins() const { return root() / "plugins"; }
+
+  // Writes the lines with "|" as the separator byte 0x95 and CR LF after every line.
+  void WriteLines(const fs::path& relative, std::initializer_list<std::string_view> lines) {
+    std::string bytes;
+    for (std::string_view line : lines) bytes += WithSeparators(line) + "\r\n";
+    WriteBytes(relative, bytes);
+  }
+  static std::string WithSeparators(std::string_view text) {
+    std::string bytes(text);
+    std::replace(bytes.begin(), bytes.end(), '|', '\x95');
+    return bytes;
+  }
+  void WriteBytes(const fs::path& relative, std::string_view bytes) {
+    const fs::path path = plugins() / relative;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  void WritePicture(const fs::path& relative) {
+    WriteBytes(relative, ReadFile(kFixtures / "worked_example/plugins/lights/Lamp.bmp"));
+  }
+  // A folder that loads: one picture, a group "<name>group" with it and one command.
+  void WriteGoodFolder(const std::string& name) {
+    WriteLines(name + "/precache_program.txt", {name + ".bmp", "*END*"});
+    WritePicture(name + "/" + name + ".bmp");
+    WriteLines(name + "/info.txt",
+               {"name|" + name, "shortname|" + name + "group", "image|" + name + ".bmp", "*END*"});
+    WriteLines(name + "/commands.txt",
+               {"command|" + name + "group|Go|" + name + "-go|*|1|go()|amxmodx", "*END*"});
+  }
+  // Each good folder's picture, group and command are there.
+  void ExpectGoodFoldersLoaded(const Loaded& loaded, std::initializer_list<std::string> names) {
+    for (const std::string& name : names) {
+      EXPECT_THAT(loaded.image_list1.Find(name + ".bmp"), ::testing::SizeIs(1)) << name;
+      EXPECT_NE(loaded.palette.Find(name + "group"), 0) << name;
+      EXPECT_NE(loaded.palette.Find(name + "-go"), 0) << name;
+    }
+  }
+  std::vector<PluginProblem> ProblemsOf(const Loaded& loaded, std::string_view folder) const {
+    std::vector<PluginProblem> found;
+    for (const PluginProblem& problem : loaded.problems) {
+      if (problem.folder.filename() == folder) found.push_back(problem);
+    }
+    return found;
+  }
+
+  TempFolder temp_;
+};
+
+std::vector<std::string> Names(const std::vector<fs::path>& folders) {
+  std::vector<std::string> names;
+  for (const fs::path& folder : folders) names.push_back(folder.filename().string());
+  return names;
+}
+
+TEST_F(GeneratedPlugins, ListsDirectoriesByNameIgnoringAsciiCase) {
+  for (const char* name : {"beta", "alpha", "Alpha", "_under", "Zed", "empty"}) {
+    fs::create_directory(plugins() / name);
+  }
+  WriteBytes("file.txt", "not a folder");
+  fs::create_directory_symlink("beta", plugins() / "link-to-beta");
+  fs::create_directory_symlink("gone", plugins() / "broken");
+  fs::create_directory_symlink("loop", plugins() / "loop");
+  const std::vector<fs::path> folders = ListPluginFolders(plugins());
+  // "_" sorts before letters only when upper case is folded down, not letters up.
+  EXPECT_THAT(Names(folders),
+              ElementsAre("_under", "Alpha", "alpha", "beta", "empty", "link-to-beta", "Zed"));
+  EXPECT_EQ(folders.front(), plugins() / "_under");
+}
+
+TEST_F(GeneratedPlugins, NoPluginsFolderGivesNoFolders) {
+  EXPECT_THAT(ListPluginFolders(root() / "missing"), IsEmpty());
+  WriteBytes("../plain-file", "x");
+  EXPECT_THAT(ListPluginFolders(root() / "plain-file"), IsEmpty());
+}
+
+TEST_F(GeneratedPlugins, BinaryGarbageEndsOnlyItsOwnFolder) {
+  WriteGoodFolder("a");
+  std::mt19937 random(1252);
+  for (const char* file : {"precache_program.txt", "info.txt", "commands.txt"}) {
+    std::string garbage(64 * 1024, '\0');
+    for (char& c : garbage) c = static_cast<char>(random());
+    WriteBytes(fs::path("b") / file, garbage);
+  }
+  WriteGoodFolder("c");
+  Loaded loaded;
+  Load(plugins(), loaded);
+  ExpectGoodFoldersLoaded(loaded, {"a", "c"});
+  EXPECT_THAT(ProblemsOf(loaded, "b"), ::testing::SizeIs(2));  // one per pass
+}
+
+TEST_F(GeneratedPlugins, HugeLinesAndFilesAreReadThrough) {
+  const std::string huge(10 * 1024 * 1024, 'x');
+  WriteLines("big/precache_program.txt", {huge, "*END*"});
+  WriteLines("big/info.txt", {huge, "name|Big", "shortname|biggroup", "image|*", "*END*"});
+  std::string commands;
+  for (int i = 0; i < 1'000'000; ++i) commands += "// one of a million lines\r\n";
+  commands += WithSeparators("command|biggroup|") + huge;
+  commands += WithSeparators("|big-go|*|1|go()|amxmodx\r\n*END*\r\n");
+  WriteBytes("big/commands.txt", commands);
+  WriteGoodFolder("next");
+  Loaded loaded;
+  Load(plugins(), loaded);
+
+  const std::vector<PluginProblem> problems = ProblemsOf(loaded, "big");
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].file, "precache_program.txt");
+  EXPECT_EQ(problems[0].line, 1);
+  EXPECT_LT(problems[0].reason.size(), 200u) << "a message quotes a long line cut short";
+  EXPECT_EQ(loaded.palette.at(loaded.palette.Find("big-go")).caption.size(), huge.size());
+  ExpectGoodFoldersLoaded(loaded, {"next"});
+}
+
+TEST_F(GeneratedPlugins, LinksAndOddFilesFailWithoutHanging) {
+  WriteGoodFolder("a");
+  fs::create_directory_symlink(".", plugins() / "b_up");  // the plugins folder itself
+  fs::create_directories(plugins() / "c_dirs" / "info.txt");
+  fs::create_directories(plugins() / "c_dirs" / "icons");
+  WriteLines("c_dirs/precache_program.txt", {"icons", "*END*"});
+  WriteLines("d_pipes/precache_program.txt", {"pipe.bmp", "*END*"});
+  ASSERT_EQ(mkfifo((plugins() / "d_pipes" / "pipe.bmp").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((plugins() / "d_pipes" / "info.txt").c_str(), 0600), 0);
+  WriteGoodFolder("e");
+  Loaded loaded;
+  Load(plugins(), loaded);
+
+  ExpectGoodFoldersLoaded(loaded, {"a", "e"});
+  for (const PluginProblem& problem : ProblemsOf(loaded, "b_up")) {
+    EXPECT_EQ(problem.line, 0);
+    EXPECT_THAT(problem.reason, HasSubstr("missing"));
+  }
+  EXPECT_THAT(
+      ProblemsOf(loaded, "c_dirs"),
+      ElementsAre(
+          ::testing::Field(&PluginProblem::reason, HasSubstr("\"icons\" is not an ordinary file")),
+          ::testing::Field(&PluginProblem::reason, "this is a folder, not a file")));
+  EXPECT_THAT(
+      ProblemsOf(loaded, "d_pipes"),
+      ElementsAre(::testing::Field(&PluginProblem::reason, HasSubstr("is not an ordinary file")),
+                  ::testing::Field(&PluginProblem::reason, "this is not an ordinary file")));
+  EXPECT_THAT(loaded.loader.asked, ElementsAre(fs::canonical(plugins() / "a" / "a.bmp"),
+                                               fs::canonical(plugins() / "e" / "e.bmp")));
+}
+
+TEST_F(GeneratedPlugins, PicturesOutsideTheFolderAreNeverOpened) {
+  WritePicture("../outside.bmp");
+  WritePicture("a/inside.bmp");
+  fs::create_symlink(root() / "outside.bmp", plugins() / "a" / "escape.bmp");
+  fs::create_symlink("inside.bmp", plugins() / "a" / "alias.bmp");
+  for (const std::string& line :
+       {(root() / "outside.bmp").string(), std::string("escape.bmp"),
+        std::string("../../outside.bmp"), std::string("sub\\..\\..\\..\\outside.bmp")}) {
+    WriteLines("a/precache_program.txt", {"alias.bmp", line, "*END*"});
+    Loaded loaded;
+    Load(plugins(), loaded);
+    ASSERT_THAT(ProblemsOf(loaded, "a"),
+                ::testing::Contains(::testing::Field(&PluginProblem::reason, HasSubstr("outside"))))
+        << line;
+    // The link inside the folder loads, as the file it names.
+    EXPECT_EQ(loaded.image_list1.at(57).key, "alias.bmp");
+    EXPECT_EQ(loaded.image_list1.at(57).file, fs::canonical(plugins() / "a" / "inside.bmp"));
+    EXPECT_EQ(loaded.image_list1.size(), 57u) << line;
+    EXPECT_THAT(loaded.loader.asked, ElementsAre(fs::canonical(plugins() / "a" / "inside.bmp")))
+        << line;
+  }
+}
+
+TEST_F(GeneratedPlugins, UnreadableFileIsAProblem) {
+  WriteGoodFolder("a");
+  const fs::path info = plugins() / "a" / "info.txt";
+  fs::permissions(info, fs::perms::none);
+  if (std::ifstream(info).is_open()) GTEST_SKIP() << "this user reads files without permission";
+  Loaded loaded;
+  Load(plugins(), loaded);
+  EXPECT_THAT(loaded.problems,
+              ElementsAre(::testing::AllOf(
+                  ::testing::Field(&PluginProblem::file, "info.txt"),
+                  ::testing::Field(&PluginProblem::line, 0),
+                  ::testing::Field(&PluginProblem::reason, HasSubstr("cannot be opened")))));
+  EXPECT_EQ(loaded.palette.Find("agroup"), 0);
+}
+
+// --- Problems as lines for the error stream ---
+
+TEST(PluginFolders, ProblemDescriptionNamesFileAndLine) {
+  const fs::path folder = fs::path("plugins") / "lights";
+  EXPECT_EQ(DescribePluginProblem({folder, "commands.txt", 3, "the parent key is wrong"}),
+            (folder / "commands.txt").string() + ": line 3: the parent key is wrong");
+  EXPECT_EQ(DescribePluginProblem({folder, "info.txt", 0, "the file is missing"}),
+            (folder / "info.txt").string() + ": the file is missing");
+}
+
+}  // namespace
+}  // namespace quorvel
