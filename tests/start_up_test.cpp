@@ -40,3 +40,30 @@ TEST(StartUpTest, WithoutPluginFoldersLeavesTheBuiltInState) {
 
 }  // namespace
 }  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+TEST(StartUpTest, PluginFoldersFollowTheBuiltInPicturesAndNodes) {
+  TempFolder program_folder;
+  std::filesystem::copy(std::filesystem::path(QUORVEL_FIXTURES) / "plugins" / "worked_example",
+                        program_folder.path(), std::filesystem::copy_options::recursive);
+  AcceptingLoader loader;
+  PluginProject project;
+  StartUp(project, program_folder.path(), loader);
+
+  ASSERT_EQ(project.image_list1.size(), 58u);
+  EXPECT_FALSE(project.image_list1.at(56).key);
+  EXPECT_EQ(project.image_list1.at(57).key, "lamp.bmp");
+  EXPECT_EQ(project.image_list2.at(58).key, "dark.bmp");
+  // One counter per palette node, the plug-in's group and sub-group included.
+  EXPECT_EQ(project.commands.size(), 44u);
+  EXPECT_EQ(project.use_counters, std::vector<UseCounter>(44, 0));
+  EXPECT_EQ(project.commands.at(41).key, "lightsgroup");
+  EXPECT_EQ(project.commands.at(41).picture, 57);
+  EXPECT_EQ(project.events.size(), 17u);
+  EXPECT_TRUE(project.plugin_problems.empty());
+}
+
+}  // namespace
+}  // namespace quorvel

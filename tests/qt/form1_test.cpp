@@ -65,7 +65,7 @@ void ClickCommand(QWidget& window, const QString& caption, bool double_click = f
   auto* view = Child<QTreeWidget>(window, "TreeView2");
   QTreeWidgetItem* item = CommandItem(window, caption);
   QVERIFY(item != nullptr);
-  if (item->parent() != nullptr) item->parent()->setExpanded(true);
+  for (QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent()) up->setExpanded(true);
   view->scrollToItem(item);
   const QPoint at = view->visualItemRect(item).center();
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
@@ -403,6 +403,51 @@ class Form1Test : public QObject {
     QCOMPARE(TreeCaptions(*window_), QStringList());
     QVERIFY(window_->project().tree.selected() == nullptr);
     Click(*window_, "Command5");  // nothing selected: nothing happens
+  }
+
+  void PluginCommandsAreAddedAndSavedLikeBuiltInOnes() {
+    std::filesystem::copy(std::filesystem::path(QUORVEL_FIXTURES) / "plugins" / "worked_example",
+                          folder_->path(), std::filesystem::copy_options::recursive);
+    Form1 window(folder_->path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    auto* commands = Child<QTreeWidget>(window, "TreeView2");
+    QCOMPARE(commands->topLevelItemCount(), 6);
+    QTreeWidgetItem* group = commands->topLevelItem(5);
+    QCOMPARE(group->text(0), QString("Lights Commands [Plugin]"));
+    // Picture 57 is the plug-in's lamp, fitted to the palette's 32 x 32.
+    QCOMPARE(group->icon(0).pixmap(32).size(), QSize(32, 32));
+    QVERIFY(group->icon(0).pixmap(32).toImage() !=
+            commands->topLevelItem(0)->icon(0).pixmap(32).toImage());
+    QTreeWidgetItem* players = commands->topLevelItem(0);
+    QCOMPARE(players->child(players->childCount() - 1)->text(0), QString("Ring a bell"));
+    QCOMPARE(window.project().use_counters.size(), std::size_t{44});
+
+    ClickEvent(window, "Player Spawn");
+    Click(window, "Command1");
+    ClickTreeNode(window, {0});
+    ClickCommand(window, "Set map lights");
+    {
+      ModalDriver driver({"b"});
+      Click(window, "Command2");
+      QCOMPARE(driver.shown().size(), 1);
+      QCOMPARE(driver.shown()[0].text, QString("[TEXT] Light (a = dark | z = bright):"));
+    }
+    QCOMPARE(TreeCaptions(window), QStringList({"Player Spawn", "  Set map lights"}));
+    const QModelIndex added = Child<QTreeView>(window, "TreeView1")->model()->index(0, 0,
+        Child<QTreeView>(window, "TreeView1")->model()->index(0, 0));
+    QVERIFY(!added.data(Qt::DecorationRole).value<QIcon>().isNull());
+
+    TypeInto(window, "Text1", "lights");
+    Click(window, "Command3");
+    const std::string written = ReadFile(folder_->path() / "lights.sma");
+    QVERIFY(written.starts_with("#include <amxmodx>\r\n#include <engine>\r\n"));
+    QVERIFY(written.find("public event_spawn(id)\r\n{\r\n\tset_lights(\"b\")\r\n}\r\n") !=
+            std::string::npos);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
   }
 
  private:

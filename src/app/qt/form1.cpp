@@ -91,14 +91,16 @@ Form1::Form1(std::filesystem::path program_folder, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(8850 / kTwipsPerPixel, 9705 / kTwipsPerPixel);
+  // The layout is fixed in pixels: a compact sans serif keeps every caption inside its label.
+  QFont window_font("Arial");
+  window_font.setStyleHint(QFont::SansSerif);
+  window_font.setPixelSize(11);
+  setFont(window_font);
 
   InitPictures();
   StartUp(project_, program_folder_, picture_loader_);
   for (const PluginProblem& problem : project_.plugin_problems) {
-    qWarning().noquote() << QString("Quorvel: plug-in folder \"%1\", %2 line %3: %4")
-                                .arg(Text(problem.folder.string()), Text(problem.file))
-                                .arg(problem.line)
-                                .arg(Text(problem.reason));
+    qWarning().noquote() << "Quorvel: plug-in skipped from" << Text(DescribePluginProblem(problem));
   }
   pictures_ = std::make_unique<PictureSet>(project_.image_list1, project_.image_list2,
                                            picture_loader_);
@@ -155,10 +157,11 @@ void Form1::BuildWidgets() {
   event_view_ = Place(new QListWidget(this), "ListView1", Twips(120, 3960, 4095, 2535));
   event_view_->setViewMode(QListView::IconMode);
   event_view_->setIconSize(QSize(32, 32));
-  event_view_->setGridSize(QSize(88, 62));
+  event_view_->setGridSize(QSize(84, 62));
   event_view_->setMovement(QListView::Static);
   event_view_->setResizeMode(QListView::Adjust);
   event_view_->setWordWrap(true);
+  event_view_->setTextElideMode(Qt::ElideNone);
   event_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   event_view_->setAccessibleName("Events:");
   SetHelp(event_view_, 1002,
