@@ -1,13 +1,15 @@
 # The README's two commands, over CMake.
 #   make run    install what is missing, build, start the program
-#   make test   install what is missing, build (plain and sanitized), run every test
+#   make test   install what is missing, build (plain and sanitized), run every test; the core
+#               is also built alone without Qt, so a stray Qt include in it fails
 #   make bench  build and run the benchmarks
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 SAN_BUILD ?= build-asan
+CORE_BUILD ?= build-core
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench deps build build-asan clean
+.PHONY: run test bench deps build build-asan build-core clean
 
 deps:
 	bash scripts/install-deps
@@ -17,13 +19,17 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_GUI=OFF -DQUORVEL_SANITIZE=ON
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF
 	cmake --build $(SAN_BUILD) -j $(JOBS)
+
+build-core: deps
+	cmake -S . -B $(CORE_BUILD) -DQUORVEL_GUI=OFF -DQUORVEL_BENCH=OFF
+	cmake --build $(CORE_BUILD) -j $(JOBS) --target quorvel_core
 
 run: build
 	./$(BUILD)/bin/quorvel
 
-test: build build-asan
+test: build build-asan build-core
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -31,4 +37,4 @@ bench: build
 	@set -e; for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(CORE_BUILD)

@@ -295,8 +295,8 @@ class Form1Test : public QObject {
     for (QTreeWidgetItemIterator it(commands); *it; ++it) {
       ++nodes;
       QVERIFY(!(*it)->icon(0).isNull());
-      // Commands say what they write; groups carry no record and so no tooltip.
-      QCOMPARE((*it)->toolTip(0).isEmpty(), (*it)->childCount() > 0);
+      // Commands say what they write, groups what they hold.
+      QVERIFY((*it)->toolTip(0).startsWith((*it)->childCount() > 0 ? "A group of" : "Writes:"));
     }
     QCOMPARE(nodes, 40);
     QCOMPARE(commands->topLevelItem(4)->text(0), QString("Entity Commands"));
@@ -403,6 +403,20 @@ class Form1Test : public QObject {
     QCOMPARE(TreeCaptions(*window_), QStringList());
     QVERIFY(window_->project().tree.selected() == nullptr);
     Click(*window_, "Command5");  // nothing selected: nothing happens
+  }
+
+  void HiddenRecordButtonShowsTheSelectedRecord() {
+    auto* show_record = Child<QPushButton>(*window_, "Command4");
+    show_record->click();  // nothing selected: nothing is shown
+    ClickEvent(*window_, "Player Join");
+    Click(*window_, "Command1");
+    ClickTreeNode(*window_, {0});
+    ModalDriver driver;
+    show_record->click();
+    QCOMPARE(driver.shown().size(), 1);
+    QCOMPARE(driver.shown()[0].title, QString("Quorvel"));
+    QCOMPARE(driver.shown()[0].text, QString("1•2•client_putinserver(id)"));
+    QVERIFY(!show_record->isVisible());
   }
 
   void PluginCommandsAreAddedAndSavedLikeBuiltInOnes() {

@@ -72,6 +72,13 @@ void SetHelp(QWidget* widget, int topic, const char* help) {
   widget->setWhatsThis(help);
 }
 
+QString GroupTip(const PaletteNode& group) {
+  if (group.children.empty()) return "An empty group: it holds nothing to add.";
+  return QString("A group of %1: open it and pick a command.")
+      .arg(group.children.size() == 1 ? QString("one entry")
+                                      : QString("%1 entries").arg(group.children.size()));
+}
+
 void ShowFailure(QWidget* parent, const SaveResult& result) {
   QMessageBox box(QMessageBox::Critical, "Quorvel",
                   QString("The plugin was not saved to \"%1\".\n\n%2")
@@ -251,7 +258,7 @@ void Form1::FillPalettes() {
     item->setText(0, Text(node.caption));
     item->setIcon(0, pictures_->Large(node.picture));
     item->setData(0, kPositionRole, position);
-    item->setToolTip(0, Text(DescribeRecord(node.record)));
+    item->setToolTip(0, node.record.empty() ? GroupTip(node) : Text(DescribeRecord(node.record)));
     items[position] = item;
   }
 }
