@@ -355,15 +355,24 @@ class Form1Test : public QObject {
     }
     QCOMPARE(TreeCaptions(*window_), QStringList({"Suicide"}));
     QCOMPARE(Child<QListWidget>(*window_, "List3")->item(1)->text(), QString("engine"));
+    // Anywhere in the palette, a double-click adds the selected event.
+    ClickEvent(*window_, "Player Join");
+    auto* events = Child<QListWidget>(*window_, "ListView1");
+    events->scrollToBottom();
+    const QPoint empty(events->viewport()->width() - 2, events->viewport()->height() - 2);
+    QVERIFY(!events->indexAt(empty).isValid());
+    QTest::mouseClick(events->viewport(), Qt::LeftButton, {}, empty);
+    QTest::mouseDClick(events->viewport(), Qt::LeftButton, {}, empty);
+    QCOMPARE(TreeCaptions(*window_), QStringList({"Suicide", "Player Join"}));
     ClickTreeNode(*window_, {0});
 
     ModalDriver driver({"de_dust2"});
     ClickCommand(*window_, "Player Commands", /*double_click=*/true);  // a group: nothing
-    QCOMPARE(TreeCaptions(*window_), QStringList({"Suicide"}));
+    QCOMPARE(TreeCaptions(*window_), QStringList({"Suicide", "Player Join"}));
     ClickCommand(*window_, "Change Map", /*double_click=*/true);
     QCOMPARE(driver.shown().size(), 1);
     QCOMPARE(driver.shown()[0].text, QString("[TEXT] Map name:"));
-    QCOMPARE(TreeCaptions(*window_), QStringList({"Suicide", "  Change Map"}));
+    QCOMPARE(TreeCaptions(*window_), QStringList({"Suicide", "  Change Map", "Player Join"}));
     QCOMPARE(window_->project().tree.Find("server-changemap0")->record,
              "2•1•server_cmd(\"changelevel ^\"de_dust2^\"\")•Map name:•amxmodx");
   }

@@ -293,6 +293,13 @@ void Form1::ConnectHandlers() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  // A double-click acts on the palette's selection wherever it lands, so a click on the empty
+  // part of a palette keeps the selection instead of clearing it.
+  if (event->type() == QEvent::MouseButtonPress) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (watched == event_view_->viewport()) return !event_view_->indexAt(at).isValid();
+    if (watched == command_view_->viewport()) return !command_view_->indexAt(at).isValid();
+  }
   if (event->type() == QEvent::MouseButtonDblClick) {
     if (watched == event_view_->viewport()) {
       AddEventClicked();
