@@ -16,7 +16,9 @@ TEST(Cp1252Test, EveryByteSurvivesDecodeAndEncode) {
 }
 
 TEST(Cp1252Test, SeparatorIsByte95) {
-  EXPECT_EQ(DecodeCp1252("a\x95" "b"), std::string("a") + std::string(kSeparator) + "b");
+  EXPECT_EQ(DecodeCp1252("a\x95"
+                         "b"),
+            std::string("a") + std::string(kSeparator) + "b");
   EXPECT_EQ(EncodeCp1252(kSeparator).bytes, "\x95");
 }
 
@@ -50,8 +52,14 @@ namespace quorvel {
 namespace {
 
 TEST(Cp1252Test, Utf8BulletInAFileIsNotASeparator) {
-  EXPECT_EQ(SplitRecord(DecodeCp1252("a\xe2\x80\xa2" "b")).size(), 1u);
-  EXPECT_EQ(SplitRecord(DecodeCp1252("a\x95" "b")).size(), 2u);
+  EXPECT_EQ(SplitRecord(DecodeCp1252("a\xe2\x80\xa2"
+                                     "b"))
+                .size(),
+            1u);
+  EXPECT_EQ(SplitRecord(DecodeCp1252("a\x95"
+                                     "b"))
+                .size(),
+            2u);
 }
 
 }  // namespace

@@ -19,16 +19,15 @@ TEST_P(SplitRecordTest, CutsAtEverySeparator) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, SplitRecordTest,
-    testing::Values(
-        SplitCase{"Three", "1•2•plugin_precache()", {"1", "2", "plugin_precache()"}},
-        SplitCase{"EmptyRecordHasNoFields", "", {}},
-        SplitCase{"TwoSeparatorsInARow", "a••b", {"a", "", "b"}},
-        SplitCase{"TrailingSeparator", "2•1•f()•", {"2", "1", "f()", ""}},
-        SplitCase{"LeadingSeparator", "•x", {"", "x"}},
-        SplitCase{"OnlySeparator", "•", {"", ""}},
-        SplitCase{"NoSeparator", "give_item(#1)", {"give_item(#1)"}},
-        // The other bullets and the byte 0x95 itself are text, not separators.
-        SplitCase{"OtherBulletsAreText", "a\u2023b\u00b7c", {"a\u2023b\u00b7c"}}),
+    testing::Values(SplitCase{"Three", "1•2•plugin_precache()", {"1", "2", "plugin_precache()"}},
+                    SplitCase{"EmptyRecordHasNoFields", "", {}},
+                    SplitCase{"TwoSeparatorsInARow", "a••b", {"a", "", "b"}},
+                    SplitCase{"TrailingSeparator", "2•1•f()•", {"2", "1", "f()", ""}},
+                    SplitCase{"LeadingSeparator", "•x", {"", "x"}},
+                    SplitCase{"OnlySeparator", "•", {"", ""}},
+                    SplitCase{"NoSeparator", "give_item(#1)", {"give_item(#1)"}},
+                    // The other bullets and the byte 0x95 itself are text, not separators.
+                    SplitCase{"OtherBulletsAreText", "a\u2023b\u00b7c", {"a\u2023b\u00b7c"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(JoinRecordTest, LeavesOutEmptyFields) {

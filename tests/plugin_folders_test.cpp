@@ -207,11 +207,6 @@ std::string Dump(const Loaded& loaded, const fs::path& plugins_dir) {
   return out.str();
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class PluginFoldersGolden : public ::testing::TestWithParam<const char*> {};
 
 // QUORVEL_UPDATE_GOLDEN=1 rewrites the expected dumps; read their diff before committing.

@@ -10,13 +10,6 @@
 namespace quorvel {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::string Fixture(const std::string& name) {
   return ReadFile(std::filesystem::path(QUORVEL_FIXTURES) / "source" / name);
 }
@@ -46,7 +39,8 @@ void FillWelcome(PluginProject& project) {
   project.includes.AddIfMissing("amxmodx");
   project.includes.AddIfMissing("fun");
   PluginTree& tree = project.tree;
-  Event(tree, "playerspawn", "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)");
+  Event(tree, "playerspawn",
+        "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)");
   Command(tree, "playerspawn", "player-giveitem0",
           "2•1•give_item(id,\"weapon_knife\")•Give to who? (id = Player that trigger event) (0 = "
           "ALL):•Item Classname•fun");
@@ -95,9 +89,9 @@ TEST(WriteSourceTest, EscapesExpandInCommandsOnly) {
 TEST(WriteSourceTest, NodesOfUnknownKindsWriteNothing) {
   PluginProject project;
   Event(project.tree, "e", "1•2•e()");
-  Command(project.tree, "e", "group0", "");                  // a group added as a command
+  Command(project.tree, "e", "group0", "");                 // a group added as a command
   Command(project.tree, "e", "odd0", "2•2•odd()•amxmodx");  // subkind other than "1"
-  Command(project.tree, "e", "short0", "2•1");               // lacks its statement
+  Command(project.tree, "e", "short0", "2•1");              // lacks its statement
   Event(project.tree, "bad", "1•4•bad()•bad()");
   Event(project.tree, "spaced", "1 •1•x()•y()");
   Event(project.tree, "truncated", "1•1•only_registration()");  // no handler head

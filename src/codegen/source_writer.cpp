@@ -110,8 +110,9 @@ SaveResult SaveSource(const PluginProject& project, const std::filesystem::path&
   result.path = SourcePath(program_folder, project.info.file_name);
   if (NameLeavesFolder(project.info.file_name)) {
     result.status = SaveStatus::kRefusedName;
-    result.detail = "A file name cannot hold \"/\" or \"\\\": the file is always saved in the "
-                    "program folder. Type the name alone, without a folder.";
+    result.detail =
+        "A file name cannot hold \"/\" or \"\\\": the file is always saved in the "
+        "program folder. Type the name alone, without a folder.";
     return result;
   }
   StringSink source;
@@ -121,7 +122,8 @@ SaveResult SaveSource(const PluginProject& project, const std::filesystem::path&
     result.status = SaveStatus::kUnencodable;
     result.detail = "The character " + CodePointName(encoded.error->code_point) +
                     " cannot be written in the Windows-1252 text of a source file. It stands in "
-                    "the line \"" + std::string(LineAround(source.text(), encoded.error->offset)) +
+                    "the line \"" +
+                    std::string(LineAround(source.text(), encoded.error->offset)) +
                     "\". Change that text and save again.";
     return result;
   }

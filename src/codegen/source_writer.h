@@ -15,9 +15,9 @@ void WriteSource(const PluginInfo& info, const IncludeList& includes, const Plug
 
 enum class SaveStatus {
   kSaved,
-  kRefusedName,   // the file name holds "/" or "\": the file always goes into the program folder
-  kUnencodable,   // a character has no Windows-1252 byte; nothing was written
-  kWriteFailed,   // the system refused; an existing file was left as it was
+  kRefusedName,  // the file name holds "/" or "\": the file always goes into the program folder
+  kUnencodable,  // a character has no Windows-1252 byte; nothing was written
+  kWriteFailed,  // the system refused; an existing file was left as it was
 };
 
 struct SaveResult {

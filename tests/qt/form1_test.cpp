@@ -19,13 +19,6 @@
 namespace quorvel {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 template <typename W>
 W* Child(QWidget& window, const char* name) {
   W* widget = window.findChild<W*>(name);
@@ -65,7 +58,8 @@ void ClickCommand(QWidget& window, const QString& caption, bool double_click = f
   auto* view = Child<QTreeWidget>(window, "TreeView2");
   QTreeWidgetItem* item = CommandItem(window, caption);
   QVERIFY(item != nullptr);
-  for (QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent()) up->setExpanded(true);
+  for (QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent())
+    up->setExpanded(true);
   view->scrollToItem(item);
   const QPoint at = view->visualItemRect(item).center();
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
@@ -390,13 +384,11 @@ class Form1Test : public QObject {
     }
     ClickTreeNode(*window_, {1});
     Click(*window_, "Command7");  // "U": the event moves with its commands
-    QCOMPARE(TreeCaptions(*window_),
-             QStringList({"Player Join", "Player Spawn", "  Respawn"}));
+    QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "Player Spawn", "  Respawn"}));
     QCOMPARE(window_->project().tree.selected()->key, "playerjoin");
     Click(*window_, "Command7");  // already first: nothing
     Click(*window_, "Command8");
-    QCOMPARE(TreeCaptions(*window_),
-             QStringList({"Player Spawn", "  Respawn", "Player Join"}));
+    QCOMPARE(TreeCaptions(*window_), QStringList({"Player Spawn", "  Respawn", "Player Join"}));
 
     ClickTreeNode(*window_, {0});
     Click(*window_, "Command5");
@@ -460,8 +452,10 @@ class Form1Test : public QObject {
       QCOMPARE(driver.shown()[0].text, QString("[TEXT] Light (a = dark | z = bright):"));
     }
     QCOMPARE(TreeCaptions(window), QStringList({"Player Spawn", "  Set map lights"}));
-    const QModelIndex added = Child<QTreeView>(window, "TreeView1")->model()->index(0, 0,
-        Child<QTreeView>(window, "TreeView1")->model()->index(0, 0));
+    const QModelIndex added =
+        Child<QTreeView>(window, "TreeView1")
+            ->model()
+            ->index(0, 0, Child<QTreeView>(window, "TreeView1")->model()->index(0, 0));
     QVERIFY(!added.data(Qt::DecorationRole).value<QIcon>().isNull());
 
     TypeInto(window, "Text1", "lights");

@@ -109,8 +109,8 @@ Form1::Form1(std::filesystem::path program_folder, QWidget* parent)
   for (const PluginProblem& problem : project_.plugin_problems) {
     qWarning().noquote() << "Quorvel: plug-in skipped from" << Text(DescribePluginProblem(problem));
   }
-  pictures_ = std::make_unique<PictureSet>(project_.image_list1, project_.image_list2,
-                                           picture_loader_);
+  pictures_ =
+      std::make_unique<PictureSet>(project_.image_list1, project_.image_list2, picture_loader_);
   BuildWidgets();
   FillPalettes();
   ShowIncludes();
@@ -207,8 +207,8 @@ void Form1::BuildWidgets() {
   const InfoText texts[] = {
       {"Label4", "Name:", Twips(120, 240, 735, 255), "Text2", Twips(720, 240, 2415, 285), 1006,
        "The plugin's name, as the server lists it.", &PluginInfo::name},
-      {"Label5", "Version:", Twips(3240, 240, 735, 255), "Text3", Twips(3840, 240, 1575, 285),
-       1007, "The plugin's version, for example 1.0.", &PluginInfo::version},
+      {"Label5", "Version:", Twips(3240, 240, 735, 255), "Text3", Twips(3840, 240, 1575, 285), 1007,
+       "The plugin's version, for example 1.0.", &PluginInfo::version},
       {"Label6", "Author:", Twips(120, 600, 1215, 255), "Text4", Twips(720, 600, 1335, 285), 1008,
        "Who wrote the plugin.", &PluginInfo::author},
       {"Label7", "Description:", Twips(2160, 600, 975, 255), "Text5", Twips(3000, 600, 2415, 285),
@@ -216,8 +216,8 @@ void Form1::BuildWidgets() {
        &PluginInfo::description},
   };
   for (const InfoText& text : texts) {
-    QLineEdit* edit = AddText(info, text.name, AddLabel(info, text.label_name, text.caption,
-                                                        text.label), text.box);
+    QLineEdit* edit = AddText(info, text.name,
+                              AddLabel(info, text.label_name, text.caption, text.label), text.box);
     SetHelp(edit, text.topic, text.help);
     connect(edit, &QLineEdit::textChanged, this, [this, field = text.field](const QString& typed) {
       project_.info.*field = typed.toStdString();
@@ -231,9 +231,9 @@ void Form1::BuildWidgets() {
   SetHelp(include_view_, 1010,
           "The modules the plugin needs. Adding a command adds its module; the list only grows.");
 
-  file_name_edit_ = AddText(this, "Text1", AddLabel(this, "Label3", "Filename:",
-                                                    Twips(120, 9360, 735, 255)),
-                            Twips(840, 9360, 1095, 285));
+  file_name_edit_ =
+      AddText(this, "Text1", AddLabel(this, "Label3", "Filename:", Twips(120, 9360, 735, 255)),
+              Twips(840, 9360, 1095, 285));
   SetHelp(file_name_edit_, 1004,
           "The name of the source file, without \".sma\". Save writes it into Quorvel's own "
           "folder.");
@@ -282,8 +282,8 @@ void Form1::ConnectHandlers() {
           &Form1::TreeSelectionChanged);
 
   auto shortcut = [this](QWidget* scope, QKeySequence keys, auto slot) {
-    connect(new QShortcut(keys, scope, nullptr, nullptr, Qt::WidgetShortcut),
-            &QShortcut::activated, this, slot);
+    connect(new QShortcut(keys, scope, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
+            this, slot);
   };
   shortcut(tree_view_, QKeySequence::Delete, &Form1::DeleteClicked);
   shortcut(tree_view_, QKeySequence(Qt::CTRL | Qt::Key_Up), &Form1::MoveUpClicked);
@@ -379,8 +379,7 @@ void Form1::ShowIncludes() {
 void Form1::ShowTreeSelection() {
   const QModelIndex selected = tree_model_->IndexOf(project_.tree.selected());
   if (selected.isValid()) {
-    tree_view_->selectionModel()->setCurrentIndex(selected,
-                                                  QItemSelectionModel::ClearAndSelect);
+    tree_view_->selectionModel()->setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
     tree_view_->scrollTo(selected);
   } else {
     tree_view_->selectionModel()->clearSelection();

@@ -71,11 +71,11 @@ class Form1 : public QWidget {
   std::string saved_snapshot_;
 
   PluginTreeModel* tree_model_ = nullptr;
-  QTreeView* tree_view_ = nullptr;        // TreeView1
-  QListWidget* event_view_ = nullptr;     // ListView1
-  QTreeWidget* command_view_ = nullptr;   // TreeView2
-  QListWidget* include_view_ = nullptr;   // List3
-  QLineEdit* file_name_edit_ = nullptr;   // Text1
+  QTreeView* tree_view_ = nullptr;       // TreeView1
+  QListWidget* event_view_ = nullptr;    // ListView1
+  QTreeWidget* command_view_ = nullptr;  // TreeView2
+  QListWidget* include_view_ = nullptr;  // List3
+  QLineEdit* file_name_edit_ = nullptr;  // Text1
 };
 
 }  // namespace quorvel

@@ -9,7 +9,8 @@ constexpr int kLargeSide = 32;
 constexpr int kSmallSide = 16;
 
 QImage PictureOf(const PictureEntry& entry, int position, const QtPictureLoader& loader) {
-  if (entry.file.empty()) return QImage(QString(":/pictures/%1.png").arg(position, 2, 10, QChar('0')));
+  if (entry.file.empty())
+    return QImage(QString(":/pictures/%1.png").arg(position, 2, 10, QChar('0')));
   return loader.Picture(entry.file);
 }
 
@@ -28,8 +29,7 @@ QPixmap FitToSquare(const QImage& picture, int side) {
   square.fill(Qt::transparent);
   if (picture.isNull()) return square;
   if (picture.width() == side && picture.height() == side) return QPixmap::fromImage(picture);
-  const QImage scaled =
-      picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  const QImage scaled = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   QPainter painter(&square);
   painter.drawImage((side - scaled.width()) / 2, (side - scaled.height()) / 2, scaled);
   return square;

@@ -5,7 +5,9 @@
 namespace quorvel {
 namespace {
 
-QString PathText(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
+QString PathText(const std::filesystem::path& file) {
+  return QString::fromStdString(file.string());
+}
 
 }  // namespace
 
