@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "codegen/source_writer.h"
 #include "editing/add_command.h"
 #include "scripted_prompt.h"
 
@@ -201,6 +202,36 @@ INSTANTIATE_TEST_SUITE_P(
                     DeleteCase{"NextRoot", "a", "b[b1] c", "b"},
                     DeleteCase{"PreviousRootOfTheLast", "c", "a[a1 a2 a3] b[b1]", "b"}),
     [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+TEST(TreeEditsSourceTest, SaveWritesTheNewOrder) {
+  PluginProject project;
+  PluginTree& tree = project.tree;
+  for (const char* event : {"a", "b"}) {
+    tree.SetRecord(*tree.AddRoot(event, event, std::nullopt),
+                   std::string("1•1•reg_") + event + "()•" + event + "()");
+  }
+  for (const char* command : {"a1", "a2"}) {
+    tree.SetRecord(*tree.AddChild("a", command, command, std::nullopt),
+                   std::string("2•1•") + command + "()•fun");
+  }
+  tree.SetRecord(*tree.AddChild("b", "b1", "b1", std::nullopt), "2•1•b1()•fun");
+  tree.Select(tree.Find("a"));
+  ASSERT_TRUE(MoveSelectedNodeDown(tree));
+  tree.Select(tree.Find("a2"));
+  ASSERT_TRUE(MoveSelectedNodeUp(tree));
+
+  StringSink sink;
+  WriteSource(project.info, project.includes, project.tree, sink);
+  EXPECT_THAT(sink.text(), testing::HasSubstr("\treg_b()\r\n\treg_a()\r\n}\r\n"));
+  EXPECT_THAT(sink.text(), testing::HasSubstr("public b()\r\n{\r\n\tb1()\r\n}\r\n\r\n\r\n"
+                                              "public a()\r\n{\r\n\ta2()\r\n\ta1()\r\n}\r\n"));
+}
 
 }  // namespace
 }  // namespace quorvel
