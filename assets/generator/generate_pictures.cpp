@@ -121,21 +121,6 @@ QPainterPath CirclePath(QPointF center, qreal radius) {
   return EllipsePath(center, radius, radius);
 }
 
-QPainterPath PolygonPath(std::initializer_list<QPointF> points) {
-  QPainterPath path;
-  bool first = true;
-  for (const QPointF& point : points) {
-    if (first) {
-      path.moveTo(point);
-      first = false;
-    } else {
-      path.lineTo(point);
-    }
-  }
-  path.closeSubpath();
-  return path;
-}
-
 // Turns a line or curve into a filled outline of the given width.
 QPainterPath Thicken(const QPainterPath& line, qreal width, Qt::PenCapStyle cap = Qt::RoundCap) {
   QPainterPathStroker stroker;
@@ -156,6 +141,12 @@ QPainterPath LinePath(std::initializer_list<QPointF> points) {
       path.lineTo(point);
     }
   }
+  return path;
+}
+
+QPainterPath PolygonPath(std::initializer_list<QPointF> points) {
+  QPainterPath path = LinePath(points);
+  path.closeSubpath();
   return path;
 }
 

@@ -6,6 +6,12 @@
 
 namespace quorvel {
 
+const TreeNode& RootOf(const TreeNode& node) {
+  const TreeNode* root = &node;
+  while (root->parent != nullptr) root = root->parent;
+  return *root;
+}
+
 TreeNode* PluginTree::AddRoot(std::string key, std::string caption, std::optional<int> picture) {
   return Append(nullptr, std::move(key), std::move(caption), picture);
 }

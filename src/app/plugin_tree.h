@@ -20,6 +20,9 @@ struct TreeNode {
   std::vector<std::unique_ptr<TreeNode>> children;
 };
 
+// The root node above `node`, or `node` itself at the root: the event that holds a command.
+const TreeNode& RootOf(const TreeNode& node);
+
 // Told of every structural change, so a view can follow row by row. `parent` is nullptr for the
 // root level; rows count from 0.
 class TreeObserver {

@@ -18,13 +18,6 @@ bool IsPalettePosition(const CommandPalette& palette, std::optional<int> positio
   return position && *position >= 1 && static_cast<std::size_t>(*position) <= palette.size();
 }
 
-// Commands belong to events: a selected command stands for the event that holds it.
-const TreeNode& EventOf(const TreeNode& node) {
-  const TreeNode* event = &node;
-  while (event->parent != nullptr) event = event->parent;
-  return *event;
-}
-
 }  // namespace
 
 AddOutcome AddCommand(PluginProject& project, std::optional<int> palette_position, Prompt& prompt) {
@@ -41,7 +34,8 @@ AddOutcome AddCommand(PluginProject& project, std::optional<int> palette_positio
 
   const TreeNode* selected = project.tree.selected();
   if (selected == nullptr) return AddOutcome::kNoTreeSelection;
-  TreeNode* node = project.tree.AddChild(EventOf(*selected).key, command.key + std::to_string(use),
+  // Commands belong to events: a selected command stands for the event that holds it.
+  TreeNode* node = project.tree.AddChild(RootOf(*selected).key, command.key + std::to_string(use),
                                          command.caption, command.picture);
   if (node == nullptr) return AddOutcome::kDuplicateKey;
   project.tree.SetRecord(*node, command.record);

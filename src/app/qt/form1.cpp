@@ -334,9 +334,8 @@ void Form1::AddCommandClicked() {
   // A node that just got its first child opens, so the new command can be seen.
   const TreeNode* selected = project_.tree.selected();
   if (project_.tree.size() > before && selected != nullptr) {
-    const TreeNode* event = selected;
-    while (event->parent != nullptr) event = event->parent;
-    if (event->children.size() == 1) tree_view_->expand(tree_model_->IndexOf(event));
+    const TreeNode& event = RootOf(*selected);
+    if (event.children.size() == 1) tree_view_->expand(tree_model_->IndexOf(&event));
   }
   ShowIncludes();
 }
