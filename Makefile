@@ -3,13 +3,14 @@
 #   make test   install what is missing, build (plain and sanitized), run every test; the core
 #               is also built alone without Qt, so a stray Qt include in it fails
 #   make bench  build and run the benchmarks
+#   make package  build the Debian package quorvel_VERSION_ARCH.deb into the project folder
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 SAN_BUILD ?= build-asan
 CORE_BUILD ?= build-core
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench deps build build-asan build-core clean
+.PHONY: run test bench package deps build build-asan build-core clean
 
 deps:
 	bash scripts/install-deps
@@ -36,5 +37,11 @@ test: build build-asan build-core
 bench: build
 	@set -e; for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
+# CPack stages and packs inside the build folder; the .deb lands here, where apt can install it.
+package: build
+	rm -f quorvel_*.deb $(BUILD)/quorvel_*.deb
+	cd $(BUILD) && cpack -G DEB
+	cp $(BUILD)/quorvel_*.deb .
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(CORE_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(CORE_BUILD) quorvel_*.deb

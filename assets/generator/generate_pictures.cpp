@@ -1,10 +1,13 @@
 // Paints Quorvel's 56 built-in pictures (32 x 32, 24-bit RGB) with QPainter and writes them as
 // PNG files named NN-name.png into the output folder.
 //
-// Usage: generate_pictures OUTPUT_DIR [--sheet SHEET.png]
+// Usage: generate_pictures OUTPUT_DIR [--icons ICON_DIR] [--sheet SHEET.png]
 //
-// With --sheet the program also writes a contact sheet that shows every picture at four times
-// its size next to a 16 x 16 reduction (also enlarged), for looking the set over.
+// With --icons it also paints the program's own icon into ICON_DIR as a hicolor icon theme
+// folder: hicolor/NxN/apps/quorvel.png for every size from 16 to 256 and
+// hicolor/scalable/apps/quorvel.svg. With --sheet it also writes a contact sheet that shows
+// every picture at four times its size next to a 16 x 16 reduction (also enlarged), for looking
+// the set over.
 
 #include <QColor>
 #include <QConicalGradient>
@@ -21,6 +24,7 @@
 #include <QRadialGradient>
 #include <QRectF>
 #include <QString>
+#include <QSvgGenerator>
 #include <QTransform>
 #include <algorithm>
 #include <array>
@@ -1152,6 +1156,74 @@ void DrawSlayPlayer(QPainter& painter) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The program's icon: a plugin tree on a blue tile, an event with two commands under it. It is
+// drawn on the pictures' 32-unit grid and scaled, so one drawing serves every size and the SVG.
+
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// A filled shape with a gradient of its colour and a thin outline that scales with the drawing.
+void FillIconShape(QPainter& painter, const QPainterPath& path, const QColor& color) {
+  const QRectF box = path.boundingRect();
+  QLinearGradient gradient(box.topLeft(), box.bottomLeft());
+  gradient.setColorAt(0.0, color.lighter(125));
+  gradient.setColorAt(1.0, color.darker(110));
+  painter.setBrush(gradient);
+  QPen pen(color.darker(200), 0.6);
+  pen.setJoinStyle(Qt::RoundJoin);
+  painter.setPen(pen);
+  painter.drawPath(path);
+}
+
+void DrawIcon(QPainter& painter) {
+  FillIconShape(painter, RectPath(1.0, 1.0, 30.0, 30.0, 6.0), QColor(kBlue));
+  const QPainterPath branches =
+      Thicken(LinePath({{8.0, 10.5}, {8.0, 24.5}, {14.5, 24.5}}), 2.4, Qt::FlatCap)
+          .united(Thicken(LinePath({{8.0, 16.0}, {14.5, 16.0}}), 2.4, Qt::FlatCap));
+  FillPlain(painter, branches, Qt::white);
+  FillIconShape(painter, RectPath(4.0, 4.0, 17.0, 7.0, 2.0), QColor(kOrange));
+  FillIconShape(painter, RectPath(14.0, 13.0, 14.0, 6.0, 2.0), QColor(kLime));
+  FillIconShape(painter, RectPath(14.0, 21.5, 14.0, 6.0, 2.0), QColor(kLime));
+}
+
+QImage PaintIcon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size / qreal(kSize), size / qreal(kSize));
+  DrawIcon(painter);
+  painter.end();
+  return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+bool WriteIconSvg(const QString& path) {
+  QSvgGenerator svg;
+  svg.setFileName(path);
+  svg.setSize(QSize(kSize, kSize));
+  svg.setViewBox(QRect(0, 0, kSize, kSize));
+  svg.setTitle("Quorvel");
+  svg.setDescription("The Quorvel icon: an event with two commands under it");
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  painter.setRenderHint(QPainter::Antialiasing);
+  DrawIcon(painter);
+  return painter.end();
+}
+
+// Writes the icon theme folder; returns the file that could not be written, or empty.
+QString WriteIcons(const QString& icon_dir) {
+  QDir dir(icon_dir);
+  for (int size : kIconSizes) {
+    const QString folder = QString("hicolor/%1x%1/apps").arg(size);
+    const QString path = dir.filePath(folder + "/quorvel.png");
+    if (!dir.mkpath(folder) || !PaintIcon(size).save(path, "PNG")) return path;
+  }
+  const QString path = dir.filePath("hicolor/scalable/apps/quorvel.svg");
+  if (!dir.mkpath("hicolor/scalable/apps") || !WriteIconSvg(path)) return path;
+  return {};
+}
+
+// ---------------------------------------------------------------------------------------------
 // The table: position, file name, drawing function.
 
 using DrawFunction = void (*)(QPainter&);
@@ -1265,10 +1337,13 @@ QImage ContactSheet(const std::array<QImage, kPictures.size()>& images) {
 int Run(int argc, char** argv) {
   QString output_dir;
   QString sheet_path;
+  QString icon_dir;
   for (int i = 1; i < argc; ++i) {
     const QString argument = QString::fromLocal8Bit(argv[i]);
     if (argument == "--sheet" && i + 1 < argc) {
       sheet_path = QString::fromLocal8Bit(argv[++i]);
+    } else if (argument == "--icons" && i + 1 < argc) {
+      icon_dir = QString::fromLocal8Bit(argv[++i]);
     } else if (output_dir.isEmpty() && !argument.startsWith("--")) {
       output_dir = argument;
     } else {
@@ -1277,7 +1352,8 @@ int Run(int argc, char** argv) {
     }
   }
   if (output_dir.isEmpty()) {
-    std::fprintf(stderr, "usage: generate_pictures OUTPUT_DIR [--sheet SHEET.png]\n");
+    std::fprintf(stderr,
+                 "usage: generate_pictures OUTPUT_DIR [--icons ICON_DIR] [--sheet SHEET.png]\n");
     return 2;
   }
   for (size_t i = 0; i < kPictures.size(); ++i) {
@@ -1305,6 +1381,13 @@ int Run(int argc, char** argv) {
     return 1;
   }
   std::printf("wrote %zu pictures to %s\n", kPictures.size(), qPrintable(dir.absolutePath()));
+  if (!icon_dir.isEmpty()) {
+    if (const QString failed = WriteIcons(icon_dir); !failed.isEmpty()) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(failed));
+      return 1;
+    }
+    std::printf("wrote the icon to %s\n", qPrintable(QDir(icon_dir).absolutePath()));
+  }
   return 0;
 }
 

@@ -34,7 +34,7 @@ struct PluginProject {
   std::vector<UseCounter> use_counters;  // one per command palette node, by position - 1
 
   std::filesystem::path help_file;
-  std::filesystem::path plugins_dir;
+  std::vector<std::filesystem::path> plugin_places;  // where plug-in folders were looked for
   std::vector<std::filesystem::path> plugin_folders;
   PluginLoadState load_state;
   std::vector<PluginProblem> plugin_problems;

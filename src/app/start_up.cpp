@@ -2,16 +2,18 @@
 
 namespace quorvel {
 
-void StartUp(PluginProject& project, const std::filesystem::path& program_folder,
-             PictureLoader& loader) {
+void StartUp(PluginProject& project, const ProgramPlaces& places, PictureLoader& loader) {
   project.includes.AddIfMissing("amxmodx");
-  project.help_file = program_folder / "Quorvel.hlp";
+  project.help_file = places.program_folder / "Quorvel.hlp";
   for (int i = 0; i < kBuiltInPictures; ++i) {
     project.image_list1.Append({});
     project.image_list2.Append({});
   }
-  project.plugins_dir = program_folder / "plugins";
-  project.plugin_folders = ListPluginFolders(project.plugins_dir);
+  project.plugin_places = PluginPlaces(places);
+  for (const std::filesystem::path& place : project.plugin_places) {
+    const std::vector<std::filesystem::path> folders = ListPluginFolders(place);
+    project.plugin_folders.insert(project.plugin_folders.end(), folders.begin(), folders.end());
+  }
   project.plugin_problems =
       PluginPicturePass(project.plugin_folders, project.image_list1, project.image_list2, loader);
   project.events = BuiltInEvents();
@@ -21,6 +23,11 @@ void StartUp(PluginProject& project, const std::filesystem::path& program_folder
   project.plugin_problems.insert(project.plugin_problems.end(), catalogue_problems.begin(),
                                  catalogue_problems.end());
   project.use_counters.assign(project.commands.size(), 0);
+}
+
+void StartUp(PluginProject& project, const std::filesystem::path& program_folder,
+             PictureLoader& loader) {
+  StartUp(project, ProgramPlaces{.program_folder = program_folder}, loader);
 }
 
 }  // namespace quorvel

@@ -17,6 +17,7 @@
 
 #include "app/project_snapshot.h"
 #include "app/qt/plugin_tree_model.h"
+#include "app/save_folder.h"
 #include "app/start_up.h"
 #include "catalog/record_summary.h"
 #include "codegen/source_writer.h"
@@ -88,10 +89,26 @@ void ShowFailure(QWidget* parent, const SaveResult& result) {
   box.exec();
 }
 
+// The file went into the documents folder: without this the user would look for it beside the
+// program.
+void ShowSavedInDocuments(QWidget* parent, const SaveResult& result,
+                          const std::filesystem::path& program_folder) {
+  QMessageBox box(QMessageBox::Information, "Quorvel",
+                  QString("The plugin was saved to \"%1\".\n\nThe program folder \"%2\" cannot "
+                          "be written into, so the file went into your documents folder.")
+                      .arg(Text(result.path.string()), Text(program_folder.string())),
+                  QMessageBox::Ok, parent);
+  box.setObjectName("SavedInDocuments");
+  box.exec();
+}
+
 }  // namespace
 
 Form1::Form1(std::filesystem::path program_folder, QWidget* parent)
-    : QWidget(parent), program_folder_(std::move(program_folder)), prompt_(this) {
+    : Form1(ProgramPlaces{.program_folder = std::move(program_folder)}, parent) {}
+
+Form1::Form1(ProgramPlaces places, QWidget* parent)
+    : QWidget(parent), places_(std::move(places)), prompt_(this) {
   setObjectName("Form1");
   setWindowTitle("Quorvel");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -105,7 +122,7 @@ Form1::Form1(std::filesystem::path program_folder, QWidget* parent)
   setFont(window_font);
 
   InitPictures();
-  StartUp(project_, program_folder_, picture_loader_);
+  StartUp(project_, places_, picture_loader_);
   for (const PluginProblem& problem : project_.plugin_problems) {
     qWarning().noquote() << "Quorvel: plug-in skipped from" << Text(DescribePluginProblem(problem));
   }
@@ -236,7 +253,7 @@ void Form1::BuildWidgets() {
               Twips(840, 9360, 1095, 285));
   SetHelp(file_name_edit_, 1004,
           "The name of the source file, without \".sma\". Save writes it into Quorvel's own "
-          "folder.");
+          "folder, or into your documents folder when Quorvel's folder cannot be written into.");
   connect(file_name_edit_, &QLineEdit::textChanged, this,
           [this](const QString& typed) { project_.info.file_name = typed.toStdString(); });
   AddButton(this, "Command3", "Save", Twips(2040, 9360, 855, 255));
@@ -353,11 +370,13 @@ void Form1::MoveDownClicked() {
 }
 
 bool Form1::SaveClicked() {
-  const SaveResult result = SaveSource(project_, program_folder_);
-  if (result.status != SaveStatus::kSaved) {
-    ShowFailure(this, result);
+  const PlacedSave saved =
+      SaveSourceWhereItCan(project_, places_, CanWriteInto(places_.program_folder));
+  if (saved.result.status != SaveStatus::kSaved) {
+    ShowFailure(this, saved.result);
     return false;
   }
+  if (saved.in_documents) ShowSavedInDocuments(this, saved.result, places_.program_folder);
   saved_snapshot_ = ProjectSnapshot(project_);
   return true;
 }

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/plugin_project.h"
+#include "app/program_places.h"
 #include "app/qt/picture_set.h"
 #include "app/qt/qt_picture_loader.h"
 #include "app/qt/qt_prompt.h"
@@ -34,7 +35,10 @@ class Form1 : public QWidget {
   Q_OBJECT
 
  public:
-  // `program_folder` holds the plug-in folders and receives the saved source files.
+  // Plug-in folders are read from the places PluginPlaces names; Save writes into the program
+  // folder, or into the documents folder when the program folder cannot be written into.
+  explicit Form1(ProgramPlaces places, QWidget* parent = nullptr);
+  // A program that knows only its own folder: it holds the plug-in folders and the saved files.
   explicit Form1(std::filesystem::path program_folder, QWidget* parent = nullptr);
   ~Form1() override;
 
@@ -63,7 +67,7 @@ class Form1 : public QWidget {
   void ShowTreeSelection();
   void TreeSelectionChanged();
 
-  std::filesystem::path program_folder_;
+  ProgramPlaces places_;
   PluginProject project_;
   QtPictureLoader picture_loader_;
   std::unique_ptr<PictureSet> pictures_;

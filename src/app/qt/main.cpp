@@ -1,13 +1,41 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
 #include <QScreen>
+#include <cstdio>
 
 #include "app/qt/form1.h"
+#include "app/qt/standard_places.h"
+#include "app/save_folder.h"
+#include "app/start_up_report.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorvel");
   QApplication::setApplicationVersion("1.2");
-  quorvel::Form1 window(QCoreApplication::applicationDirPath().toStdString());
+  // Desktops find the menu entry, and with it the icon, by the desktop file's name.
+  QGuiApplication::setDesktopFileName("quorvel");
+  QApplication::setWindowIcon(QIcon::fromTheme("quorvel", QIcon(":/icons/quorvel.png")));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Builds AMX Mod X server plugins from events and commands.");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  const QCommandLineOption list_palettes(
+      "list-palettes",
+      "Start up as usual, print the plug-in folders read, the save folder and the palettes, "
+      "and quit without showing the window.");
+  parser.addOption(list_palettes);
+  parser.process(app);
+
+  const quorvel::ProgramPlaces places = quorvel::StandardProgramPlaces();
+  quorvel::Form1 window(places);
+  if (parser.isSet(list_palettes)) {
+    const quorvel::SaveFolder save_folder =
+        quorvel::ChooseSaveFolder(places, quorvel::CanWriteInto(places.program_folder));
+    std::fputs(quorvel::DescribeStartUp(window.project(), save_folder).c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     window.move(screen->availableGeometry().center() - window.rect().center());
   }

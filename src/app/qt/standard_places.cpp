@@ -1,0 +1,27 @@
+#include "app/qt/standard_places.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace quorvel {
+namespace {
+
+// File names are bytes on the system; the locale's encoding turns them back into those bytes.
+std::filesystem::path LocalPath(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+}  // namespace
+
+ProgramPlaces StandardProgramPlaces() {
+  return {
+      .program_folder = LocalPath(QCoreApplication::applicationDirPath()),
+      .user_data_folder =
+          LocalPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)),
+      .documents_folder =
+          LocalPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
+  };
+}
+
+}  // namespace quorvel
