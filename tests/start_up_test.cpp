@@ -67,3 +67,55 @@ TEST(StartUpTest, PluginFoldersFollowTheBuiltInPicturesAndNodes) {
 
 }  // namespace
 }  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+TEST(StartUpTest, InstalledProgramReadsThePlacesInOrderPicturesFirst) {
+  namespace fs = std::filesystem;
+  TempFolder root;
+  const ProgramPlaces places{.program_folder = root.path() / "usr" / "bin",
+                             .user_data_folder = root.path() / "home" / ".local" / "share"};
+  const fs::path fixtures = fs::path(QUORVEL_FIXTURES) / "plugins";
+  const std::pair<fs::path, fs::path> copies[] = {
+      {fixtures / "worked_example" / "plugins" / "lights", places.program_folder / "plugins"},
+      {fs::path(QUORVEL_EXAMPLES) / "plugins" / "greetings",
+       root.path() / "usr" / "share" / "quorvel" / "plugins"},
+      {fixtures / "state_carried" / "plugins" / "a_first",
+       places.user_data_folder / "quorvel" / "plugins"},
+  };
+  for (const auto& [from, place] : copies) {
+    fs::create_directories(place / from.filename());
+    fs::copy(from, place / from.filename(), fs::copy_options::recursive);
+  }
+  AcceptingLoader loader;
+  PluginProject project;
+  StartUp(project, places, loader);
+
+  EXPECT_TRUE(project.plugin_problems.empty());
+  ASSERT_EQ(project.plugin_places.size(), 3u);
+  std::vector<fs::path> expected_folders;
+  for (const auto& [from, place] : copies) {
+    EXPECT_EQ(project.plugin_places[expected_folders.size()], place);
+    expected_folders.push_back(place / from.filename());
+  }
+  EXPECT_EQ(project.plugin_folders, expected_folders);
+  // Every place's pictures come before any plug-in group, so any plug-in may use them all.
+  std::vector<std::string> keys;
+  for (int position = 57; position <= static_cast<int>(project.image_list1.size()); ++position) {
+    keys.push_back(project.image_list1.at(position).key.value_or("(none)"));
+  }
+  EXPECT_EQ(keys, (std::vector<std::string>{"lamp.bmp", "dark.bmp", "greet.bmp", "icons\\wave.bmp",
+                                            "a.bmp"}));
+  std::vector<std::string> groups;
+  for (int root_position : project.commands.roots()) {
+    groups.push_back(project.commands.at(root_position).key);
+  }
+  EXPECT_EQ(groups,
+            (std::vector<std::string>{"playergroup", "precachegroup", "servergroup", "systemgroup",
+                                      "entitygroup", "lightsgroup", "greetgroup", "firstgroup"}));
+  EXPECT_EQ(project.use_counters.size(), project.commands.size());
+}
+
+}  // namespace
+}  // namespace quorvel
