@@ -3,13 +3,33 @@
 #include <QIcon>
 #include <QScreen>
 #include <cstdio>
+#include <string_view>
 
 #include "app/qt/form1.h"
 #include "app/qt/standard_places.h"
 #include "app/save_folder.h"
 #include "app/start_up_report.h"
 
+namespace {
+
+// Asking for help, the version or the listing shows no window, so it needs no display either:
+// it also answers over a plain terminal session.
+bool ShowsNoWindow(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    for (std::string_view option :
+         {"--list-palettes", "--help", "-h", "--help-all", "--version", "-v"}) {
+      if (argv[i] == option) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (ShowsNoWindow(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorvel");
   QApplication::setApplicationVersion("1.2");
