@@ -11,6 +11,10 @@ set(QUORVEL_MAINTAINER "The Quorvel developers <quorvel@example.org>" CACHE STRI
     "The package's maintainer")
 set(QUORVEL_APPSTREAM_ID "org.example.quorvel")
 
+# Installing and packing only copy what was built: `make package` builds first, and the package
+# test must never rebuild the tree that other tests are running from.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
+
 install(TARGETS quorvel RUNTIME DESTINATION bin)
 install(FILES packaging/quorvel.desktop DESTINATION share/applications)
 install(FILES packaging/quorvel-mime.xml DESTINATION share/mime/packages RENAME quorvel.xml)

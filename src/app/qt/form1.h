@@ -1,13 +1,14 @@
 #pragma once
 
 // Data flow: Form1 owns one PluginProject, the core's whole state. Its constructor runs StartUp
-// on it and then fills the widgets from it: the event palette (ListView1), the command palette
-// (TreeView2), the include list (List3) and the plugin tree (TreeView1, through PluginTreeModel,
-// which follows the core tree's changes row by row). Each slot reads the palettes' selection,
-// calls one core operation (AddEvent, AddCommand, DeleteSelectedNode, MoveSelectedNodeUp/Down,
-// SaveSource) with a QtPrompt where questions are asked, then shows the result. The text boxes
-// write through to PluginInfo as they are typed; the tree's selection writes through to the core
-// tree. Closing compares the project with its snapshot at the last save to know whether to ask.
+// on it with the program's places (where plug-in folders are read) and then fills the widgets
+// from it: the event palette (ListView1), the command palette (TreeView2), the include list
+// (List3) and the plugin tree (TreeView1, through PluginTreeModel, which follows the core tree's
+// changes row by row). Each slot reads the palettes' selection, calls one core operation
+// (AddEvent, AddCommand, DeleteSelectedNode, MoveSelectedNodeUp/Down, SaveSourceWhereItCan) with
+// a QtPrompt where questions are asked, then shows the result. The text boxes write through to
+// PluginInfo as they are typed; the tree's selection writes through to the core tree. Closing
+// compares the project with its snapshot at the last save to know whether to ask.
 
 #include <QWidget>
 #include <filesystem>
