@@ -98,6 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "Registers: reg(&1)\nHandles: public h()\nAsks:\n1. Q (a text)"}),
     [](const auto& info) { return info.param.name; });
 
+// A node's answers were given: its tooltip lists no questions, whatever its answers hold.
+TEST(DescribeNodeRecordTest, ListsNoQuestions) {
+  EXPECT_EQ(DescribeNodeRecord("1•3•register_clcmd(\"&1\",\"command_&1\")•command_&1(id)•Command:"),
+            "Registers: register_clcmd(\"&1\",\"command_&1\")\nHandles: public command_&1(id)");
+  EXPECT_EQ(DescribeNodeRecord("2•1•give_item(id,\"#1\")•Who:•Item:•fun"),
+            "Writes: give_item(id,\"#1\")\nNeeds the module: fun");
+  EXPECT_EQ(DescribeNodeRecord(""), "");
+}
+
 // The lines of a summary that end in an answer label.
 std::size_t LabelledLines(const std::string& text) {
   std::size_t count = 0;

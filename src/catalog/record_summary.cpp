@@ -32,7 +32,7 @@ std::string_view StopLine(QuestionStop stop) {
 
 class Summary {
  public:
-  explicit Summary(std::string_view record) : fields_(SplitRecord(record)) {}
+  Summary(std::string_view record, bool asks) : fields_(SplitRecord(record)), asks_(asks) {}
 
   const Fields& fields() const { return fields_; }
 
@@ -48,6 +48,7 @@ class Summary {
   // Adds the questions that adding the entry asks, in the order the prompts ask them: question n
   // stands in field n + `question_offset`.
   void AddQuestions(int question_offset) {
+    if (!asks_) return;
     const QuestionPlan plan = PlanQuestions(fields_, question_offset);
     if (!plan.questions.empty()) AddLine("Asks:");
     for (const Question& question : plan.questions) {
@@ -69,6 +70,7 @@ class Summary {
 
  private:
   Fields fields_;
+  bool asks_;  // false for a node whose questions were answered
   std::vector<std::string> lines_;
 };
 
@@ -99,16 +101,20 @@ void DescribeCommand(std::string_view subkind, Summary& summary) {
   if (!summary.fields().back().empty()) summary.AddField("Needs the module: ", size - 1);
 }
 
-}  // namespace
-
-std::string DescribeRecord(std::string_view record) {
+std::string Describe(std::string_view record, bool asks) {
   if (record.empty()) return "";
-  Summary summary(record);
+  Summary summary(record, asks);
   const std::string_view kind = summary.fields()[0];
   const std::string_view subkind = FieldAt(summary.fields(), 1).value_or("");
   if (kind == "1") DescribeEvent(subkind, summary);
   if (kind == "2") DescribeCommand(subkind, summary);
   return summary.Text();
 }
+
+}  // namespace
+
+std::string DescribeRecord(std::string_view record) { return Describe(record, true); }
+
+std::string DescribeNodeRecord(std::string_view record) { return Describe(record, false); }
 
 }  // namespace quorvel
