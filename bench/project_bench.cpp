@@ -46,6 +46,36 @@ void BM_InstantiateHudMessage(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateHudMessage);
 
+// Answers of `range` characters that each hold the next blank over and over: the fill goes once
+// over the record's own text, so the time grows with the answers' length alone.
+class BlankFilledAnswers : public Prompt {
+ public:
+  explicit BlankFilledAnswers(std::size_t length) : length_(length) {}
+  std::string Ask(std::string_view, std::string_view) override {
+    const std::string blank = "#" + std::to_string(++asked_ + 1);
+    std::string answer;
+    while (answer.size() + blank.size() <= length_) answer += blank;
+    return answer;
+  }
+
+ private:
+  std::size_t length_;
+  int asked_ = 0;
+};
+
+void BM_InstantiateAnswersHoldingBlanks(benchmark::State& state) {
+  const std::string record =
+      "2•1•set_hudmessage(#1,#2, #3, #4, #5, #6, #7, #8, #9, #10, #11)•R•G•B•X•Y•E•T•D•I•O•C•"
+      "amxmodx";
+  const int reuse[] = {3};
+  for (auto _ : state) {
+    BlankFilledAnswers prompt(static_cast<std::size_t>(state.range(0)));
+    benchmark::DoNotOptimize(InstantiateRecord(record, 2, reuse, prompt));
+  }
+  state.SetBytesProcessed(state.iterations() * 11 * state.range(0));
+}
+BENCHMARK(BM_InstantiateAnswersHoldingBlanks)->Arg(30)->Arg(32 << 10)->Arg(1 << 20);
+
 // A plugin of `events` events with ten commands each, written to a string.
 void BM_WriteSource(benchmark::State& state) {
   PluginProject project;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "catalog/command_palette.h"
 #include "scripted_prompt.h"
 
 namespace quorvel {
@@ -82,8 +84,18 @@ TEST_P(InstantiateRecordTest, AsksAndFills) {
   if (c.stop) {
     EXPECT_EQ(outcome.record, "");
     EXPECT_TRUE(outcome.fields.empty());
+    EXPECT_TRUE(outcome.answers.empty());
   } else {
     EXPECT_EQ(outcome.record, c.filled);
+  }
+  // Every span of typed text holds one of the answers, in order and apart.
+  std::size_t after = 0;
+  for (const TextSpan& span : outcome.answers) {
+    ASSERT_GE(span.offset, after);
+    ASSERT_LE(span.offset + span.size, outcome.record.size());
+    const std::string typed = outcome.record.substr(span.offset, span.size);
+    EXPECT_NE(std::find(c.answers.begin(), c.answers.end(), typed), c.answers.end()) << typed;
+    after = span.offset + span.size;
   }
 }
 
@@ -198,21 +210,41 @@ INSTANTIATE_TEST_SUITE_P(
                  {AskedText("One:")},
                  std::nullopt,
                  "2•1•f(&1)•One:•amxmodx"},
-        FillCase{"InsertedTextIsFilledByLaterNumbers",
+        // What an answer brings in is never searched for blanks again, by any number or marker.
+        FillCase{"InsertedTextIsNotFilledByLaterNumbers",
                  "2•1•f(&1,#2)•One:•Two:•amxmodx",
                  kCommand,
                  {"#2", "y"},
                  {AskedText("One:"), AskedNumber("Two:")},
                  std::nullopt,
-                 "2•1•f(y,y)•One:•Two:•amxmodx"},
-        // For the same number the text placeholders are filled before the number ones.
-        FillCase{"TextBeforeNumberOfTheSameNumber",
+                 "2•1•f(#2,y)•One:•Two:•amxmodx"},
+        FillCase{"InsertedTextIsNotFilledByItsOwnNumber",
                  "2•1•f(&1)•One:•amxmodx",
                  kCommand,
                  {"#1x"},
                  {AskedText("One:")},
                  std::nullopt,
-                 "2•1•f(#1xx)•One:•amxmodx"},
+                 "2•1•f(#1x)•One:•amxmodx"},
+        FillCase{"MessageHoldingBlanksIsKeptAsTyped",
+                 kPrintMessage,
+                 kCommand,
+                 {"id", "Top &10 players, press #3 or &2", ", 5"},
+                 {AskedNumber("Print to who? (id = Player that trigger event) (0 = ALL):"),
+                  AskedText("Message:"), AskedText("Extra (put ,) (Leave Blank for nothing):")},
+                 std::nullopt,
+                 R"(2•1•client_print(id,print_chat,"Top &10 players, press #3 or &2", 5))"
+                 "•Print to who? (id = Player that trigger event) (0 = ALL):•Message:"
+                 "•Extra (put ,) (Leave Blank for nothing):•amxmodx"},
+        // The re-use passes do not look into answers either, in the handler head or in the
+        // registration that the answer went into first.
+        FillCase{"ReusePassesSkipAnswers",
+                 kClientCommand,
+                 kEvent,
+                 {"a>1&1%NEWLINE%"},
+                 {AskedText("Command:")},
+                 std::nullopt,
+                 R"(1•3•register_clcmd("a>1&1%NEWLINE%","command_a>1&1%NEWLINE%"))"
+                 "•command_a>1&1%NEWLINE%(id)•Command:"},
         FillCase{"ReuseWithoutAnswerIsEmptied",
                  "2•1•f()•a>1b>0c>101•amxmodx",
                  kCommand,
@@ -292,6 +324,60 @@ TEST(InstantiateRecordLimitsTest, StopsAfterAskingQuestionOneHundredAndOne) {
   ASSERT_EQ(prompt.asked().size(), 101u);
   EXPECT_EQ(prompt.asked().back(), AskedNumber("Q101"));
 }
+
+// Answers that each hold the next blank many times: were answers searched again, the record
+// would grow with the power of the repetitions (and the program run out of memory).
+struct GrowthCase {
+  const char* name;
+  std::string_view key;  // of the built-in command
+  int repeats;
+};
+
+class AnswersHoldingBlanksTest : public testing::TestWithParam<GrowthCase> {};
+
+TEST_P(AnswersHoldingBlanksTest, GoInOnceAsTyped) {
+  CommandPalette palette;
+  FillCommandPalette(palette);
+  const int position = palette.Find(GetParam().key);
+  ASSERT_NE(position, 0);
+  const std::string& record = palette.at(position).record;
+  const Fields fields = SplitRecord(record);
+
+  // Answer n holds blank n + 1 of the same marker as blank n, over and over.
+  std::vector<std::string> answers;
+  std::vector<std::string> answer_table(kAnswerSlots);
+  for (const Placeholder& blank : FindPlaceholders(fields[2], "&#")) {
+    std::string answer;
+    const std::string next = std::string(1, blank.marker) + std::to_string(*blank.number + 1);
+    for (int i = 0; i < GetParam().repeats; ++i) answer += next;
+    answers.push_back(answer);
+    answer_table[static_cast<std::size_t>(*blank.number)] = answer;
+  }
+  ScriptedPrompt prompt(answers);
+  const std::vector<int> reuse_fields = {3};
+  const InstantiateOutcome outcome = InstantiateRecord(record, 2, reuse_fields, prompt);
+  ASSERT_TRUE(outcome.completed());
+  EXPECT_EQ(prompt.asked().size(), answers.size());
+
+  std::size_t expected_size = fields[2].size();
+  std::string expected_code;
+  std::size_t copied = 0;
+  for (const Placeholder& blank : FindPlaceholders(fields[2], "&#")) {
+    expected_code += fields[2].substr(copied, blank.at - copied);
+    expected_code += answer_table[static_cast<std::size_t>(*blank.number)];
+    copied = blank.at + blank.size;
+    expected_size += answer_table[static_cast<std::size_t>(*blank.number)].size() - blank.size;
+  }
+  expected_code += fields[2].substr(copied);
+  ASSERT_EQ(outcome.fields[2].size(), expected_size);
+  EXPECT_EQ(outcome.fields[2], expected_code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BuiltIn, AnswersHoldingBlanksTest,
+    testing::Values(GrowthCase{"SetHudMessage", "player-sethudmessage(1st)", 10},
+                    GrowthCase{"PrintsMessageOnChat", "player-printsmessageonuser(onchat)", 20000}),
+    [](const auto& info) { return info.param.name; });
 
 // The include upkeep of a command reads the last field before the rebuild, so empty fields stay.
 TEST(InstantiateRecordFieldsTest, FieldsKeepEmptiedOnes) {

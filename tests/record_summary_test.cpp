@@ -6,9 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/start_up.h"
 #include "catalog/command_palette.h"
 #include "catalog/event_palette.h"
+#include "editing/add_command.h"
+#include "editing/add_event.h"
 #include "records/entry_record.h"
+#include "scripted_prompt.h"
+#include "temp_folder.h"
 
 namespace quorvel {
 namespace {
@@ -39,10 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "Needs the module: fun"},
         SummaryCase{"CommandWithoutQuestions", "2•1•f()•amxmodx",
                     "Writes: f()\nNeeds the module: amxmodx"},
-        // "&12" holds the digits of 1 and 2 but is placeholder 12; "#1" and "#2" decide.
-        SummaryCase{"WholeDigitRunsDecideTheLabel", "2•1•f(&12,#1,#2)•A•B•fun",
-                    "Writes: f(&12,#1,#2)\nAsks:\n1. A (a number)\n2. B (a number)\n"
-                    "Needs the module: fun"},
+        // Blank 1 is the first "1", in "&12"; the "2" after it stands behind "1" and asks
+        // nothing, so the prompts ask one text question and so does the tooltip.
+        SummaryCase{"BlanksAreFoundByTheDigitScan", "2•1•f(&12,#1,#2)•A•B•fun",
+                    "Writes: f(&12,#1,#2)\nAsks:\n1. A (a text)\nNeeds the module: fun"},
+        // The README's example: the first "1" is the one in "1.0", so nothing is asked.
+        SummaryCase{"DigitBeforeTheBlankAsksNothing", "2•1•set_task(1.0,\"&1\")•Name:•amxmodx",
+                    "Writes: set_task(1.0,\"&1\")\nNeeds the module: amxmodx"},
         SummaryCase{"FixedEvent",
                     "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)",
                     "Registers: register_event(\"ResetHUD\",\"event_spawn\",\"be\")\n"
@@ -71,13 +79,33 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"CommandOfUnknownSubkind", "2•7•f(&1)•Q•fun",
                     "Writes nothing into the plugin.\nAsks:\n1. Q (a text)\nNeeds the module: fun"},
         SummaryCase{"QuestionWithoutPlaceholder", "2•1•f(#)•Q•fun",
-                    "Writes: f(#)\nAsks:\n1. Q\nNeeds the module: fun"},
+                    "Writes: f(#)\nNeeds the module: fun"},
+        SummaryCase{"HitAtStart", "2•1•1(&1)•Q•fun",
+                    "Writes: 1(&1)\nIs added unfilled: its code begins with the digit of blank "
+                    "1.\nNeeds the module: fun"},
+        SummaryCase{"SecondBlankWithoutQuestion", "2•1•f(&1,#2)•Q",
+                    "Writes: f(&1,#2)\nAsks:\n1. Q (a text)\nIs added unfilled: a blank of its "
+                    "code has no question.\nNeeds the module: Q"},
         SummaryCase{"PlaceholderAtStart", "2•1•&1•Q•fun",
                     "Writes: &1\nAsks:\n1. Q (a text)\nNeeds the module: fun"},
-        SummaryCase{"EventMissingHandler", "1•3•reg(&1)", "Registers: reg(&1)"},
+        SummaryCase{"EventMissingHandler", "1•3•reg(&1)",
+                    "Registers: reg(&1)\nIs added unfilled: a blank of its code has no question."},
         SummaryCase{"EventMissingQuestion", "1•3•reg(&1)•h()",
-                    "Registers: reg(&1)\nHandles: public h()"}),
+                    "Registers: reg(&1)\nHandles: public h()\nIs added unfilled: a blank of its "
+                    "code has no question."},
+        // The prompts scan any event's code, whatever its subkind.
+        SummaryCase{"FixedEventWithABlank", "1•1•reg(&1)•h()•Q",
+                    "Registers: reg(&1)\nHandles: public h()\nAsks:\n1. Q (a text)"}),
     [](const auto& info) { return info.param.name; });
+
+// A node's answers were given: its tooltip lists no questions, whatever its answers hold.
+TEST(DescribeNodeRecordTest, ListsNoQuestions) {
+  EXPECT_EQ(DescribeNodeRecord("1•3•register_clcmd(\"&1\",\"command_&1\")•command_&1(id)•Command:"),
+            "Registers: register_clcmd(\"&1\",\"command_&1\")\nHandles: public command_&1(id)");
+  EXPECT_EQ(DescribeNodeRecord("2•1•give_item(id,\"#1\")•Who:•Item:•fun"),
+            "Writes: give_item(id,\"#1\")\nNeeds the module: fun");
+  EXPECT_EQ(DescribeNodeRecord(""), "");
+}
 
 // The lines of a summary that end in an answer label.
 std::size_t LabelledLines(const std::string& text) {
@@ -111,6 +139,127 @@ TEST(DescribeBuiltInTest, LabelsEveryQuestion) {
     }
     EXPECT_EQ(LabelledLines(text), SplitRecord(node.record).size() - 4) << node.key;
   }
+}
+
+// The questions a tooltip lists under "Asks:", as the prompt would be asked them.
+std::vector<ScriptedPrompt::Asked> ListedQuestions(std::string_view tooltip) {
+  std::vector<ScriptedPrompt::Asked> listed;
+  bool asking = false;
+  for (std::size_t start = 0; start <= tooltip.size();) {
+    std::size_t end = tooltip.find('\n', start);
+    if (end == std::string_view::npos) end = tooltip.size();
+    std::string_view line = tooltip.substr(start, end - start);
+    start = end + 1;
+    if (line == "Asks:") {
+      asking = true;
+      continue;
+    }
+    const std::size_t dot = line.find(". ");
+    if (!asking || dot == std::string_view::npos || dot == 0 ||
+        line.substr(0, dot).find_first_not_of("0123456789") != std::string_view::npos) {
+      asking = false;
+      continue;
+    }
+    line.remove_prefix(dot + 2);
+    if (line.ends_with(" (a number)")) {
+      listed.push_back(AskedNumber(line.substr(0, line.size() - 11)));
+    } else if (line.ends_with(" (a text)")) {
+      listed.push_back(AskedText(line.substr(0, line.size() - 9)));
+    } else {
+      ADD_FAILURE() << "a question without its kind: " << line;
+    }
+  }
+  return listed;
+}
+
+// Answers that hold no digit, so that no answer can look like a blank.
+std::vector<std::string> Answers() { return {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}; }
+
+// The window's palettes with the example plug-in loaded, and an event to add commands under.
+class TooltipMatchesPromptsTest : public testing::Test {
+ protected:
+  TooltipMatchesPromptsTest() {
+    std::filesystem::copy(std::filesystem::path(QUORVEL_EXAMPLES) / "plugins",
+                          program_folder_.path() / "plugins",
+                          std::filesystem::copy_options::recursive);
+    StartUp(project_, program_folder_.path(), loader_);
+  }
+
+  // Adds the command at `position` under a fresh event and checks its prompts against its
+  // tooltip.
+  void CheckCommand(int position) {
+    const PaletteNode& node = project_.commands.at(position);
+    if (node.record.empty()) return;  // a group asks nothing and shows its own tooltip
+    TreeNode* event = project_.tree.AddRoot("event" + std::to_string(position), "Event", 1);
+    ASSERT_NE(event, nullptr);
+    project_.tree.Select(event);
+    ScriptedPrompt prompt(Answers());
+    AddCommand(project_, position, prompt);
+    EXPECT_EQ(prompt.asked(), ListedQuestions(DescribeRecord(node.record)))
+        << node.key << ": " << DescribeRecord(node.record);
+    ++checked_commands_;
+  }
+
+  struct Accepting : PictureLoader {
+    bool Load(const std::filesystem::path&) override { return true; }
+  };
+
+  TempFolder program_folder_;
+  Accepting loader_;
+  PluginProject project_;
+  int checked_commands_ = 0;
+};
+
+TEST_F(TooltipMatchesPromptsTest, EveryEventOfThePalette) {
+  ASSERT_EQ(project_.events.size(), 17u);
+  for (int position = 1; position <= static_cast<int>(project_.events.size()); ++position) {
+    const EventEntry& entry = project_.events[static_cast<std::size_t>(position - 1)];
+    ScriptedPrompt prompt(Answers());
+    AddEvent(project_, position, prompt);
+    EXPECT_EQ(prompt.asked(), ListedQuestions(DescribeRecord(entry.record))) << entry.key;
+  }
+}
+
+TEST_F(TooltipMatchesPromptsTest, EveryBuiltInAndExampleCommand) {
+  ASSERT_TRUE(project_.plugin_problems.empty());
+  ASSERT_NE(project_.commands.Find("greet-hello"), 0);
+  for (int position = 1; position <= static_cast<int>(project_.commands.size()); ++position) {
+    CheckCommand(position);
+  }
+  EXPECT_EQ(checked_commands_, 35 + 3);
+}
+
+// Plug-in authors can write any code; whatever the prompts make of it, the tooltip says.
+TEST_F(TooltipMatchesPromptsTest, CommandsWithStrayDigitsAndBrokenBlanks) {
+  std::string hundred_and_one = "2•1•f(";
+  std::string questions;
+  for (int n = 1; n <= 101; ++n) {
+    hundred_and_one += "#" + std::to_string(n) + ",";
+    questions += "•Q" + std::to_string(n);
+  }
+  hundred_and_one += ")" + questions + "•amxmodx";
+  const std::string records[] = {
+      "2•1•f(&12,#1,#2)•A•B•fun",
+      "2•1•set_task(1.0,\"&1\")•Name:•amxmodx",
+      "2•1•set_task(5.0,\"&1\",#2)•Name:•Id:•amxmodx",
+      "2•1•f(#2,#1)•One:•Two:•amxmodx",
+      "2•1•f(1,#1)•Who:•amxmodx",
+      "2•1•1(&1)•One:•amxmodx",
+      "2•1•f(&1,&2)•One:",
+      "2•1•f(&1)",
+      "2•7•f(&1,#2)•One:•Two:•fun",
+      "2•1•f(&10,&1,&2,&3,&4,&5,&6,&7,&8,&9)•1•2•3•4•5•6•7•8•9•10•amxmodx",
+      hundred_and_one,
+  };
+  for (const std::string& record : records) {
+    const int position = project_.commands.Add(
+        "playergroup", "test-" + std::to_string(project_.commands.size()), "Test", std::nullopt);
+    ASSERT_NE(position, 0);
+    project_.commands.SetRecord(position, record);
+    project_.use_counters.push_back(0);
+    CheckCommand(position);
+  }
+  EXPECT_EQ(checked_commands_, static_cast<int>(std::size(records)));
 }
 
 }  // namespace

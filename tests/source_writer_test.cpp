@@ -5,6 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "amxx_compiler.h"
+#include "editing/add_command.h"
+#include "editing/add_event.h"
+#include "scripted_prompt.h"
 #include "temp_folder.h"
 
 namespace quorvel {
@@ -86,6 +90,20 @@ TEST(WriteSourceTest, EscapesExpandInCommandsOnly) {
   EXPECT_NE(source.find("\tone()\r\n\ttwo()%newline%\r\n"), std::string::npos);
 }
 
+// What the user typed into a statement is written as typed; only the entry's own text has escapes.
+TEST(WriteSourceTest, EscapesInAnswersAreWrittenAsTyped) {
+  PluginProject project;
+  Event(project.tree, "e", "1•2•e()");
+  const std::string record = "2•1•say(\"a%NEWLINE%b\")%NEWLINE%%TAB%say(\"%TAB%\")•amxmodx";
+  TreeNode* command = project.tree.AddChild("e", "c0", "c0", std::nullopt);
+  const std::size_t first = record.find("a%NEWLINE%b");
+  const std::size_t second = record.rfind("%TAB%");
+  project.tree.SetRecord(*command, record, {{first, 11}, {second, 5}});
+  EXPECT_NE(Source(project).find("\tsay(\"a%NEWLINE%b\")\r\n\tsay(\"%TAB%\")\r\n"),
+            std::string::npos)
+      << Source(project);
+}
+
 TEST(WriteSourceTest, NodesOfUnknownKindsWriteNothing) {
   PluginProject project;
   Event(project.tree, "e", "1•2•e()");
@@ -163,6 +181,33 @@ TEST_F(SaveSourceTest, UnencodableTextWritesNothingAndKeepsTheOldFile) {
   EXPECT_NE(result.detail.find("U+2605"), std::string::npos);
   EXPECT_NE(result.detail.find("register_plugin(\"Caf\u00e9 \u2605\""), std::string::npos);
   EXPECT_EQ(ReadFile(folder_.path() / "keep.sma"), before);
+}
+
+// Answers that hold blanks and escapes reach the file exactly as typed, and the file compiles.
+TEST_F(SaveSourceTest, HostileAnswersAreSavedAsTypedAndCompile) {
+  project_.events = BuiltInEvents();
+  FillCommandPalette(project_.commands);
+  project_.use_counters.assign(project_.commands.size(), 0);
+  project_.includes.AddIfMissing("amxmodx");
+  ScriptedPrompt no_questions;
+  ASSERT_EQ(AddEvent(project_, 1, no_questions), AddOutcome::kAdded);  // Player Spawn
+  project_.tree.Select(project_.tree.roots().front().get());
+  ScriptedPrompt prompt({"id", "Top &10 players, press #3 or &2%NEWLINE%%TAB%>1 100%", ", 5"});
+  ASSERT_EQ(
+      AddCommand(project_, project_.commands.Find("player-printsmessageonuser(onchat)"), prompt),
+      AddOutcome::kAdded);
+  project_.info.file_name = "hostile";
+  ASSERT_EQ(SaveSource(project_, folder_.path()).status, SaveStatus::kSaved);
+
+  const std::filesystem::path saved = folder_.path() / "hostile.sma";
+  EXPECT_NE(ReadFile(saved).find("public event_spawn(id)\r\n{\r\n\tclient_print(id,print_chat,"
+                                 "\"Top &10 players, press #3 or &2%NEWLINE%%TAB%>1 100%\", 5)\r\n"
+                                 "}\r\n"),
+            std::string::npos)
+      << ReadFile(saved);
+  if (!HaveAmxxCompiler()) GTEST_SKIP() << "no AMX Mod X compiler at " << AmxxCompiler();
+  const CompileResult compiled = CompileSource(saved);
+  EXPECT_EQ(compiled.exit_code, 0) << compiled.output;
 }
 
 TEST_F(SaveSourceTest, WritesWindows1252Bytes) {

@@ -50,8 +50,9 @@ const TreeNode* PluginTree::Find(std::string_view key) const {
   return it == index_.end() ? nullptr : it->second;
 }
 
-void PluginTree::SetRecord(TreeNode& node, std::string record) {
+void PluginTree::SetRecord(TreeNode& node, std::string record, std::vector<TextSpan> answers) {
   node.record = std::move(record);
+  node.answers = std::move(answers);
   if (observer_) observer_->NodeChanged(&node);
 }
 

@@ -8,15 +8,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "records/entry_record.h"
+
 namespace quorvel {
 
 // One node of the plugin under construction: an event at the root, its commands beneath.
 struct TreeNode {
   std::string key;  // unique in the tree
   std::string caption;
-  std::optional<int> picture;  // 1-based position in the picture lists
-  std::string record;          // the node's entry record
-  TreeNode* parent = nullptr;  // nullptr for a root node
+  std::optional<int> picture;     // 1-based position in the picture lists
+  std::string record;             // the node's entry record
+  std::vector<TextSpan> answers;  // where the user's answers stand in `record`: kept as typed
+  TreeNode* parent = nullptr;     // nullptr for a root node
   std::vector<std::unique_ptr<TreeNode>> children;
 };
 
@@ -55,7 +58,8 @@ class PluginTree {
   TreeNode* Find(std::string_view key);
   const TreeNode* Find(std::string_view key) const;
 
-  void SetRecord(TreeNode& node, std::string record);
+  // `answers` are the spans of `record` that the user typed; Save writes them exactly as typed.
+  void SetRecord(TreeNode& node, std::string record, std::vector<TextSpan> answers = {});
 
   // Removes the node with its whole subtree; the selection is cleared if it was inside.
   // False when the key is unknown.

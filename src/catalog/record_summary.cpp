@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "records/blank_scan.h"
 #include "records/entry_record.h"
 
 namespace quorvel {
@@ -12,25 +13,26 @@ namespace {
 
 constexpr std::string_view kWritesNothing = "Writes nothing into the plugin.";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+std::string_view KindLabel(BlankKind kind) {
+  return kind == BlankKind::kNumber ? " (a number)" : " (a text)";
+}
 
-// How question `number` is asked: by the marker of its first placeholder in the code template,
-// "#" for a number and "&" for a text. The digits must be the whole run, so "#10" is not "#1".
-std::string_view AnswerLabel(std::string_view code, int number) {
-  const std::string digits = std::to_string(number);
-  for (std::size_t at = code.find(digits); at != std::string_view::npos;
-       at = code.find(digits, at + 1)) {
-    const std::size_t end = at + digits.size();
-    if (at == 0 || (end < code.size() && IsDigit(code[end]))) continue;
-    if (code[at - 1] == '#') return " (a number)";
-    if (code[at - 1] == '&') return " (a text)";
+// Why adding the entry keeps its record unfilled, after the questions listed before it.
+std::string_view StopLine(QuestionStop stop) {
+  switch (stop) {
+    case QuestionStop::kHitAtStart:
+      return "Is added unfilled: its code begins with the digit of blank 1.";
+    case QuestionStop::kMissingQuestion:
+      return "Is added unfilled: a blank of its code has no question.";
+    case QuestionStop::kAboveLastBlank:
+      break;
   }
-  return "";
+  return "Is added unfilled: its code has a blank numbered above 100.";
 }
 
 class Summary {
  public:
-  explicit Summary(std::string_view record) : fields_(SplitRecord(record)) {}
+  Summary(std::string_view record, bool asks) : fields_(SplitRecord(record)), asks_(asks) {}
 
   const Fields& fields() const { return fields_; }
 
@@ -43,16 +45,17 @@ class Summary {
 
   void AddLine(std::string line) { lines_.push_back(std::move(line)); }
 
-  // Adds the questions standing in fields `first` up to `end` (exclusive), numbered from 1.
-  void AddQuestions(std::size_t first, std::size_t end) {
-    if (first >= end) return;
-    const std::string_view code = FieldAt(fields_, 2).value_or("");
-    AddLine("Asks:");
-    for (std::size_t index = first; index < end; ++index) {
-      const int number = static_cast<int>(index - first) + 1;
-      AddLine(std::to_string(number) + ". " + fields_[index] +
-              std::string(AnswerLabel(code, number)));
+  // Adds the questions that adding the entry asks, in the order the prompts ask them: question n
+  // stands in field n + `question_offset`.
+  void AddQuestions(int question_offset) {
+    if (!asks_) return;
+    const QuestionPlan plan = PlanQuestions(fields_, question_offset);
+    if (!plan.questions.empty()) AddLine("Asks:");
+    for (const Question& question : plan.questions) {
+      AddLine(std::to_string(question.number) + ". " + std::string(question.text) +
+              std::string(KindLabel(question.kind)));
     }
+    if (plan.stop) AddLine(std::string(StopLine(*plan.stop)));
   }
 
   std::string Text() const {
@@ -67,11 +70,11 @@ class Summary {
 
  private:
   Fields fields_;
+  bool asks_;  // false for a node whose questions were answered
   std::vector<std::string> lines_;
 };
 
 void DescribeEvent(std::string_view subkind, Summary& summary) {
-  const std::size_t size = summary.fields().size();
   if (subkind == "1") {
     summary.AddField("Registers: ", 2);
     summary.AddField("Handles: public ", 3);
@@ -81,8 +84,8 @@ void DescribeEvent(std::string_view subkind, Summary& summary) {
   } else if (subkind == "3") {
     summary.AddField("Registers: ", 2);
     summary.AddField("Handles: public ", 3);
-    summary.AddQuestions(4, size);
   }
+  summary.AddQuestions(kEventQuestionOffset);
 }
 
 // A command's last field is its include module; a record of fewer than four fields has none.
@@ -93,21 +96,25 @@ void DescribeCommand(std::string_view subkind, Summary& summary) {
   } else {
     summary.AddLine(std::string(kWritesNothing));
   }
+  summary.AddQuestions(kCommandQuestionOffset);
   if (size < 4) return;
-  summary.AddQuestions(3, size - 1);
   if (!summary.fields().back().empty()) summary.AddField("Needs the module: ", size - 1);
 }
 
-}  // namespace
-
-std::string DescribeRecord(std::string_view record) {
+std::string Describe(std::string_view record, bool asks) {
   if (record.empty()) return "";
-  Summary summary(record);
+  Summary summary(record, asks);
   const std::string_view kind = summary.fields()[0];
   const std::string_view subkind = FieldAt(summary.fields(), 1).value_or("");
   if (kind == "1") DescribeEvent(subkind, summary);
   if (kind == "2") DescribeCommand(subkind, summary);
   return summary.Text();
 }
+
+}  // namespace
+
+std::string DescribeRecord(std::string_view record) { return Describe(record, true); }
+
+std::string DescribeNodeRecord(std::string_view record) { return Describe(record, false); }
 
 }  // namespace quorvel

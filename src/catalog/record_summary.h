@@ -13,4 +13,8 @@ namespace quorvel {
 // never fails.
 std::string DescribeRecord(std::string_view record);
 
+// What a node of the plugin tree writes: as DescribeRecord, without the questions, which were
+// asked and answered when the node was added. Its answers may hold anything, blanks included.
+std::string DescribeNodeRecord(std::string_view record);
+
 }  // namespace quorvel

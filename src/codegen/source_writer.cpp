@@ -1,23 +1,16 @@
 #include "codegen/source_writer.h"
 
 #include <string_view>
+#include <vector>
 
 #include "records/cp1252.h"
 #include "records/entry_record.h"
+#include "records/line_escapes.h"
 
 namespace quorvel {
 namespace {
 
 constexpr std::string_view kTab = "\t";
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  std::size_t pos = 0;
-  while ((pos = text.find(from, pos)) != std::string::npos) {
-    text.replace(pos, from.size(), to);
-    pos += to.size();
-  }
-  return text;
-}
 
 bool IsEvent(const Fields& fields) { return FieldAt(fields, 0) == "1"; }
 
@@ -38,19 +31,33 @@ std::optional<std::string_view> HandlerHead(const Fields& fields) {
   return std::nullopt;
 }
 
-// The statement of a command (kind "2", subkind "1") with its escapes expanded, or none.
-std::optional<std::string> Statement(const Fields& fields) {
+// The answers typed into `span` of a node's record, counted from the start of the span.
+std::vector<TextSpan> AnswersIn(const TreeNode& node, TextSpan span) {
+  std::vector<TextSpan> inside;
+  for (const TextSpan& answer : node.answers) {
+    if (answer.offset >= span.offset && answer.offset + answer.size <= span.offset + span.size) {
+      inside.push_back({answer.offset - span.offset, answer.size});
+    }
+  }
+  return inside;
+}
+
+// The statement of a command (kind "2", subkind "1") with the escapes of its own text
+// expanded, or none. The answers typed into it are written exactly as typed.
+std::optional<std::string> Statement(const TreeNode& node) {
+  const Fields fields = SplitRecord(node.record);
   if (FieldAt(fields, 0) != "2" || FieldAt(fields, 1) != "1") return std::nullopt;
-  const auto code = FieldAt(fields, 2);
+  const auto code = FieldSpan(node.record, 2);
   if (!code) return std::nullopt;
-  return ReplaceAll(ReplaceAll(std::string(*code), "%NEWLINE%", "\r\n"), "%TAB%", kTab);
+  return ExpandLineEscapes(std::string_view(node.record).substr(code->offset, code->size),
+                           AnswersIn(node, *code));
 }
 
 void WriteFunction(const TreeNode& event, std::string_view head, LineSink& sink) {
   sink.WriteLine("public " + std::string(head));
   sink.WriteLine("{");
   for (const auto& child : event.children) {
-    if (const auto statement = Statement(SplitRecord(child->record))) {
+    if (const auto statement = Statement(*child)) {
       sink.WriteLine(std::string(kTab) + *statement);
     }
   }

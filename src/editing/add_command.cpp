@@ -9,9 +9,8 @@
 namespace quorvel {
 namespace {
 
-// A command's questions follow its code template; only the first question field gets a
-// re-use pass, as command templates hold no re-use placeholders.
-constexpr int kCommandQuestionOffset = 2;
+// Only the first question field gets a re-use pass, as command templates hold no re-use
+// placeholders.
 constexpr std::array<int, 1> kCommandReuseFields = {3};
 
 bool IsPalettePosition(const CommandPalette& palette, std::optional<int> position) {
@@ -44,7 +43,7 @@ AddOutcome AddCommand(PluginProject& project, std::optional<int> palette_positio
       InstantiateRecord(command.record, kCommandQuestionOffset, kCommandReuseFields, prompt);
   if (!filled.completed()) return AddOutcome::kFillStopped;
   // The prompt is modal: nothing can remove the node while it is open.
-  project.tree.SetRecord(*node, filled.record);
+  project.tree.SetRecord(*node, filled.record, filled.answers);
   // The last field is the include module; an empty one counts as the empty name.
   project.includes.AddIfMissing(filled.fields.back());
   return AddOutcome::kAdded;

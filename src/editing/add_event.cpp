@@ -8,9 +8,7 @@
 namespace quorvel {
 namespace {
 
-// An event's questions follow its handler head; the handler head is filled before the
-// registration statement.
-constexpr int kEventQuestionOffset = 3;
+// The handler head is filled before the registration statement.
 constexpr std::array<int, 2> kEventReuseFields = {3, 2};
 
 const EventEntry* SelectedEvent(std::span<const EventEntry> events, std::optional<int> position) {
@@ -36,7 +34,7 @@ AddOutcome AddEvent(PluginProject& project, std::optional<int> event_position, P
       InstantiateRecord(entry->record, kEventQuestionOffset, kEventReuseFields, prompt);
   if (!filled.completed()) return AddOutcome::kFillStopped;
   // The prompt is modal: nothing can remove the node while it is open.
-  project.tree.SetRecord(*node, filled.record);
+  project.tree.SetRecord(*node, filled.record, filled.answers);
   return AddOutcome::kAdded;
 }
 

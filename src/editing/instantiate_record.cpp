@@ -1,5 +1,6 @@
 #include "editing/instantiate_record.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -12,47 +13,6 @@ namespace {
 using AnswerTable = std::array<std::string, kAnswerSlots>;
 
 constexpr std::size_t kTemplateField = 2;
-constexpr int kLastSlot = kAnswerSlots - 1;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The length of the run of digits that starts at `from`.
-std::size_t DigitRun(std::string_view text, std::size_t from) {
-  std::size_t end = from;
-  while (end < text.size() && IsDigit(text[end])) ++end;
-  return end - from;
-}
-
-// One left-to-right pass: every `marker` whose whole digit run reads `number` becomes `answer`.
-// The inserted text is not looked at again by this pass.
-std::string ReplacePlaceholder(std::string_view text, char marker, std::string_view number,
-                               std::string_view answer) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == marker) {
-      const std::size_t run = DigitRun(text, i + 1);
-      if (text.substr(i + 1, run) == number) {
-        out += answer;
-        i += 1 + run;
-        continue;
-      }
-    }
-    out += text[i];
-    ++i;
-  }
-  return out;
-}
-
-// Fills the placeholders numbered 1 to 100 of every marker in `markers`, number by number and,
-// for each number, marker by marker.
-void FillPlaceholders(std::string& field, std::string_view markers, const AnswerTable& answers) {
-  for (int n = 1; n <= kLastSlot; ++n) {
-    const std::string number = std::to_string(n);
-    for (const char marker : markers) field = ReplacePlaceholder(field, marker, number, answers[n]);
-  }
-}
 
 struct Label {
   std::string_view message_prefix;
@@ -62,36 +22,43 @@ struct Label {
 constexpr Label kTextLabel{"[TEXT] ", "Question [TEXT]"};
 constexpr Label kNumberLabel{"[NUMBER] ", "Question [NUMBER]"};
 
-// The label the character before a hit asks with, or nullptr when it asks nothing.
-const Label* LabelFor(char marker) {
-  if (marker == '&') return &kTextLabel;
-  if (marker == '#') return &kNumberLabel;
-  return nullptr;
+FillStop StopOf(QuestionStop stop) {
+  switch (stop) {
+    case QuestionStop::kHitAtStart:
+      return FillStop::kHitAtStart;
+    case QuestionStop::kMissingQuestion:
+      return FillStop::kMissingQuestion;
+    case QuestionStop::kAboveLastBlank:
+      break;
+  }
+  return FillStop::kAnswerOutOfRange;
 }
 
-// Asks the questions of the template in the order of their numbers. Number N is only looked for
-// behind the hit of N - 1, also inside a longer run of digits, and a hit behind a character that
-// is no marker uses its number up without asking.
+// Asks the planned questions in order; the answer of a number above the last slot is dropped.
 std::optional<FillStop> AskQuestions(const Fields& fields, int question_offset, Prompt& prompt,
                                      AnswerTable& answers) {
-  const std::string_view field = fields[kTemplateField];
-  std::size_t from = 0;
-  for (int n = 1;; ++n) {
-    const std::size_t hit = field.find(std::to_string(n), from);
-    if (hit == std::string_view::npos) return std::nullopt;
-    if (hit == 0) return FillStop::kHitAtStart;
-    from = hit + 1;
-    const Label* label = LabelFor(field[hit - 1]);
-    if (label == nullptr) continue;
-    const std::optional<std::string_view> question =
-        FieldAt(fields, static_cast<std::size_t>(n + question_offset));
-    if (!question) return FillStop::kMissingQuestion;
-    std::string message(label->message_prefix);
-    message += *question;
-    std::string answer = prompt.Ask(message, label->title);
-    if (n > kLastSlot) return FillStop::kAnswerOutOfRange;
-    answers[n] = std::move(answer);
+  const QuestionPlan plan = PlanQuestions(fields, question_offset);
+  for (const Question& question : plan.questions) {
+    const Label& label = question.kind == BlankKind::kText ? kTextLabel : kNumberLabel;
+    std::string message(label.message_prefix);
+    message += question.text;
+    std::string answer = prompt.Ask(message, label.title);
+    if (question.number < kAnswerSlots) answers[question.number] = std::move(answer);
   }
+  if (plan.stop) return StopOf(*plan.stop);
+  return std::nullopt;
+}
+
+// The markers filled in field `index`: text and number placeholders in the code template,
+// re-use placeholders in the re-use fields.
+std::string MarkersOf(std::size_t index, std::span<const int> reuse_fields) {
+  std::string markers;
+  if (index == kTemplateField) markers += {kTextMarker, kNumberMarker};
+  if (std::find(reuse_fields.begin(), reuse_fields.end(), static_cast<int>(index)) !=
+      reuse_fields.end()) {
+    markers += kReuseMarker;
+  }
+  return markers;
 }
 
 }  // namespace
@@ -99,23 +66,40 @@ std::optional<FillStop> AskQuestions(const Fields& fields, int question_offset, 
 InstantiateOutcome InstantiateRecord(std::string_view record, int question_offset,
                                      std::span<const int> reuse_fields, Prompt& prompt) {
   Fields fields = SplitRecord(record);
-  if (fields.size() <= kTemplateField) return {FillStop::kNoTemplate, {}, {}};
+  if (fields.size() <= kTemplateField) return {FillStop::kNoTemplate, {}, {}, {}};
 
   AnswerTable answers;
   if (const auto stop = AskQuestions(fields, question_offset, prompt, answers)) {
-    return {stop, {}, {}};
+    return {stop, {}, {}, {}};
   }
-  FillPlaceholders(fields[kTemplateField], "&#", answers);
-
   for (const int reuse_field : reuse_fields) {
     if (reuse_field < 0 || static_cast<std::size_t>(reuse_field) >= fields.size()) {
-      return {FillStop::kMissingReuseField, {}, {}};
+      return {FillStop::kMissingReuseField, {}, {}, {}};
     }
-    FillPlaceholders(fields[static_cast<std::size_t>(reuse_field)], ">", answers);
   }
 
-  std::string rebuilt = JoinRecord(fields);
-  return {std::nullopt, std::move(rebuilt), std::move(fields)};
+  // Each field is filled once, from the text it was copied with.
+  std::vector<std::vector<TextSpan>> typed(fields.size());
+  for (std::size_t index = 0; index < fields.size(); ++index) {
+    const std::string markers = MarkersOf(index, reuse_fields);
+    if (markers.empty()) continue;
+    FilledText filled = FillBlanks(fields[index], markers, answers);
+    fields[index] = std::move(filled.text);
+    typed[index] = std::move(filled.answers);
+  }
+
+  // The rebuild leaves out every empty field, as JoinRecord does, and carries the answers along.
+  InstantiateOutcome outcome;
+  for (std::size_t index = 0; index < fields.size(); ++index) {
+    if (fields[index].empty()) continue;
+    if (!outcome.record.empty()) outcome.record += kSeparator;
+    for (const TextSpan& span : typed[index]) {
+      outcome.answers.push_back({outcome.record.size() + span.offset, span.size});
+    }
+    outcome.record += fields[index];
+  }
+  outcome.fields = std::move(fields);
+  return outcome;
 }
 
 }  // namespace quorvel

@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "editing/prompt.h"
+#include "records/blank_scan.h"
 #include "records/entry_record.h"
 
 namespace quorvel {
 
 // Slots 0 to 100 of the answer table; slot N holds the answer for placeholder N.
-inline constexpr int kAnswerSlots = 101;
+inline constexpr int kAnswerSlots = kLastBlank + 1;
 
 // Where a fill stopped; the caller's node keeps the record as copied.
 enum class FillStop {
@@ -26,13 +27,15 @@ struct InstantiateOutcome {
   std::optional<FillStop> stopped;  // set when the run stopped early
   std::string record;               // the rebuilt record (completed runs only)
   Fields fields;                    // the final fields before the rebuild, empty ones included
+  std::vector<TextSpan> answers;    // where the non-empty answers stand in `record`, in order
 
   bool completed() const { return !stopped.has_value(); }
 };
 
 // Asks the questions of the record's code template, fills its text, number and re-use
 // placeholders and rebuilds it. Question N stands in field N + `question_offset`;
-// `reuse_fields` get a re-use pass each, in order.
+// `reuse_fields` get a re-use pass each. Blanks are found only in the record's own text: an
+// answer goes in exactly as typed, whatever markers or digits it holds.
 InstantiateOutcome InstantiateRecord(std::string_view record, int question_offset,
                                      std::span<const int> reuse_fields, Prompt& prompt);
 

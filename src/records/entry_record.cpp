@@ -32,4 +32,16 @@ std::string JoinRecord(const Fields& fields) {
   return joined;
 }
 
+std::optional<TextSpan> FieldSpan(std::string_view record, std::size_t index) {
+  if (record.empty()) return std::nullopt;
+  std::size_t start = 0;
+  for (std::size_t field = 0; field < index; ++field) {
+    const std::size_t hit = record.find(kSeparator, start);
+    if (hit == std::string_view::npos) return std::nullopt;
+    start = hit + kSeparator.size();
+  }
+  const std::size_t end = record.find(kSeparator, start);
+  return TextSpan{start, (end == std::string_view::npos ? record.size() : end) - start};
+}
+
 }  // namespace quorvel

@@ -13,6 +13,13 @@ inline constexpr std::string_view kSeparator = "\u2022";
 
 using Fields = std::vector<std::string>;
 
+// A range of bytes in a text.
+struct TextSpan {
+  std::size_t offset;
+  std::size_t size;
+  bool operator==(const TextSpan&) const = default;
+};
+
 // Cuts at every separator: n separators give n + 1 fields, empty ones included.
 // The empty record is the one exception: it has no fields at all.
 Fields SplitRecord(std::string_view record);
@@ -22,5 +29,8 @@ std::optional<std::string_view> FieldAt(const Fields& fields, std::size_t index)
 
 // Joins the fields with the separator, leaving out every empty field.
 std::string JoinRecord(const Fields& fields);
+
+// Where field `index` of the split `record` lies in it, or nullopt when the record lacks it.
+std::optional<TextSpan> FieldSpan(std::string_view record, std::size_t index);
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 #include "app/qt/form1.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +106,7 @@ class Form1Test : public QObject {
 
  private slots:
   void init() {
+    watchdog_ = std::make_unique<ModalWatchdog>();
     folder_ = std::make_unique<TempFolder>();
     window_ = std::make_unique<Form1>(folder_->path());
     window_->show();
@@ -117,6 +119,7 @@ class Form1Test : public QObject {
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     window_.reset();
     folder_.reset();
+    watchdog_.reset();
   }
 
   void WidgetsStandWhereTheyBelong_data() {
@@ -282,6 +285,9 @@ class Form1Test : public QObject {
     for (int row = 0; row < events->count(); ++row) {
       QVERIFY(!events->item(row)->icon().isNull());
       QVERIFY(!events->item(row)->toolTip().isEmpty());
+      // A screen reader says what the tooltip shows.
+      QCOMPARE(events->item(row)->data(Qt::AccessibleDescriptionRole).toString(),
+               events->item(row)->toolTip());
     }
     auto* commands = Child<QTreeWidget>(*window_, "TreeView2");
     QCOMPARE(commands->topLevelItemCount(), 5);
@@ -291,6 +297,7 @@ class Form1Test : public QObject {
       QVERIFY(!(*it)->icon(0).isNull());
       // Commands say what they write, groups what they hold.
       QVERIFY((*it)->toolTip(0).startsWith((*it)->childCount() > 0 ? "A group of" : "Writes:"));
+      QCOMPARE((*it)->data(0, Qt::AccessibleDescriptionRole).toString(), (*it)->toolTip(0));
     }
     QCOMPARE(nodes, 40);
     QCOMPARE(commands->topLevelItem(4)->text(0), QString("Entity Commands"));
@@ -369,6 +376,95 @@ class Form1Test : public QObject {
     QCOMPARE(TreeCaptions(*window_), QStringList({"Suicide", "  Change Map", "Player Join"}));
     QCOMPARE(window_->project().tree.Find("server-changemap0")->record,
              "2•1•server_cmd(\"changelevel ^\"de_dust2^\"\")•Map name:•amxmodx");
+  }
+
+  // While an add asks, the window's buttons start no other add and edit no node: a second add
+  // would open a prompt inside the first, a delete would take the node being filled away.
+  void NothingStartsWhileAnAddAsks() {
+    ClickEvent(*window_, "Player Join");
+    Click(*window_, "Command1");
+    ClickTreeNode(*window_, {0});
+    ClickCommand(*window_, "Change Map");
+    ClickEvent(*window_, "Player Spawn");
+    int asked = 0;
+    ModalDriver driver({"de_dust2", "second"}, QMessageBox::Ok, [&](QWidget*) {
+      if (++asked > 1) return;
+      for (const char* button : {"Command1", "Command2", "Command5", "Command7", "Command8"}) {
+        Child<QPushButton>(*window_, button)->click();
+      }
+    });
+    Click(*window_, "Command2");
+    QCOMPARE(driver.shown().size(), 1);
+    QCOMPARE(driver.shown()[0].text, QString("[TEXT] Map name:"));
+    QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "  Change Map"}));
+    QCOMPARE(window_->project().tree.Find("server-changemap0")->record,
+             "2•1•server_cmd(\"changelevel ^\"de_dust2^\"\")•Map name:•amxmodx");
+    // Once the prompt is answered, the buttons act again.
+    Click(*window_, "Command1");
+    QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "  Change Map", "Player Spawn"}));
+  }
+
+  // A key that reaches the window while a dialog is open, as it can before the dialog takes the
+  // focus, does nothing.
+  void ShortcutsWaitWhileADialogIsOpen() {
+    ClickEvent(*window_, "Player Spawn");
+    TypeInto(*window_, "Text1", "sub/name");
+    auto* events = Child<QListWidget>(*window_, "ListView1");
+    bool pressed = false;
+    ModalDriver driver({}, QMessageBox::Ok, [&](QWidget*) {
+      window_->activateWindow();
+      if (!QTest::qWaitForWindowActive(window_.get())) return;
+      events->setFocus();
+      if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == events; })) return;
+      QTest::keyClick(events, Qt::Key_Return);
+      pressed = true;
+    });
+    Click(*window_, "Command3");
+    QCOMPARE(driver.shown().size(), 1);
+    QCOMPARE(driver.shown()[0].object_name, QString("SaveError"));
+    QVERIFY2(pressed, "the window never got the focus back while the dialog was open");
+    QCOMPARE(TreeCaptions(*window_), QStringList());
+    // With no dialog open, the same key adds the selected event.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    events->setFocus();
+    QTRY_VERIFY(QApplication::focusWidget() == events);
+    QTest::keyClick(events, Qt::Key_Return);
+    QCOMPARE(TreeCaptions(*window_), QStringList({"Player Spawn"}));
+  }
+
+  // Neither an answer nor the plugin's information is cut, however long.
+  void LongTextIsKeptWhole() {
+    const QString answer(40000, QChar('a'));
+    ClickEvent(*window_, "Client Command");
+    {
+      ModalDriver driver({answer});
+      Click(*window_, "Command1");
+      QCOMPARE(driver.shown().size(), 1);
+    }
+    const std::string typed(40000, 'a');
+    QCOMPARE(window_->project().tree.Find("clientcommand")->record,
+             "1•3•register_clcmd(\"" + typed + "\",\"command_" + typed + "\")•command_" + typed +
+                 "(id)•Command:");
+
+    const QString name(50000, QChar('n'));
+    auto* name_edit = Child<QLineEdit>(*window_, "Text2");
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::mouseClick(name_edit, Qt::LeftButton);
+    QTRY_VERIFY(QApplication::focusWidget() == name_edit);
+    QGuiApplication::clipboard()->setText(name);
+    QTest::keyClick(name_edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(name_edit->text().size(), name.size());
+    QCOMPARE(window_->project().info.name, name.toStdString());
+    for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5"}) {
+      QVERIFY2(Child<QLineEdit>(*window_, box)->maxLength() > 1'000'000, box);
+    }
+    TypeInto(*window_, "Text1", "long");
+    Click(*window_, "Command3");
+    const std::string written = ReadFile(folder_->path() / "long.sma");
+    QVERIFY(written.find("\tregister_plugin(\"" + name.toStdString() + "\",") != std::string::npos);
+    QVERIFY(written.find("\tregister_clcmd(\"" + typed + "\",") != std::string::npos);
   }
 
   void ButtonsDeleteAndMoveTheSelectedNode() {
@@ -468,6 +564,7 @@ class Form1Test : public QObject {
   }
 
  private:
+  std::unique_ptr<ModalWatchdog> watchdog_;
   std::unique_ptr<TempFolder> folder_;
   std::unique_ptr<Form1> window_;
 };

@@ -1,5 +1,6 @@
 #include "app/qt/form1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -62,6 +64,7 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, Q
 
 QLineEdit* AddText(QWidget* parent, const char* name, QLabel* label, QRect geometry) {
   auto* edit = Place(new QLineEdit(parent), name, geometry);
+  edit->setMaxLength(kWholeText);
   edit->setAccessibleName(label->text());
   label->setBuddy(edit);
   return edit;
@@ -264,7 +267,9 @@ void Form1::FillPalettes() {
     const EventEntry& entry = project_.events[i];
     auto* item = new QListWidgetItem(pictures_->Large(entry.icon), Text(entry.caption));
     item->setData(kPositionRole, static_cast<int>(i) + 1);
-    item->setToolTip(Text(DescribeRecord(entry.record)));
+    const QString tip = Text(DescribeRecord(entry.record));
+    item->setToolTip(tip);
+    item->setData(Qt::AccessibleDescriptionRole, tip);
     event_view_->addItem(item);
   }
   std::vector<QTreeWidgetItem*> items(project_.commands.size() + 1, nullptr);
@@ -275,7 +280,9 @@ void Form1::FillPalettes() {
     item->setText(0, Text(node.caption));
     item->setIcon(0, pictures_->Large(node.picture));
     item->setData(0, kPositionRole, position);
-    item->setToolTip(0, node.record.empty() ? GroupTip(node) : Text(DescribeRecord(node.record)));
+    const QString tip = node.record.empty() ? GroupTip(node) : Text(DescribeRecord(node.record));
+    item->setToolTip(0, tip);
+    item->setData(0, Qt::AccessibleDescriptionRole, tip);
     items[position] = item;
   }
 }
@@ -298,9 +305,13 @@ void Form1::ConnectHandlers() {
   connect(tree_view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &Form1::TreeSelectionChanged);
 
-  auto shortcut = [this](QWidget* scope, QKeySequence keys, auto slot) {
+  // A key that reaches the window while a dialog is open (before the dialog has taken the
+  // focus) belongs to no one: the window's shortcuts act only when no dialog is open.
+  auto shortcut = [this](QWidget* scope, QKeySequence keys, void (Form1::*slot)()) {
     connect(new QShortcut(keys, scope, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
-            this, slot);
+            this, [this, slot] {
+              if (QApplication::activeModalWidget() == nullptr) (this->*slot)();
+            });
   };
   shortcut(tree_view_, QKeySequence::Delete, &Form1::DeleteClicked);
   shortcut(tree_view_, QKeySequence(Qt::CTRL | Qt::Key_Up), &Form1::MoveUpClicked);
@@ -341,11 +352,15 @@ std::optional<int> Form1::SelectedCommandPosition() const {
 }
 
 void Form1::AddEventClicked() {
+  if (adding_) return;
+  const QScopedValueRollback<bool> asking(adding_, true);
   AddEvent(project_, SelectedEventPosition(), prompt_);
   ShowIncludes();
 }
 
 void Form1::AddCommandClicked() {
+  if (adding_) return;
+  const QScopedValueRollback<bool> asking(adding_, true);
   const std::size_t before = project_.tree.size();
   AddCommand(project_, SelectedCommandPosition(), prompt_);
   // A node that just got its first child opens, so the new command can be seen.
@@ -357,16 +372,17 @@ void Form1::AddCommandClicked() {
   ShowIncludes();
 }
 
+// While an add asks, its new node must stay where it is: the tree is not edited meanwhile.
 void Form1::DeleteClicked() {
-  if (DeleteSelectedNode(project_.tree)) ShowTreeSelection();
+  if (!adding_ && DeleteSelectedNode(project_.tree)) ShowTreeSelection();
 }
 
 void Form1::MoveUpClicked() {
-  if (MoveSelectedNodeUp(project_.tree)) ShowTreeSelection();
+  if (!adding_ && MoveSelectedNodeUp(project_.tree)) ShowTreeSelection();
 }
 
 void Form1::MoveDownClicked() {
-  if (MoveSelectedNodeDown(project_.tree)) ShowTreeSelection();
+  if (!adding_ && MoveSelectedNodeDown(project_.tree)) ShowTreeSelection();
 }
 
 bool Form1::SaveClicked() {

@@ -74,6 +74,8 @@ class Form1 : public QWidget {
   std::unique_ptr<PictureSet> pictures_;
   QtPrompt prompt_;
   std::string saved_snapshot_;
+  // Set while an add asks its questions: no other add, delete or move starts meanwhile.
+  bool adding_ = false;
 
   PluginTreeModel* tree_model_ = nullptr;
   QTreeView* tree_view_ = nullptr;       // TreeView1

@@ -50,7 +50,7 @@ QVariant PluginTreeModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole:
       return pictures_.Small(node->picture);
     case Qt::ToolTipRole:
-      return QString::fromStdString(DescribeRecord(node->record));
+      return QString::fromStdString(DescribeNodeRecord(node->record));
     default:
       return {};
   }

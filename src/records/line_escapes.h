@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "records/entry_record.h"
+
+namespace quorvel {
+
+// A command statement as Save writes it: first every "%NEWLINE%" becomes CR LF, then every
+// "%TAB%" a tab, matched exactly. The `typed` spans (the user's answers, in order and apart)
+// are written exactly as typed: an escape counts only when it lies wholly in the entry's own
+// text between two answers.
+std::string ExpandLineEscapes(std::string_view statement, std::span<const TextSpan> typed = {});
+
+}  // namespace quorvel
