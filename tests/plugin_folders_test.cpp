@@ -230,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "info_blank_line", "info_short_lines", "info_empty_key", "info_duplicate_key",
                       "info_two_groups", "commands_missing", "commands_without_end",
                       "commands_blank_line", "commands_short_lines", "commands_unknown_parent",
-                      "commands_duplicate_key", "commands_record_shapes"),
+                      "commands_parent_is_command", "commands_duplicate_key",
+                      "commands_record_shapes"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // --- Folders written at run time: links, odd files and files too big to commit ---
@@ -351,6 +352,33 @@ TEST_F(GeneratedPlugins, HugeLinesAndFilesAreReadThrough) {
   EXPECT_LT(problems[0].reason.size(), 200u) << "a message quotes a long line cut short";
   EXPECT_EQ(loaded.palette.at(loaded.palette.Find("big-go")).caption.size(), huge.size());
   ExpectGoodFoldersLoaded(loaded, {"next"});
+}
+
+TEST_F(GeneratedPlugins, ACommandChainEndsAtItsSecondLink) {
+  WriteLines("deep/info.txt", {"name|Deep", "shortname|deepgroup", "image|*", "*END*"});
+  std::string commands = WithSeparators("command|deepgroup|Link|deep-0|*|1|x()|amxmodx\r\n");
+  constexpr int kLinks = 30'000;
+  for (int i = 1; i < kLinks; ++i) {
+    commands += WithSeparators("command|deep-" + std::to_string(i - 1) + "|Link|deep-" +
+                               std::to_string(i) + "|*|1|x()|amxmodx\r\n");
+  }
+  WriteBytes("deep/commands.txt", commands + "*END*\r\n");
+  WriteLines("deep/precache_program.txt", {"*END*"});
+  WriteGoodFolder("next");
+  Loaded loaded;
+  Load(plugins(), loaded);
+
+  EXPECT_THAT(ChildKeys(loaded.palette, "deepgroup"), ElementsAre("deep-0"));
+  EXPECT_EQ(loaded.palette.Find("deep-1"), 0);
+  const std::vector<PluginProblem> problems = ProblemsOf(loaded, "deep");
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].file, "commands.txt");
+  EXPECT_EQ(problems[0].line, 2);
+  EXPECT_THAT(problems[0].reason, HasSubstr("\"deep-0\" names a command, not a group"));
+  ExpectGoodFoldersLoaded(loaded, {"next"});
+  for (int position = 1; position <= static_cast<int>(loaded.palette.size()); ++position) {
+    EXPECT_LE(loaded.palette.at(position).depth, 3) << loaded.palette.at(position).key;
+  }
 }
 
 TEST_F(GeneratedPlugins, LinksAndOddFilesFailWithoutHanging) {

@@ -173,16 +173,35 @@ class CatalogueLoader {
     std::string_view unknown_parent = {};  // empty: the generic words, naming the key
   };
 
+  // Why the node keyed `parent_key` cannot take a child, or empty text. Only groups hold nodes:
+  // a command under a command would let one file nest the palette as deep as it has lines.
+  std::string ParentRefusal(std::string_view parent_key, const FailureWords& words) const {
+    const int parent = palette_.Find(parent_key);
+    if (parent == 0) {
+      if (!words.unknown_parent.empty()) return std::string(words.unknown_parent);
+      return "the parent key " + QuoteForMessage(parent_key) +
+             " names no node of the command palette";
+    }
+    if (!palette_.at(parent).record.empty()) {
+      return "the parent key " + QuoteForMessage(parent_key) +
+             " names a command, not a group: a command goes under a group or a sub-group";
+    }
+    if (palette_.at(parent).depth >= kMaxPaletteDepth) {
+      return "the parent " + QuoteForMessage(parent_key) + " stands " +
+             std::to_string(kMaxPaletteDepth) + " levels deep, the deepest the palette goes";
+    }
+    return {};
+  }
+
   // Adds the node that the load state names once per picture choice; returns why an add
   // failed, or empty text.
   std::string AddNodes(std::optional<std::string_view> parent, const std::string& caption,
                        std::string_view picture_value, const std::string& record,
                        const FailureWords& words) {
     for (const std::optional<int> picture : PictureChoices(picture_value)) {
-      if (parent && palette_.Find(*parent) == 0) {
-        if (!words.unknown_parent.empty()) return std::string(words.unknown_parent);
-        return "the parent key " + QuoteForMessage(*parent) +
-               " names no node of the command palette";
+      if (parent) {
+        std::string refusal = ParentRefusal(*parent, words);
+        if (!refusal.empty()) return refusal;
       }
       if (state_.key.empty()) return std::string(words.empty_key);
       if (palette_.Find(state_.key) != 0) {

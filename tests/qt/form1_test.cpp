@@ -10,6 +10,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QWhatsThis>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -96,6 +97,38 @@ QStringList TreeCaptions(QWidget& window) {
 
 void TypeInto(QWidget& window, const char* name, const QString& text) {
   QTest::keyClicks(Child<QLineEdit>(window, name), text);
+}
+
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The lines of a plug-in text file: "|" is the separator byte 0x95, each line ends in CR LF.
+std::string PluginLines(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  std::replace(bytes.begin(), bytes.end(), '|', '\x95');
+  return bytes;
+}
+
+// Shows a window and makes it the active one, as a user's first click would.
+bool ShowActive(QWidget& window) {
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return false;
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+// The depth of the deepest item of a palette: 1 for top-level items.
+int DeepestLevel(QTreeWidget& view) {
+  int deepest = 0;
+  for (QTreeWidgetItemIterator it(&view); *it; ++it) {
+    int level = 1;
+    for (QTreeWidgetItem* up = (*it)->parent(); up != nullptr; up = up->parent()) ++level;
+    deepest = std::max(deepest, level);
+  }
+  return deepest;
 }
 
 }  // namespace
@@ -464,6 +497,35 @@ class Form1Test : public QObject {
     QVERIFY(written.starts_with("#include <amxmodx>\r\n#include <engine>\r\n"));
     QVERIFY(written.find("public event_spawn(id)\r\n{\r\n\tset_lights(\"b\")\r\n}\r\n") !=
             std::string::npos);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+  }
+
+  // --- Hostile plug-ins, names and folders ---
+
+  void DeepCommandChainCannotCrashThePalette() {
+    const std::filesystem::path deep = folder_->path() / "plugins" / "deep";
+    WriteBytes(deep / "info.txt",
+               PluginLines({"name|Deep", "shortname|deepgroup", "image|*", "*END*"}));
+    std::vector<std::string> chain = {"command|deepgroup|Link|deep-0|*|1|x()|amxmodx"};
+    for (int i = 1; i < 30'000; ++i) {
+      chain.push_back("command|deep-" + std::to_string(i - 1) + "|Link|deep-" + std::to_string(i) +
+                      "|*|1|x()|amxmodx");
+    }
+    chain.push_back("*END*");
+    WriteBytes(deep / "commands.txt", PluginLines(chain));
+    Form1 window(folder_->path());
+    QVERIFY(ShowActive(window));
+
+    auto* commands = Child<QTreeWidget>(window, "TreeView2");
+    QTreeWidgetItem* group = CommandItem(window, "Deep Commands [Plugin]");
+    QVERIFY(group != nullptr);
+    commands->scrollToItem(group);
+    QTest::mouseClick(commands->viewport(), Qt::LeftButton, {},
+                      commands->visualItemRect(group).center());
+    QTest::keyClick(commands, Qt::Key_Asterisk);  // opens the group with everything below it
+    QVERIFY(group->isExpanded());
+    QCOMPARE(group->childCount(), 1);
+    QCOMPARE(DeepestLevel(*commands), 2);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
   }
 
