@@ -35,6 +35,7 @@ struct PluginProject {
 
   std::filesystem::path help_file;
   std::filesystem::path plugins_dir;
+  std::string plugins_dir_error;  // why an existing "plugins" could not be listed, or empty
   std::vector<std::filesystem::path> plugin_folders;
   PluginLoadState load_state;
   std::vector<PluginProblem> plugin_problems;

@@ -1,5 +1,9 @@
 #include "app/start_up.h"
 
+#include <utility>
+
+#include "app/printable_text.h"
+
 namespace quorvel {
 
 void StartUp(PluginProject& project, const std::filesystem::path& program_folder,
@@ -11,7 +15,9 @@ void StartUp(PluginProject& project, const std::filesystem::path& program_folder
     project.image_list2.Append({});
   }
   project.plugins_dir = program_folder / "plugins";
-  project.plugin_folders = ListPluginFolders(project.plugins_dir);
+  PluginFolderList listed = ListPluginFolders(project.plugins_dir);
+  project.plugin_folders = std::move(listed.folders);
+  project.plugins_dir_error = std::move(listed.error);
   project.plugin_problems =
       PluginPicturePass(project.plugin_folders, project.image_list1, project.image_list2, loader);
   project.events = BuiltInEvents();
@@ -21,6 +27,18 @@ void StartUp(PluginProject& project, const std::filesystem::path& program_folder
   project.plugin_problems.insert(project.plugin_problems.end(), catalogue_problems.begin(),
                                  catalogue_problems.end());
   project.use_counters.assign(project.commands.size(), 0);
+}
+
+std::vector<std::string> StartUpReport(const PluginProject& project) {
+  std::vector<std::string> lines;
+  if (!project.plugins_dir_error.empty()) {
+    lines.push_back("Quorvel: the plug-in folder \"" + PrintablePath(project.plugins_dir) +
+                    "\" cannot be read (" + project.plugins_dir_error + "): no plug-in is loaded");
+  }
+  for (const PluginProblem& problem : project.plugin_problems) {
+    lines.push_back("Quorvel: plug-in skipped from " + DescribePluginProblem(problem));
+  }
+  return lines;
 }
 
 }  // namespace quorvel

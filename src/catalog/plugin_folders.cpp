@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/printable_text.h"
 #include "catalog/plugin_picture_path.h"
 #include "catalog/plugin_text_file.h"
 #include "records/entry_record.h"
@@ -265,22 +266,24 @@ class CatalogueLoader {
 }  // namespace
 
 std::string DescribePluginProblem(const PluginProblem& problem) {
-  std::string text = (problem.folder / problem.file).string();
+  std::string text = PrintablePath(problem.folder / problem.file);
   if (problem.line > 0) text += ": line " + std::to_string(problem.line);
   return text + ": " + problem.reason;
 }
 
-std::vector<fs::path> ListPluginFolders(const fs::path& plugins_dir) {
-  std::vector<fs::path> folders;
+PluginFolderList ListPluginFolders(const fs::path& plugins_dir) {
+  PluginFolderList list;
   std::error_code ec;
-  for (fs::directory_iterator it(plugins_dir, ec); !ec && it != fs::directory_iterator();
-       it.increment(ec)) {
+  fs::directory_iterator it(plugins_dir, ec);
+  if (ec == std::errc::no_such_file_or_directory) return list;
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     // Follows symbolic links; a broken or looping link is no directory.
     std::error_code type_ec;
-    if (it->is_directory(type_ec)) folders.push_back(it->path());
+    if (it->is_directory(type_ec)) list.folders.push_back(it->path());
   }
-  std::sort(folders.begin(), folders.end(), FolderNameLess);
-  return folders;
+  if (ec) list.error = ec.message();
+  std::sort(list.folders.begin(), list.folders.end(), FolderNameLess);
+  return list;
 }
 
 std::vector<PluginProblem> PluginPicturePass(const std::vector<fs::path>& folders,

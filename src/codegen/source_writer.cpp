@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/printable_text.h"
 #include "records/cp1252.h"
 #include "records/entry_record.h"
 
@@ -62,10 +63,12 @@ bool NameLeavesFolder(const std::string& file_name) {
   return file_name.find_first_of("/\\") != std::string::npos;
 }
 
-// The line of `text` around byte `offset`, for naming where a character stands.
+// The line of `text` around byte `offset`, without its indent, for naming where a character
+// stands.
 std::string_view LineAround(std::string_view text, std::size_t offset) {
   const std::size_t start = text.rfind('\n', offset);
-  const std::size_t begin = start == std::string_view::npos ? 0 : start + 1;
+  std::size_t begin = start == std::string_view::npos ? 0 : start + 1;
+  while (begin < offset && text[begin] == '\t') ++begin;
   std::size_t end = text.find('\r', offset);
   if (end == std::string_view::npos) end = text.size();
   return text.substr(begin, end - begin);
@@ -123,7 +126,7 @@ SaveResult SaveSource(const PluginProject& project, const std::filesystem::path&
     result.detail = "The character " + CodePointName(encoded.error->code_point) +
                     " cannot be written in the Windows-1252 text of a source file. It stands in "
                     "the line \"" +
-                    std::string(LineAround(source.text(), encoded.error->offset)) +
+                    PrintableText(LineAround(source.text(), encoded.error->offset)) +
                     "\". Change that text and save again.";
     return result;
   }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -527,6 +528,17 @@ class Form1Test : public QObject {
     QCOMPARE(group->childCount(), 1);
     QCOMPARE(DeepestLevel(*commands), 2);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
+  }
+
+  void UnreadablePluginsFolderGetsOneLine() {
+    WriteBytes(folder_->path() / "plugins", "a file where the folder should be");
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QString("Quorvel: the plug-in folder \"%1\" cannot be read "
+                                            "(Not a directory): no plug-in is loaded")
+                                        .arg((folder_->path() / "plugins").c_str())));
+    QTest::failOnWarning(QRegularExpression("."));
+    Form1 window(folder_->path());
+    QCOMPARE(Child<QTreeWidget>(window, "TreeView2")->topLevelItemCount(), 5);
   }
 
  private:

@@ -15,6 +15,7 @@
 #include <QWhatsThis>
 #include <utility>
 
+#include "app/printable_text.h"
 #include "app/project_snapshot.h"
 #include "app/qt/plugin_tree_model.h"
 #include "app/start_up.h"
@@ -82,7 +83,7 @@ QString GroupTip(const PaletteNode& group) {
 void ShowFailure(QWidget* parent, const SaveResult& result) {
   QMessageBox box(QMessageBox::Critical, "Quorvel",
                   QString("The plugin was not saved to \"%1\".\n\n%2")
-                      .arg(Text(result.path.string()), Text(result.detail)),
+                      .arg(Text(PrintablePath(result.path)), Text(result.detail)),
                   QMessageBox::Ok, parent);
   box.setObjectName("SaveError");
   box.exec();
@@ -106,9 +107,7 @@ Form1::Form1(std::filesystem::path program_folder, QWidget* parent)
 
   InitPictures();
   StartUp(project_, program_folder_, picture_loader_);
-  for (const PluginProblem& problem : project_.plugin_problems) {
-    qWarning().noquote() << "Quorvel: plug-in skipped from" << Text(DescribePluginProblem(problem));
-  }
+  for (const std::string& line : StartUpReport(project_)) qWarning().noquote() << Text(line);
   pictures_ =
       std::make_unique<PictureSet>(project_.image_list1, project_.image_list2, picture_loader_);
   BuildWidgets();
