@@ -530,6 +530,23 @@ class Form1Test : public QObject {
     window.setAttribute(Qt::WA_DeleteOnClose, false);
   }
 
+  void ProgramFolderNamedInLatin1HoldsPluginsAndSavedFiles() {
+    const std::filesystem::path program = folder_->path() / "caf\xe9";
+    std::filesystem::copy(std::filesystem::path(QUORVEL_FIXTURES) / "plugins" / "worked_example",
+                          program, std::filesystem::copy_options::recursive);
+    QTest::failOnWarning(QRegularExpression("plug-in skipped"));
+    Form1 window(program);
+    QVERIFY(ShowActive(window));
+    QTreeWidgetItem* group = CommandItem(window, "Lights Commands [Plugin]");
+    QVERIFY(group != nullptr);
+    QVERIFY(group->icon(0).pixmap(32).toImage() !=
+            CommandItem(window, "Player Commands")->icon(0).pixmap(32).toImage());
+    TypeInto(window, "Text1", "latin");
+    Click(window, "Command3");
+    QVERIFY(std::filesystem::is_regular_file(program / "latin.sma"));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+  }
+
   void UnreadablePluginsFolderGetsOneLine() {
     WriteBytes(folder_->path() / "plugins", "a file where the folder should be");
     QTest::ignoreMessage(QtWarningMsg,
