@@ -59,8 +59,20 @@ void WriteFunction(const TreeNode& event, std::string_view head, LineSink& sink)
   sink.WriteBlankLines(2);
 }
 
-bool NameLeavesFolder(const std::string& file_name) {
-  return file_name.find_first_of("/\\") != std::string::npos;
+// "/" and "\" would lead out of the program folder; a control character is no part of a name
+// anyone means to type, and the system stops reading a name at a NUL, which would write the
+// file under a shorter name than the one typed, without ".sma".
+bool IsRefusedName(std::string_view file_name) {
+  for (std::size_t i = 0; i < file_name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(file_name[i]);
+    if (byte == '/' || byte == '\\' || byte < 0x20 || byte == 0x7F) return true;
+    // The C1 controls, U+0080 to U+009F, are C2 80 to C2 9F in UTF-8.
+    if (byte == 0xC2 && i + 1 < file_name.size() &&
+        static_cast<unsigned char>(file_name[i + 1]) <= 0x9F) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // The line of `text` around byte `offset`, without its indent, for naming where a character
@@ -108,14 +120,15 @@ std::filesystem::path SourcePath(const std::filesystem::path& program_folder,
   return program_folder / (file_name + ".sma");
 }
 
-SaveResult SaveSource(const PluginProject& project, const std::filesystem::path& program_folder) {
+SaveResult SaveSource(const PluginProject& project, const std::filesystem::path& program_folder,
+                      WriteOptions options) {
   SaveResult result;
   result.path = SourcePath(program_folder, project.info.file_name);
-  if (NameLeavesFolder(project.info.file_name)) {
+  if (IsRefusedName(project.info.file_name)) {
     result.status = SaveStatus::kRefusedName;
     result.detail =
-        "A file name cannot hold \"/\" or \"\\\": the file is always saved in the "
-        "program folder. Type the name alone, without a folder.";
+        "A file name cannot hold \"/\", \"\\\" or control characters such as a line break: "
+        "the file is always saved in the program folder. Type the name alone, without a folder.";
     return result;
   }
   StringSink source;
@@ -130,8 +143,8 @@ SaveResult SaveSource(const PluginProject& project, const std::filesystem::path&
                     "\". Change that text and save again.";
     return result;
   }
-  if (const auto error = WriteFileAtomically(result.path, encoded.bytes)) {
-    result.status = SaveStatus::kWriteFailed;
+  if (const auto error = WriteFileAtomically(result.path, encoded.bytes, options)) {
+    result.status = error->read_only ? SaveStatus::kReadOnly : SaveStatus::kWriteFailed;
     result.detail = error->reason;
   }
   return result;

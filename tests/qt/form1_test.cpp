@@ -547,6 +547,32 @@ class Form1Test : public QObject {
     window.setAttribute(Qt::WA_DeleteOnClose, false);
   }
 
+  void SaveAsksBeforeReplacingAReadOnlyFile() {
+    const std::filesystem::path file = folder_->path() / "locked.sma";
+    WriteBytes(file, "the user's own");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    TypeInto(*window_, "Text1", "locked");
+    {
+      ModalDriver keep({}, QMessageBox::No);
+      Click(*window_, "Command3");
+      QTRY_COMPARE(keep.shown().size(), 1);
+      QCOMPARE(keep.shown()[0].object_name, QString("ReplaceReadOnly"));
+      QVERIFY(keep.shown()[0].text.contains(QString::fromStdString(file.string())));
+    }
+    QCOMPARE(ReadFile(file), std::string("the user's own"));
+    // Answering No is no failure to report: nothing else was shown.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    {
+      ModalDriver replace({}, QMessageBox::Yes);
+      Click(*window_, "Command3");
+      QTRY_COMPARE(replace.shown().size(), 1);
+      QCOMPARE(replace.shown()[0].object_name, QString("ReplaceReadOnly"));
+    }
+    QVERIFY(ReadFile(file).starts_with("#include <amxmodx>\r\n"));
+    QCOMPARE(std::filesystem::status(file).permissions(), std::filesystem::perms::owner_read);
+  }
+
   void UnreadablePluginsFolderGetsOneLine() {
     WriteBytes(folder_->path() / "plugins", "a file where the folder should be");
     QTest::ignoreMessage(QtWarningMsg,

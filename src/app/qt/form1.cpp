@@ -89,6 +89,18 @@ void ShowFailure(QWidget* parent, const SaveResult& result) {
   box.exec();
 }
 
+// Asks before a read-only file is replaced; true to replace it.
+bool AskReplaceReadOnly(QWidget* parent, const SaveResult& result) {
+  QMessageBox box(QMessageBox::Question, "Quorvel",
+                  QString("The file \"%1\" is read-only. Replace it all the same? It stays "
+                          "read-only.")
+                      .arg(Text(PrintablePath(result.path))),
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setObjectName("ReplaceReadOnly");
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace
 
 Form1::Form1(std::filesystem::path program_folder, QWidget* parent)
@@ -352,7 +364,11 @@ void Form1::MoveDownClicked() {
 }
 
 bool Form1::SaveClicked() {
-  const SaveResult result = SaveSource(project_, program_folder_);
+  SaveResult result = SaveSource(project_, program_folder_);
+  if (result.status == SaveStatus::kReadOnly) {
+    if (!AskReplaceReadOnly(this, result)) return false;
+    result = SaveSource(project_, program_folder_, {.replace_read_only = true});
+  }
   if (result.status != SaveStatus::kSaved) {
     ShowFailure(this, result);
     return false;
