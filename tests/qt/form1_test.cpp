@@ -573,6 +573,40 @@ class Form1Test : public QObject {
     QCOMPARE(std::filesystem::status(file).permissions(), std::filesystem::perms::owner_read);
   }
 
+  void SavingWarnsOfCodeThatAnAnswerEmptied() {
+    const std::filesystem::path custom = folder_->path() / "plugins" / "custom";
+    WriteBytes(custom / "info.txt",
+               PluginLines({"name|Custom", "shortname|customgroup", "image|*", "*END*"}));
+    WriteBytes(
+        custom / "commands.txt",
+        PluginLines({"command|customgroup|Write a line|custom-line|*|1|&1|Line of code:|amxmodx",
+                     "*END*"}));
+    WriteBytes(custom / "precache_program.txt", PluginLines({"*END*"}));
+    Form1 window(folder_->path());
+    QVERIFY(ShowActive(window));
+    ClickEvent(window, "Player Join");
+    Click(window, "Command1");
+    ClickTreeNode(window, {0});
+    ClickCommand(window, "Write a line");
+    {
+      ModalDriver driver({""});  // confirmed with nothing typed
+      Click(window, "Command2");
+      QCOMPARE(driver.shown().size(), 1);
+    }
+    TypeInto(window, "Text1", "emptied");
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ModalDriver driver;
+    Click(window, "Command3");
+    QTRY_COMPARE(driver.shown().size(), 1);
+    QCOMPARE(driver.shown()[0].object_name, QString("SaveWarning"));
+    QVERIFY(driver.shown()[0].text.contains("\"Write a line\" under \"Player Join\" has no code"));
+    // The save happened all the same.
+    QVERIFY(ReadFile(folder_->path() / "emptied.sma").find("\tLine of code:\r\n") !=
+            std::string::npos);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+  }
+
   void UnreadablePluginsFolderGetsOneLine() {
     WriteBytes(folder_->path() / "plugins", "a file where the folder should be");
     QTest::ignoreMessage(QtWarningMsg,

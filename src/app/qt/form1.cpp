@@ -20,6 +20,7 @@
 #include "app/qt/plugin_tree_model.h"
 #include "app/start_up.h"
 #include "catalog/record_summary.h"
+#include "codegen/plugin_checks.h"
 #include "codegen/source_writer.h"
 #include "editing/add_command.h"
 #include "editing/add_event.h"
@@ -86,6 +87,17 @@ void ShowFailure(QWidget* parent, const SaveResult& result) {
                       .arg(Text(PrintablePath(result.path)), Text(result.detail)),
                   QMessageBox::Ok, parent);
   box.setObjectName("SaveError");
+  box.exec();
+}
+
+// Tells what the checks found in a plugin that was saved all the same.
+void ShowProblems(QWidget* parent, const SaveResult& result,
+                  const std::vector<SourceProblem>& problems) {
+  QString text = QString("The plugin was saved to \"%1\", but its source has problems:\n")
+                     .arg(Text(PrintablePath(result.path)));
+  for (const SourceProblem& problem : problems) text += "\n- " + Text(problem.message);
+  QMessageBox box(QMessageBox::Warning, "Quorvel", text, QMessageBox::Ok, parent);
+  box.setObjectName("SaveWarning");
   box.exec();
 }
 
@@ -374,6 +386,9 @@ bool Form1::SaveClicked() {
     return false;
   }
   saved_snapshot_ = ProjectSnapshot(project_);
+  if (const std::vector<SourceProblem> problems = CheckPlugin(project_); !problems.empty()) {
+    ShowProblems(this, result, problems);
+  }
   return true;
 }
 
