@@ -74,7 +74,7 @@ void BM_LoadPluginFolders(benchmark::State& state) {
     PictureList image_list2;
     CommandPalette palette;
     PluginLoadState load_state;
-    const std::vector<fs::path> folders = ListPluginFolders(plugins.dir());
+    const std::vector<fs::path> folders = ListPluginFolders(plugins.dir()).folders;
     auto problems = PluginPicturePass(folders, image_list1, image_list2, loader);
     auto more = PluginCataloguePass(folders, image_list1, palette, load_state);
     benchmark::DoNotOptimize(problems.size() + more.size() + palette.size());

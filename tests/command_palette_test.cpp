@@ -107,6 +107,22 @@ TEST_F(BuiltInCommandsTest, PluginCommandJoinsABuiltInGroupAfterItsLastCommand) 
   EXPECT_EQ(palette_.at(children[22]).key, "player-slayplayer");
 }
 
+TEST(CommandPaletteTest, NestsNoDeeperThanTheBound) {
+  CommandPalette palette;
+  ASSERT_EQ(palette.Add(std::nullopt, "level1", "Level 1", std::nullopt), 1);
+  for (int depth = 2; depth <= kMaxPaletteDepth; ++depth) {
+    const std::string parent = "level" + std::to_string(depth - 1);
+    ASSERT_EQ(palette.Add(parent, "level" + std::to_string(depth), "Level", std::nullopt), depth);
+    EXPECT_EQ(palette.at(depth).depth, depth);
+  }
+  const std::string deepest = "level" + std::to_string(kMaxPaletteDepth);
+  EXPECT_EQ(palette.Add(deepest, "too-deep", "Too deep", std::nullopt), 0);
+  EXPECT_EQ(palette.Find("too-deep"), 0);
+  EXPECT_TRUE(palette.at(kMaxPaletteDepth).children.empty());
+  // The deepest level still takes siblings.
+  EXPECT_NE(palette.Add("level31", "beside", "Beside", std::nullopt), 0);
+}
+
 struct VerbatimCase {
   const char* name;
   int position;

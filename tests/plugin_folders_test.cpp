@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -64,7 +65,7 @@ void Load(const fs::path& plugins_dir, Loaded& loaded) {
   loaded.palette.Add(std::nullopt, "playergroup", "Player Commands", 9);
   const int slay = loaded.palette.Add("playergroup", "player-slayplayer", "Slay Player", 56);
   loaded.palette.SetRecord(slay, "2\u20221\u2022user_kill(#1)\u2022Slay who?\u2022amxmodx");
-  const std::vector<fs::path> folders = ListPluginFolders(plugins_dir);
+  const std::vector<fs::path> folders = ListPluginFolders(plugins_dir).folders;
   loaded.problems =
       PluginPicturePass(folders, loaded.image_list1, loaded.image_list2, loaded.loader);
   const std::vector<PluginProblem> more =
@@ -230,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "info_blank_line", "info_short_lines", "info_empty_key", "info_duplicate_key",
                       "info_two_groups", "commands_missing", "commands_without_end",
                       "commands_blank_line", "commands_short_lines", "commands_unknown_parent",
-                      "commands_duplicate_key", "commands_record_shapes"),
+                      "commands_parent_is_command", "commands_duplicate_key",
+                      "commands_record_shapes"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // --- Folders written at run time: links, odd files and files too big to commit ---
@@ -303,7 +305,7 @@ TEST_F(GeneratedPlugins, ListsDirectoriesByNameIgnoringAsciiCase) {
   fs::create_directory_symlink("beta", plugins() / "link-to-beta");
   fs::create_directory_symlink("gone", plugins() / "broken");
   fs::create_directory_symlink("loop", plugins() / "loop");
-  const std::vector<fs::path> folders = ListPluginFolders(plugins());
+  const std::vector<fs::path> folders = ListPluginFolders(plugins()).folders;
   // "_" sorts before letters only when upper case is folded down, not letters up.
   EXPECT_THAT(Names(folders),
               ElementsAre("_under", "Alpha", "alpha", "beta", "empty", "link-to-beta", "Zed"));
@@ -311,9 +313,47 @@ TEST_F(GeneratedPlugins, ListsDirectoriesByNameIgnoringAsciiCase) {
 }
 
 TEST_F(GeneratedPlugins, NoPluginsFolderGivesNoFolders) {
-  EXPECT_THAT(ListPluginFolders(root() / "missing"), IsEmpty());
+  const PluginFolderList missing = ListPluginFolders(root() / "missing");
+  EXPECT_THAT(missing.folders, IsEmpty());
+  EXPECT_EQ(missing.error, "") << "a program folder without plug-ins is no fault";
   WriteBytes("../plain-file", "x");
-  EXPECT_THAT(ListPluginFolders(root() / "plain-file"), IsEmpty());
+  EXPECT_THAT(ListPluginFolders(root() / "plain-file").folders, IsEmpty());
+}
+
+// A "plugins" that is there but no folder that can be listed says why, without blocking.
+TEST_F(GeneratedPlugins, UnlistablePluginsFolderSaysWhy) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"a file", [](const fs::path& p) { std::ofstream(p) << "x"; }, "Not a directory"},
+      {"a named pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+       "Not a directory"},
+      {"a loop of links", [](const fs::path& p) { fs::create_directory_symlink(p, p); },
+       "Too many levels of symbolic links"},
+      {"no permission",
+       [](const fs::path& p) {
+         fs::create_directory(p);
+         fs::permissions(p, fs::perms::none);
+       },
+       "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder program;
+    const fs::path dir = program.path() / "plugins";
+    c.make(dir);
+    std::error_code probe_error;
+    fs::directory_iterator probe(dir, probe_error);
+    if (!probe_error) continue;  // "no permission", for a user who reads folders without it
+    const PluginFolderList list = ListPluginFolders(dir);
+    EXPECT_THAT(list.folders, IsEmpty());
+    EXPECT_EQ(list.error, c.error);
+    std::error_code ignored;
+    fs::permissions(dir, fs::perms::owner_all, ignored);  // so that the folder can be removed
+  }
 }
 
 TEST_F(GeneratedPlugins, BinaryGarbageEndsOnlyItsOwnFolder) {
@@ -351,6 +391,33 @@ TEST_F(GeneratedPlugins, HugeLinesAndFilesAreReadThrough) {
   EXPECT_LT(problems[0].reason.size(), 200u) << "a message quotes a long line cut short";
   EXPECT_EQ(loaded.palette.at(loaded.palette.Find("big-go")).caption.size(), huge.size());
   ExpectGoodFoldersLoaded(loaded, {"next"});
+}
+
+TEST_F(GeneratedPlugins, ACommandChainEndsAtItsSecondLink) {
+  WriteLines("deep/info.txt", {"name|Deep", "shortname|deepgroup", "image|*", "*END*"});
+  std::string commands = WithSeparators("command|deepgroup|Link|deep-0|*|1|x()|amxmodx\r\n");
+  constexpr int kLinks = 30'000;
+  for (int i = 1; i < kLinks; ++i) {
+    commands += WithSeparators("command|deep-" + std::to_string(i - 1) + "|Link|deep-" +
+                               std::to_string(i) + "|*|1|x()|amxmodx\r\n");
+  }
+  WriteBytes("deep/commands.txt", commands + "*END*\r\n");
+  WriteLines("deep/precache_program.txt", {"*END*"});
+  WriteGoodFolder("next");
+  Loaded loaded;
+  Load(plugins(), loaded);
+
+  EXPECT_THAT(ChildKeys(loaded.palette, "deepgroup"), ElementsAre("deep-0"));
+  EXPECT_EQ(loaded.palette.Find("deep-1"), 0);
+  const std::vector<PluginProblem> problems = ProblemsOf(loaded, "deep");
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].file, "commands.txt");
+  EXPECT_EQ(problems[0].line, 2);
+  EXPECT_THAT(problems[0].reason, HasSubstr("\"deep-0\" names a command, not a group"));
+  ExpectGoodFoldersLoaded(loaded, {"next"});
+  for (int position = 1; position <= static_cast<int>(loaded.palette.size()); ++position) {
+    EXPECT_LE(loaded.palette.at(position).depth, 3) << loaded.palette.at(position).key;
+  }
 }
 
 TEST_F(GeneratedPlugins, LinksAndOddFilesFailWithoutHanging) {
@@ -430,6 +497,15 @@ TEST(PluginFolders, ProblemDescriptionNamesFileAndLine) {
             (folder / "commands.txt").string() + ": line 3: the parent key is wrong");
   EXPECT_EQ(DescribePluginProblem({folder, "info.txt", 0, "the file is missing"}),
             (folder / "info.txt").string() + ": the file is missing");
+}
+
+TEST(PluginFolders, ProblemDescriptionEscapesTheFolderName) {
+  const fs::path forged = fs::path("plugins") / "x\nQuorvel: plug-in skipped from \x1b[31mred";
+  EXPECT_EQ(DescribePluginProblem({forged, "info.txt", 0, "the file is missing"}),
+            "plugins/x\\nQuorvel: plug-in skipped from \\x1b[31mred/info.txt: the file is missing");
+  // A name in Latin-1 bytes is no UTF-8: its bytes are shown by value.
+  EXPECT_EQ(DescribePluginProblem({fs::path("caf\xe9"), "info.txt", 2, "why"}),
+            "caf\\xe9/info.txt: line 2: why");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "codegen/source_writer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "editing/add_command.h"
 #include "editing/add_event.h"
 #include "scripted_prompt.h"
+#include "app/printable_text.h"
 #include "temp_folder.h"
 
 namespace quorvel {
@@ -168,6 +170,88 @@ TEST_F(SaveSourceTest, RefusesNamesThatLeaveTheFolder) {
     EXPECT_FALSE(result.detail.empty());
   }
   EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
+}
+
+// A NUL would end the name the system sees early: "evil" NUL "tail" wrote the file "evil",
+// without ".sma".
+TEST_F(SaveSourceTest, RefusesControlCharactersLikeSlashes) {
+  project_.info.file_name = "sub/file";
+  const std::string slash_message = SaveSource(project_, folder_.path()).detail;
+  for (const std::string& name :
+       {std::string("evil\0tail", 9), std::string("\0", 1), std::string("line\nbreak"),
+        std::string("tab\t"), std::string("\x1b[31mred"), std::string("del\x7f"),
+        std::string("c1\u0085"), std::string("cr\r")}) {
+    project_.info.file_name = name;
+    const SaveResult result = SaveSource(project_, folder_.path());
+    EXPECT_EQ(result.status, SaveStatus::kRefusedName) << PrintableText(name);
+    EXPECT_EQ(result.detail, slash_message);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
+  // Letters beyond ASCII are no control characters.
+  project_.info.file_name = "caf\u00e9 \u00a0\u0100";
+  EXPECT_EQ(SaveSource(project_, folder_.path()).status, SaveStatus::kSaved);
+}
+
+// Every name the file system takes with ".sma" is saved: the temporary adds nothing to it.
+TEST_F(SaveSourceTest, LongNamesUpToTheSystemsLimitAreSaved) {
+  const long longest = ::pathconf(folder_.path().c_str(), _PC_NAME_MAX) - 4;  // less ".sma"
+  ASSERT_GT(longest, 20);
+  for (const long length : {longest - 10, longest - 9, longest - 1, longest}) {
+    project_.info.file_name = std::string(static_cast<std::size_t>(length), 'n');
+    EXPECT_EQ(SaveSource(project_, folder_.path()).status, SaveStatus::kSaved) << length;
+  }
+  project_.info.file_name = std::string(static_cast<std::size_t>(longest) + 1, 'n');
+  const SaveResult too_long = SaveSource(project_, folder_.path());
+  EXPECT_EQ(too_long.status, SaveStatus::kWriteFailed);
+  EXPECT_EQ(too_long.detail, "File name too long");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 4);
+}
+
+// A save killed before its rename leaves a temporary of megabytes; the next save removes it.
+TEST_F(SaveSourceTest, RemovesWhatAKilledSaveLeftBehind) {
+  project_.info.file_name = "plugin";
+  ASSERT_EQ(SaveSource(project_, folder_.path()).status, SaveStatus::kSaved);
+  const std::filesystem::path left = folder_.path() / ".quorvel-save-k1ll3d.tmp";
+  std::ofstream(left, std::ios::binary) << std::string(16 * 1024 * 1024, 'x');
+  ASSERT_EQ(SaveSource(project_, folder_.path()).status, SaveStatus::kSaved);
+  EXPECT_FALSE(std::filesystem::exists(left));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 1);
+}
+
+TEST_F(SaveSourceTest, KeepsTheModeOfTheFileItReplaces) {
+  project_.info.file_name = "shared";
+  const std::filesystem::path file = folder_.path() / "shared.sma";
+  std::ofstream(file) << "old";
+  std::filesystem::permissions(file, static_cast<std::filesystem::perms>(0640));
+  ASSERT_EQ(SaveSource(project_, folder_.path()).status, SaveStatus::kSaved);
+  EXPECT_EQ(std::filesystem::status(file).permissions(), static_cast<std::filesystem::perms>(0640));
+  EXPECT_NE(ReadFile(file), "old");
+}
+
+TEST_F(SaveSourceTest, SavesThroughALinkToItsTarget) {
+  project_.info.file_name = "linked";
+  std::filesystem::create_directory(folder_.path() / "elsewhere");
+  std::ofstream(folder_.path() / "elsewhere" / "real.sma") << "old";
+  std::filesystem::create_symlink("elsewhere/real.sma", folder_.path() / "linked.sma");
+  ASSERT_EQ(SaveSource(project_, folder_.path()).status, SaveStatus::kSaved);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_.path() / "linked.sma"));
+  EXPECT_NE(ReadFile(folder_.path() / "elsewhere" / "real.sma").find("plugin_init"),
+            std::string::npos);
+}
+
+TEST_F(SaveSourceTest, AsksBeforeReplacingAReadOnlyFile) {
+  project_.info.file_name = "locked";
+  const std::filesystem::path file = folder_.path() / "locked.sma";
+  std::ofstream(file) << "old";
+  std::filesystem::permissions(file, static_cast<std::filesystem::perms>(0444));
+  const SaveResult asked = SaveSource(project_, folder_.path());
+  EXPECT_EQ(asked.status, SaveStatus::kReadOnly);
+  EXPECT_EQ(asked.path, file);
+  EXPECT_EQ(ReadFile(file), "old");
+  EXPECT_EQ(SaveSource(project_, folder_.path(), {.replace_read_only = true}).status,
+            SaveStatus::kSaved);
+  EXPECT_NE(ReadFile(file).find("plugin_init"), std::string::npos);
+  EXPECT_EQ(std::filesystem::status(file).permissions(), static_cast<std::filesystem::perms>(0444));
 }
 
 TEST_F(SaveSourceTest, UnencodableTextWritesNothingAndKeepsTheOldFile) {

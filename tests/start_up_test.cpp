@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "temp_folder.h"
 
@@ -36,6 +39,55 @@ TEST(StartUpTest, WithoutPluginFoldersLeavesTheBuiltInState) {
   EXPECT_EQ(project.info, PluginInfo{});
   EXPECT_TRUE(project.plugin_folders.empty());
   EXPECT_TRUE(project.plugin_problems.empty());
+}
+
+TEST(StartUpTest, ReportSaysWhyAPluginsFolderCannotBeRead) {
+  TempFolder program_folder;
+  AcceptingLoader loader;
+  {
+    PluginProject project;
+    StartUp(project, program_folder.path(), loader);
+    EXPECT_TRUE(StartUpReport(project).empty()) << "no folder \"plugins\" is no fault";
+  }
+  std::ofstream(program_folder.path() / "plugins") << "a file where the folder should be";
+  PluginProject project;
+  StartUp(project, program_folder.path(), loader);
+  EXPECT_EQ(project.commands.size(), 40u);
+  EXPECT_EQ(StartUpReport(project),
+            std::vector<std::string>{"Quorvel: the plug-in folder \"" +
+                                     (program_folder.path() / "plugins").string() +
+                                     "\" cannot be read (Not a directory): no plug-in is loaded"});
+}
+
+// Folder names that would forge a report line, colour the terminal or are no UTF-8.
+TEST(StartUpTest, ReportLinesHoldNoControlCharacters) {
+  TempFolder program_folder;
+  const std::filesystem::path plugins = program_folder.path() / "plugins";
+  for (const char* name : {"a\nQuorvel: plug-in skipped from passwd: fake", "b\x1b[2J\x1b[31m",
+                           "c\rd\te", "caf\xe9", "f\u202egnp.exe"}) {
+    // Each lacks both its files: one problem in each pass.
+    std::filesystem::create_directories(plugins / name);
+  }
+  AcceptingLoader loader;
+  PluginProject project;
+  StartUp(project, program_folder.path(), loader);
+  const std::vector<std::string> lines = StartUpReport(project);
+  ASSERT_EQ(lines.size(), 10u);
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    EXPECT_TRUE(line.starts_with("Quorvel: plug-in skipped from "));
+    EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    }));
+    EXPECT_EQ(line.find("\u202e"), std::string::npos);
+    EXPECT_EQ(line.find('\xe9'), std::string::npos);
+  }
+  EXPECT_NE(lines[0].find("/a\\nQuorvel: plug-in skipped from passwd: fake/precache_program.txt: "),
+            std::string::npos);
+  EXPECT_NE(lines[1].find("/b\\x1b[2J\\x1b[31m/"), std::string::npos);
+  EXPECT_NE(lines[2].find("/c\\rd\\te/"), std::string::npos);
+  EXPECT_NE(lines[3].find("/caf\\xe9/"), std::string::npos);
+  EXPECT_NE(lines[4].find("/f\\u202egnp.exe/"), std::string::npos);
 }
 
 }  // namespace

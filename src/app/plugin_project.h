@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/include_list.h"
@@ -35,6 +37,8 @@ struct PluginProject {
 
   std::filesystem::path help_file;
   std::vector<std::filesystem::path> plugin_places;  // where plug-in folders were looked for
+  // The plug-in places that are there but could not be listed, with the system's words.
+  std::vector<std::pair<std::filesystem::path, std::string>> unreadable_places;
   std::vector<std::filesystem::path> plugin_folders;
   PluginLoadState load_state;
   std::vector<PluginProblem> plugin_problems;

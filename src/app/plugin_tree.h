@@ -21,6 +21,13 @@ struct TreeNode {
   std::vector<TextSpan> answers;  // where the user's answers stand in `record`: kept as typed
   TreeNode* parent = nullptr;     // nullptr for a root node
   std::vector<std::unique_ptr<TreeNode>> children;
+  // Set when a command is added, for the checks before saving: what its record keeps by the
+  // record's rules but the written source cannot take.
+  // The answers left the statement empty, so the rebuilt record dropped it and what followed
+  // (the first question) stands where the statement belongs.
+  bool statement_emptied = false;
+  // The command named an empty include module (the rebuilt record dropped that field too).
+  bool module_empty = false;
 };
 
 // The root node above `node`, or `node` itself at the root: the event that holds a command.

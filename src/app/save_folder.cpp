@@ -12,7 +12,7 @@ SaveFolder ChooseSaveFolder(const ProgramPlaces& places, bool program_folder_wri
 }
 
 PlacedSave SaveSourceWhereItCan(const PluginProject& project, const ProgramPlaces& places,
-                                bool program_folder_writable) {
+                                bool program_folder_writable, WriteOptions options) {
   const SaveFolder target = ChooseSaveFolder(places, program_folder_writable);
   if (target.in_documents) {
     // A fresh account may have no documents folder yet; when it cannot be made, the write
@@ -20,7 +20,7 @@ PlacedSave SaveSourceWhereItCan(const PluginProject& project, const ProgramPlace
     std::error_code ignored;
     std::filesystem::create_directories(target.folder, ignored);
   }
-  return {SaveSource(project, target.folder), target.in_documents};
+  return {SaveSource(project, target.folder, options), target.in_documents};
 }
 
 }  // namespace quorvel

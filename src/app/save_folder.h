@@ -24,6 +24,6 @@ struct PlacedSave {
   bool in_documents = false;
 };
 PlacedSave SaveSourceWhereItCan(const PluginProject& project, const ProgramPlaces& places,
-                                bool program_folder_writable);
+                                bool program_folder_writable, WriteOptions options = {});
 
 }  // namespace quorvel

@@ -1,5 +1,9 @@
 #include "app/start_up.h"
 
+#include <utility>
+
+#include "app/printable_text.h"
+
 namespace quorvel {
 
 void StartUp(PluginProject& project, const ProgramPlaces& places, PictureLoader& loader) {
@@ -11,8 +15,10 @@ void StartUp(PluginProject& project, const ProgramPlaces& places, PictureLoader&
   }
   project.plugin_places = PluginPlaces(places);
   for (const std::filesystem::path& place : project.plugin_places) {
-    const std::vector<std::filesystem::path> folders = ListPluginFolders(place);
-    project.plugin_folders.insert(project.plugin_folders.end(), folders.begin(), folders.end());
+    PluginFolderList listed = ListPluginFolders(place);
+    if (!listed.error.empty()) project.unreadable_places.emplace_back(place, std::move(listed.error));
+    project.plugin_folders.insert(project.plugin_folders.end(), listed.folders.begin(),
+                                  listed.folders.end());
   }
   project.plugin_problems =
       PluginPicturePass(project.plugin_folders, project.image_list1, project.image_list2, loader);
@@ -28,6 +34,18 @@ void StartUp(PluginProject& project, const ProgramPlaces& places, PictureLoader&
 void StartUp(PluginProject& project, const std::filesystem::path& program_folder,
              PictureLoader& loader) {
   StartUp(project, ProgramPlaces{.program_folder = program_folder}, loader);
+}
+
+std::vector<std::string> StartUpReport(const PluginProject& project) {
+  std::vector<std::string> lines;
+  for (const auto& [place, error] : project.unreadable_places) {
+    lines.push_back("Quorvel: the plug-in folder \"" + PrintablePath(place) + "\" cannot be read (" +
+                    error + "): no plug-in is loaded");
+  }
+  for (const PluginProblem& problem : project.plugin_problems) {
+    lines.push_back("Quorvel: plug-in skipped from " + DescribePluginProblem(problem));
+  }
+  return lines;
 }
 
 }  // namespace quorvel

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/plugin_project.h"
 #include "app/program_places.h"
@@ -17,5 +19,10 @@ void StartUp(PluginProject& project, const ProgramPlaces& places, PictureLoader&
 // The same for a program that knows only its own folder.
 void StartUp(PluginProject& project, const std::filesystem::path& program_folder,
              PictureLoader& loader);
+
+// The lines start-up leaves for the error output, for plug-in authors: why an existing folder
+// "plugins" could not be read, then each plug-in problem in the order met. Every name in them is
+// printable (PrintableText), so a folder's name cannot forge a line or colour the terminal.
+std::vector<std::string> StartUpReport(const PluginProject& project);
 
 }  // namespace quorvel

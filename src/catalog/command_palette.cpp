@@ -7,13 +7,16 @@ namespace quorvel {
 int CommandPalette::Add(std::optional<std::string_view> parent_key, std::string key,
                         std::string caption, std::optional<int> picture) {
   int parent = 0;
+  int depth = 1;
   if (parent_key) {
     parent = Find(*parent_key);
     if (parent == 0) return 0;
+    depth = at(parent).depth + 1;
+    if (depth > kMaxPaletteDepth) return 0;
   }
   const int position = static_cast<int>(nodes_.size()) + 1;
   if (!positions_.emplace(key, position).second) return 0;
-  nodes_.push_back({std::move(key), std::move(caption), picture, {}, parent, {}});
+  nodes_.push_back({std::move(key), std::move(caption), picture, {}, parent, {}, depth});
   if (parent == 0) {
     roots_.push_back(position);
   } else {

@@ -17,14 +17,21 @@ struct PaletteNode {
   std::string record;          // empty for groups
   int parent = 0;              // position of the parent node; 0 for a root node
   std::vector<int> children;   // positions, in order
+  int depth = 1;               // 1 for a root node, one more for each level below
 };
+
+// The deepest level a palette node may stand on. Plug-in files place commands under groups, two
+// or three levels deep; the bound keeps any chain from nesting deeper than a tree view can lay
+// out.
+inline constexpr int kMaxPaletteDepth = 32;
 
 // The command palette: nodes at 1-based positions in order of addition. Nodes are never
 // removed, so positions stay fixed; they select the use counters.
 class CommandPalette {
  public:
   // Adds a root node (no parent key) or a last child of the node keyed `parent_key`.
-  // Returns the new position, or 0 when the parent is unknown or the key is taken.
+  // Returns the new position, or 0 when the parent is unknown, the key is taken or the parent
+  // already stands at kMaxPaletteDepth.
   int Add(std::optional<std::string_view> parent_key, std::string key, std::string caption,
           std::optional<int> picture);
   void SetRecord(int position, std::string record);

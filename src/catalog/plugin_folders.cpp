@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/printable_text.h"
 #include "catalog/plugin_picture_path.h"
 #include "catalog/plugin_text_file.h"
 #include "records/entry_record.h"
@@ -173,16 +174,35 @@ class CatalogueLoader {
     std::string_view unknown_parent = {};  // empty: the generic words, naming the key
   };
 
+  // Why the node keyed `parent_key` cannot take a child, or empty text. Only groups hold nodes:
+  // a command under a command would let one file nest the palette as deep as it has lines.
+  std::string ParentRefusal(std::string_view parent_key, const FailureWords& words) const {
+    const int parent = palette_.Find(parent_key);
+    if (parent == 0) {
+      if (!words.unknown_parent.empty()) return std::string(words.unknown_parent);
+      return "the parent key " + QuoteForMessage(parent_key) +
+             " names no node of the command palette";
+    }
+    if (!palette_.at(parent).record.empty()) {
+      return "the parent key " + QuoteForMessage(parent_key) +
+             " names a command, not a group: a command goes under a group or a sub-group";
+    }
+    if (palette_.at(parent).depth >= kMaxPaletteDepth) {
+      return "the parent " + QuoteForMessage(parent_key) + " stands " +
+             std::to_string(kMaxPaletteDepth) + " levels deep, the deepest the palette goes";
+    }
+    return {};
+  }
+
   // Adds the node that the load state names once per picture choice; returns why an add
   // failed, or empty text.
   std::string AddNodes(std::optional<std::string_view> parent, const std::string& caption,
                        std::string_view picture_value, const std::string& record,
                        const FailureWords& words) {
     for (const std::optional<int> picture : PictureChoices(picture_value)) {
-      if (parent && palette_.Find(*parent) == 0) {
-        if (!words.unknown_parent.empty()) return std::string(words.unknown_parent);
-        return "the parent key " + QuoteForMessage(*parent) +
-               " names no node of the command palette";
+      if (parent) {
+        std::string refusal = ParentRefusal(*parent, words);
+        if (!refusal.empty()) return refusal;
       }
       if (state_.key.empty()) return std::string(words.empty_key);
       if (palette_.Find(state_.key) != 0) {
@@ -246,22 +266,24 @@ class CatalogueLoader {
 }  // namespace
 
 std::string DescribePluginProblem(const PluginProblem& problem) {
-  std::string text = (problem.folder / problem.file).string();
+  std::string text = PrintablePath(problem.folder / problem.file);
   if (problem.line > 0) text += ": line " + std::to_string(problem.line);
   return text + ": " + problem.reason;
 }
 
-std::vector<fs::path> ListPluginFolders(const fs::path& plugins_dir) {
-  std::vector<fs::path> folders;
+PluginFolderList ListPluginFolders(const fs::path& plugins_dir) {
+  PluginFolderList list;
   std::error_code ec;
-  for (fs::directory_iterator it(plugins_dir, ec); !ec && it != fs::directory_iterator();
-       it.increment(ec)) {
+  fs::directory_iterator it(plugins_dir, ec);
+  if (ec == std::errc::no_such_file_or_directory) return list;
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     // Follows symbolic links; a broken or looping link is no directory.
     std::error_code type_ec;
-    if (it->is_directory(type_ec)) folders.push_back(it->path());
+    if (it->is_directory(type_ec)) list.folders.push_back(it->path());
   }
-  std::sort(folders.begin(), folders.end(), FolderNameLess);
-  return folders;
+  if (ec) list.error = ec.message();
+  std::sort(list.folders.begin(), list.folders.end(), FolderNameLess);
+  return list;
 }
 
 std::vector<PluginProblem> PluginPicturePass(const std::vector<fs::path>& folders,

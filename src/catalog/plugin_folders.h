@@ -27,12 +27,21 @@ struct PluginProblem {
 };
 
 // One problem as a line for the error stream: the file's path, the line number when there is
-// one, and the reason.
+// one, and the reason, every name in it printable (PrintableText).
 std::string DescribePluginProblem(const PluginProblem& problem);
+
+// What listing the folder "plugins" found.
+struct PluginFolderList {
+  std::vector<std::filesystem::path> folders;
+  // Why a "plugins" that is there could not be listed (a file, a named pipe, a loop of links, no
+  // permission), in the system's words. Empty when it was listed, and when it is missing: a
+  // program folder without plug-ins is no fault.
+  std::string error;
+};
 
 // The immediate subfolders of `plugins_dir` as full paths, ordered by name ignoring ASCII case,
 // ties broken by bytes. Empty when the folder is missing or unreadable.
-std::vector<std::filesystem::path> ListPluginFolders(const std::filesystem::path& plugins_dir);
+PluginFolderList ListPluginFolders(const std::filesystem::path& plugins_dir);
 
 // Appends every folder's pictures to both lists, from position 57 on. Returns what ended a
 // folder early, in the order met; the folders after it still load.

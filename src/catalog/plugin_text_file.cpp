@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "app/printable_text.h"
 #include "records/cp1252.h"
 
 namespace quorvel::detail {
@@ -55,16 +56,7 @@ std::string QuoteForMessage(std::string_view text) {
     // Never cut inside a UTF-8 character.
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
   }
-  std::string quoted = "\"";
-  for (std::size_t i = 0; i < cut; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    // C1 controls (U+0080 to U+009F) are C2 80 to C2 9F in UTF-8.
-    const bool c1 = byte == 0xC2 && i + 1 < cut && static_cast<unsigned char>(text[i + 1]) < 0xA0;
-    if (c1) ++i;
-    quoted += byte < 0x20 || byte == 0x7F || c1 ? '?' : text[i];
-  }
-  quoted += cut < text.size() ? "...\"" : "\"";
-  return quoted;
+  return "\"" + PrintableText(text.substr(0, cut)) + (cut < text.size() ? "...\"" : "\"");
 }
 
 }  // namespace quorvel::detail

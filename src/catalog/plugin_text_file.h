@@ -38,8 +38,8 @@ class PluginTextFile {
   int line_number_ = 0;
 };
 
-// `text` in double quotes for a message, cut short when long, with control characters shown
-// as "?" so that no line of a broken file garbles the error stream.
+// `text` in double quotes for a message, cut short when long, with control characters escaped
+// (PrintableText) so that no line of a broken file garbles the error stream.
 std::string QuoteForMessage(std::string_view text);
 
 }  // namespace quorvel::detail

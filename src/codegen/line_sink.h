@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,15 +24,5 @@ class StringSink : public LineSink {
  private:
   std::string text_;
 };
-
-struct FileError {
-  std::filesystem::path path;
-  std::string reason;  // the system's words, or what could not be encoded
-};
-
-// Writes `bytes` to `path` without ever leaving it half-written: a temporary file beside it is
-// written, flushed to disk and renamed over the target. On failure the target is untouched.
-std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,
-                                             std::string_view bytes);
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/printable_text.h"
 #include "records/cp1252.h"
 #include "records/entry_record.h"
 #include "records/line_escapes.h"
@@ -65,14 +66,28 @@ void WriteFunction(const TreeNode& event, std::string_view head, LineSink& sink)
   sink.WriteBlankLines(2);
 }
 
-bool NameLeavesFolder(const std::string& file_name) {
-  return file_name.find_first_of("/\\") != std::string::npos;
+// "/" and "\" would lead out of the program folder; a control character is no part of a name
+// anyone means to type, and the system stops reading a name at a NUL, which would write the
+// file under a shorter name than the one typed, without ".sma".
+bool IsRefusedName(std::string_view file_name) {
+  for (std::size_t i = 0; i < file_name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(file_name[i]);
+    if (byte == '/' || byte == '\\' || byte < 0x20 || byte == 0x7F) return true;
+    // The C1 controls, U+0080 to U+009F, are C2 80 to C2 9F in UTF-8.
+    if (byte == 0xC2 && i + 1 < file_name.size() &&
+        static_cast<unsigned char>(file_name[i + 1]) <= 0x9F) {
+      return true;
+    }
+  }
+  return false;
 }
 
-// The line of `text` around byte `offset`, for naming where a character stands.
+// The line of `text` around byte `offset`, without its indent, for naming where a character
+// stands.
 std::string_view LineAround(std::string_view text, std::size_t offset) {
   const std::size_t start = text.rfind('\n', offset);
-  const std::size_t begin = start == std::string_view::npos ? 0 : start + 1;
+  std::size_t begin = start == std::string_view::npos ? 0 : start + 1;
+  while (begin < offset && text[begin] == '\t') ++begin;
   std::size_t end = text.find('\r', offset);
   if (end == std::string_view::npos) end = text.size();
   return text.substr(begin, end - begin);
@@ -112,14 +127,15 @@ std::filesystem::path SourcePath(const std::filesystem::path& program_folder,
   return program_folder / (file_name + ".sma");
 }
 
-SaveResult SaveSource(const PluginProject& project, const std::filesystem::path& program_folder) {
+SaveResult SaveSource(const PluginProject& project, const std::filesystem::path& program_folder,
+                      WriteOptions options) {
   SaveResult result;
   result.path = SourcePath(program_folder, project.info.file_name);
-  if (NameLeavesFolder(project.info.file_name)) {
+  if (IsRefusedName(project.info.file_name)) {
     result.status = SaveStatus::kRefusedName;
     result.detail =
-        "A file name cannot hold \"/\" or \"\\\": the file is always saved in the "
-        "program folder. Type the name alone, without a folder.";
+        "A file name cannot hold \"/\", \"\\\" or control characters such as a line break: "
+        "the file is always saved in the program folder. Type the name alone, without a folder.";
     return result;
   }
   StringSink source;
@@ -130,12 +146,12 @@ SaveResult SaveSource(const PluginProject& project, const std::filesystem::path&
     result.detail = "The character " + CodePointName(encoded.error->code_point) +
                     " cannot be written in the Windows-1252 text of a source file. It stands in "
                     "the line \"" +
-                    std::string(LineAround(source.text(), encoded.error->offset)) +
+                    PrintableText(LineAround(source.text(), encoded.error->offset)) +
                     "\". Change that text and save again.";
     return result;
   }
-  if (const auto error = WriteFileAtomically(result.path, encoded.bytes)) {
-    result.status = SaveStatus::kWriteFailed;
+  if (const auto error = WriteFileAtomically(result.path, encoded.bytes, options)) {
+    result.status = error->read_only ? SaveStatus::kReadOnly : SaveStatus::kWriteFailed;
     result.detail = error->reason;
   }
   return result;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/plugin_project.h"
+#include "codegen/atomic_write.h"
 #include "codegen/line_sink.h"
 
 namespace quorvel {
@@ -15,8 +16,11 @@ void WriteSource(const PluginInfo& info, const IncludeList& includes, const Plug
 
 enum class SaveStatus {
   kSaved,
-  kRefusedName,  // the file name holds "/" or "\": the file always goes into the program folder
+  kRefusedName,  // the file name holds "/", "\" or a control character: the file always goes
+                 // into the program folder, under the name as typed
   kUnencodable,  // a character has no Windows-1252 byte; nothing was written
+  kReadOnly,     // the file is there and read-only, and was left as it was: ask the user, then
+                 // save again with replace_read_only
   kWriteFailed,  // the system refused; an existing file was left as it was
 };
 
@@ -30,7 +34,10 @@ struct SaveResult {
 std::filesystem::path SourcePath(const std::filesystem::path& program_folder,
                                  const std::string& file_name);
 
-// Writes the source file into the program folder, replacing an existing one atomically.
-SaveResult SaveSource(const PluginProject& project, const std::filesystem::path& program_folder);
+// Writes the source file into the program folder, replacing an existing one atomically (see
+// WriteFileAtomically: a link is written through, permissions are kept, a read-only file is
+// replaced only when `options` allow it).
+SaveResult SaveSource(const PluginProject& project, const std::filesystem::path& program_folder,
+                      WriteOptions options = {});
 
 }  // namespace quorvel

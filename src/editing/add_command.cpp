@@ -44,6 +44,9 @@ AddOutcome AddCommand(PluginProject& project, std::optional<int> palette_positio
   if (!filled.completed()) return AddOutcome::kFillStopped;
   // The prompt is modal: nothing can remove the node while it is open.
   project.tree.SetRecord(*node, filled.record, filled.answers);
+  // The record keeps the rebuild's rule; the checks before saving report what it dropped.
+  node->statement_emptied = filled.fields.size() > 2 && filled.fields[2].empty();
+  node->module_empty = filled.fields.back().empty();
   // The last field is the include module; an empty one counts as the empty name.
   project.includes.AddIfMissing(filled.fields.back());
   return AddOutcome::kAdded;

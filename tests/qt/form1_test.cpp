@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QWhatsThis>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -97,6 +99,38 @@ QStringList TreeCaptions(QWidget& window) {
 
 void TypeInto(QWidget& window, const char* name, const QString& text) {
   QTest::keyClicks(Child<QLineEdit>(window, name), text);
+}
+
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The lines of a plug-in text file: "|" is the separator byte 0x95, each line ends in CR LF.
+std::string PluginLines(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  std::replace(bytes.begin(), bytes.end(), '|', '\x95');
+  return bytes;
+}
+
+// Shows a window and makes it the active one, as a user's first click would.
+bool ShowActive(QWidget& window) {
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return false;
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+// The depth of the deepest item of a palette: 1 for top-level items.
+int DeepestLevel(QTreeWidget& view) {
+  int deepest = 0;
+  for (QTreeWidgetItemIterator it(&view); *it; ++it) {
+    int level = 1;
+    for (QTreeWidgetItem* up = (*it)->parent(); up != nullptr; up = up->parent()) ++level;
+    deepest = std::max(deepest, level);
+  }
+  return deepest;
 }
 
 }  // namespace
@@ -561,6 +595,123 @@ class Form1Test : public QObject {
     QVERIFY(written.find("public event_spawn(id)\r\n{\r\n\tset_lights(\"b\")\r\n}\r\n") !=
             std::string::npos);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
+  }
+
+  // --- Hostile plug-ins, names and folders ---
+
+  void DeepCommandChainCannotCrashThePalette() {
+    const std::filesystem::path deep = folder_->path() / "plugins" / "deep";
+    WriteBytes(deep / "info.txt",
+               PluginLines({"name|Deep", "shortname|deepgroup", "image|*", "*END*"}));
+    std::vector<std::string> chain = {"command|deepgroup|Link|deep-0|*|1|x()|amxmodx"};
+    for (int i = 1; i < 30'000; ++i) {
+      chain.push_back("command|deep-" + std::to_string(i - 1) + "|Link|deep-" + std::to_string(i) +
+                      "|*|1|x()|amxmodx");
+    }
+    chain.push_back("*END*");
+    WriteBytes(deep / "commands.txt", PluginLines(chain));
+    Form1 window(folder_->path());
+    QVERIFY(ShowActive(window));
+
+    auto* commands = Child<QTreeWidget>(window, "TreeView2");
+    QTreeWidgetItem* group = CommandItem(window, "Deep Commands [Plugin]");
+    QVERIFY(group != nullptr);
+    commands->scrollToItem(group);
+    QTest::mouseClick(commands->viewport(), Qt::LeftButton, {},
+                      commands->visualItemRect(group).center());
+    QTest::keyClick(commands, Qt::Key_Asterisk);  // opens the group with everything below it
+    QVERIFY(group->isExpanded());
+    QCOMPARE(group->childCount(), 1);
+    QCOMPARE(DeepestLevel(*commands), 2);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+  }
+
+  void ProgramFolderNamedInLatin1HoldsPluginsAndSavedFiles() {
+    const std::filesystem::path program = folder_->path() / "caf\xe9";
+    std::filesystem::copy(std::filesystem::path(QUORVEL_FIXTURES) / "plugins" / "worked_example",
+                          program, std::filesystem::copy_options::recursive);
+    QTest::failOnWarning(QRegularExpression("plug-in skipped"));
+    Form1 window(program);
+    QVERIFY(ShowActive(window));
+    QTreeWidgetItem* group = CommandItem(window, "Lights Commands [Plugin]");
+    QVERIFY(group != nullptr);
+    QVERIFY(group->icon(0).pixmap(32).toImage() !=
+            CommandItem(window, "Player Commands")->icon(0).pixmap(32).toImage());
+    TypeInto(window, "Text1", "latin");
+    Click(window, "Command3");
+    QVERIFY(std::filesystem::is_regular_file(program / "latin.sma"));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+  }
+
+  void SaveAsksBeforeReplacingAReadOnlyFile() {
+    const std::filesystem::path file = folder_->path() / "locked.sma";
+    WriteBytes(file, "the user's own");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    TypeInto(*window_, "Text1", "locked");
+    {
+      ModalDriver keep({}, QMessageBox::No);
+      Click(*window_, "Command3");
+      QTRY_COMPARE(keep.shown().size(), 1);
+      QCOMPARE(keep.shown()[0].object_name, QString("ReplaceReadOnly"));
+      QVERIFY(keep.shown()[0].text.contains(QString::fromStdString(file.string())));
+    }
+    QCOMPARE(ReadFile(file), std::string("the user's own"));
+    // Answering No is no failure to report: nothing else was shown.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    {
+      ModalDriver replace({}, QMessageBox::Yes);
+      Click(*window_, "Command3");
+      QTRY_COMPARE(replace.shown().size(), 1);
+      QCOMPARE(replace.shown()[0].object_name, QString("ReplaceReadOnly"));
+    }
+    QVERIFY(ReadFile(file).starts_with("#include <amxmodx>\r\n"));
+    QCOMPARE(std::filesystem::status(file).permissions(), std::filesystem::perms::owner_read);
+  }
+
+  void SavingWarnsOfCodeThatAnAnswerEmptied() {
+    const std::filesystem::path custom = folder_->path() / "plugins" / "custom";
+    WriteBytes(custom / "info.txt",
+               PluginLines({"name|Custom", "shortname|customgroup", "image|*", "*END*"}));
+    WriteBytes(
+        custom / "commands.txt",
+        PluginLines({"command|customgroup|Write a line|custom-line|*|1|&1|Line of code:|amxmodx",
+                     "*END*"}));
+    WriteBytes(custom / "precache_program.txt", PluginLines({"*END*"}));
+    Form1 window(folder_->path());
+    QVERIFY(ShowActive(window));
+    ClickEvent(window, "Player Join");
+    Click(window, "Command1");
+    ClickTreeNode(window, {0});
+    ClickCommand(window, "Write a line");
+    {
+      ModalDriver driver({""});  // confirmed with nothing typed
+      Click(window, "Command2");
+      QCOMPARE(driver.shown().size(), 1);
+    }
+    TypeInto(window, "Text1", "emptied");
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ModalDriver driver;
+    Click(window, "Command3");
+    QTRY_COMPARE(driver.shown().size(), 1);
+    QCOMPARE(driver.shown()[0].object_name, QString("SaveWarning"));
+    QVERIFY(driver.shown()[0].text.contains("\"Write a line\" under \"Player Join\" has no code"));
+    // The save happened all the same.
+    QVERIFY(ReadFile(folder_->path() / "emptied.sma").find("\tLine of code:\r\n") !=
+            std::string::npos);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+  }
+
+  void UnreadablePluginsFolderGetsOneLine() {
+    WriteBytes(folder_->path() / "plugins", "a file where the folder should be");
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QString("Quorvel: the plug-in folder \"%1\" cannot be read "
+                                            "(Not a directory): no plug-in is loaded")
+                                        .arg((folder_->path() / "plugins").c_str())));
+    QTest::failOnWarning(QRegularExpression("."));
+    Form1 window(folder_->path());
+    QCOMPARE(Child<QTreeWidget>(window, "TreeView2")->topLevelItemCount(), 5);
   }
 
  private:

@@ -17,11 +17,13 @@
 #include <QWhatsThis>
 #include <utility>
 
+#include "app/printable_text.h"
 #include "app/project_snapshot.h"
 #include "app/qt/plugin_tree_model.h"
 #include "app/save_folder.h"
 #include "app/start_up.h"
 #include "catalog/record_summary.h"
+#include "codegen/plugin_checks.h"
 #include "codegen/source_writer.h"
 #include "editing/add_command.h"
 #include "editing/add_event.h"
@@ -86,7 +88,7 @@ QString GroupTip(const PaletteNode& group) {
 void ShowFailure(QWidget* parent, const SaveResult& result) {
   QMessageBox box(QMessageBox::Critical, "Quorvel",
                   QString("The plugin was not saved to \"%1\".\n\n%2")
-                      .arg(Text(result.path.string()), Text(result.detail)),
+                      .arg(Text(PrintablePath(result.path)), Text(result.detail)),
                   QMessageBox::Ok, parent);
   box.setObjectName("SaveError");
   box.exec();
@@ -103,6 +105,30 @@ void ShowSavedInDocuments(QWidget* parent, const SaveResult& result,
                   QMessageBox::Ok, parent);
   box.setObjectName("SavedInDocuments");
   box.exec();
+}
+
+
+// Tells what the checks found in a plugin that was saved all the same.
+void ShowProblems(QWidget* parent, const SaveResult& result,
+                  const std::vector<SourceProblem>& problems) {
+  QString text = QString("The plugin was saved to \"%1\", but its source has problems:\n")
+                     .arg(Text(PrintablePath(result.path)));
+  for (const SourceProblem& problem : problems) text += "\n- " + Text(problem.message);
+  QMessageBox box(QMessageBox::Warning, "Quorvel", text, QMessageBox::Ok, parent);
+  box.setObjectName("SaveWarning");
+  box.exec();
+}
+
+// Asks before a read-only file is replaced; true to replace it.
+bool AskReplaceReadOnly(QWidget* parent, const SaveResult& result) {
+  QMessageBox box(QMessageBox::Question, "Quorvel",
+                  QString("The file \"%1\" is read-only. Replace it all the same? It stays "
+                          "read-only.")
+                      .arg(Text(PrintablePath(result.path))),
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setObjectName("ReplaceReadOnly");
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace
@@ -126,9 +152,7 @@ Form1::Form1(ProgramPlaces places, QWidget* parent)
 
   InitPictures();
   StartUp(project_, places_, picture_loader_);
-  for (const PluginProblem& problem : project_.plugin_problems) {
-    qWarning().noquote() << "Quorvel: plug-in skipped from" << Text(DescribePluginProblem(problem));
-  }
+  for (const std::string& line : StartUpReport(project_)) qWarning().noquote() << Text(line);
   pictures_ =
       std::make_unique<PictureSet>(project_.image_list1, project_.image_list2, picture_loader_);
   BuildWidgets();
@@ -386,14 +410,21 @@ void Form1::MoveDownClicked() {
 }
 
 bool Form1::SaveClicked() {
-  const PlacedSave saved =
-      SaveSourceWhereItCan(project_, places_, CanWriteInto(places_.program_folder));
+  PlacedSave saved = SaveSourceWhereItCan(project_, places_, CanWriteInto(places_.program_folder));
+  if (saved.result.status == SaveStatus::kReadOnly) {
+    if (!AskReplaceReadOnly(this, saved.result)) return false;
+    saved = SaveSourceWhereItCan(project_, places_, CanWriteInto(places_.program_folder),
+                                 {.replace_read_only = true});
+  }
   if (saved.result.status != SaveStatus::kSaved) {
     ShowFailure(this, saved.result);
     return false;
   }
   if (saved.in_documents) ShowSavedInDocuments(this, saved.result, places_.program_folder);
   saved_snapshot_ = ProjectSnapshot(project_);
+  if (const std::vector<SourceProblem> problems = CheckPlugin(project_); !problems.empty()) {
+    ShowProblems(this, saved.result, problems);
+  }
   return true;
 }
 

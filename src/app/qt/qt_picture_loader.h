@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QHash>
 #include <QImage>
-#include <QString>
+#include <filesystem>
+#include <map>
 
 #include "catalog/picture_loader.h"
 
 namespace quorvel {
 
 // Decodes plug-in pictures with QImageReader and keeps each decoded picture, so that it is read
-// from disk only once.
+// from disk only once. Files are named by their paths' own bytes, never through a QString.
 class QtPictureLoader : public PictureLoader {
  public:
   bool Load(const std::filesystem::path& file) override;
@@ -17,7 +17,7 @@ class QtPictureLoader : public PictureLoader {
   QImage Picture(const std::filesystem::path& file) const;
 
  private:
-  QHash<QString, QImage> pictures_;
+  std::map<std::filesystem::path, QImage> pictures_;
 };
 
 }  // namespace quorvel

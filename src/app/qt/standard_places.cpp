@@ -1,8 +1,9 @@
 #include "app/qt/standard_places.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
+
+#include "app/qt/program_folder.h"
 
 namespace quorvel {
 namespace {
@@ -16,7 +17,7 @@ std::filesystem::path LocalPath(const QString& path) {
 
 ProgramPlaces StandardProgramPlaces() {
   return {
-      .program_folder = LocalPath(QCoreApplication::applicationDirPath()),
+      .program_folder = ProgramFolder(),
       .user_data_folder =
           LocalPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)),
       .documents_folder =

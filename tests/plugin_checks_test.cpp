@@ -1,0 +1,176 @@
+#include "codegen/plugin_checks.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "codegen/source_writer.h"
+#include "editing/add_command.h"
+#include "scripted_prompt.h"
+#include "temp_folder.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::Field;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// A project with one event and a plug-in's commands: one whose code is only its answer, one
+// that names no include module.
+class PluginChecksTest : public testing::Test {
+ protected:
+  PluginChecksTest() {
+    project_.includes.AddIfMissing("amxmodx");
+    project_.commands.Add(std::nullopt, "customgroup", "Custom Commands [Plugin]", std::nullopt);
+    AddPaletteCommand("custom-line", "Write a line", "2•1•&1•Line of code:•amxmodx");
+    AddPaletteCommand("custom-nomodule", "No module", "2•1•log_amx(\"&1\")•Message:•");
+    project_.use_counters.assign(project_.commands.size(), 0);
+    TreeNode* event = project_.tree.AddRoot("playerjoin", "Player Join", std::nullopt);
+    project_.tree.SetRecord(*event, "1•2•client_putinserver(id)");
+    project_.tree.Select(event);
+  }
+
+  void AddPaletteCommand(const std::string& key, const std::string& caption,
+                         const std::string& record) {
+    project_.commands.SetRecord(project_.commands.Add("customgroup", key, caption, std::nullopt),
+                                record);
+  }
+
+  AddOutcome Add(const std::string& key, std::vector<std::string> answers) {
+    ScriptedPrompt prompt(std::move(answers));
+    return AddCommand(project_, project_.commands.Find(key), prompt);
+  }
+
+  std::string Source() const {
+    StringSink sink;
+    WriteSource(project_.info, project_.includes, project_.tree, sink);
+    return sink.text();
+  }
+
+  PluginProject project_;
+};
+
+TEST_F(PluginChecksTest, AnsweredCommandsHaveNoProblems) {
+  ASSERT_EQ(Add("custom-line", {"server_print(\"hi\")"}), AddOutcome::kAdded);
+  EXPECT_THAT(CheckPlugin(project_), IsEmpty());
+}
+
+// The rebuild drops the emptied statement, so the question is written as code.
+TEST_F(PluginChecksTest, EmptiedStatementIsAnError) {
+  ASSERT_EQ(Add("custom-line", {""}), AddOutcome::kAdded);
+  EXPECT_EQ(project_.tree.Find("custom-line0")->record, "2•1•Line of code:•amxmodx");
+  EXPECT_THAT(Source(), HasSubstr("\tLine of code:\r\n"));
+  EXPECT_THAT(CheckPlugin(project_),
+              ElementsAre(AllOf(
+                  Field(&SourceProblem::node_key, "custom-line0"),
+                  Field(&SourceProblem::severity, CheckSeverity::kError),
+                  Field(&SourceProblem::message,
+                        HasSubstr("\"Write a line\" under \"Player Join\" has no code")),
+                  Field(&SourceProblem::message, HasSubstr("\"Line of code:\" is written")))));
+  // Deleting the command takes its problem with it.
+  project_.tree.Remove("custom-line0");
+  EXPECT_THAT(CheckPlugin(project_), IsEmpty());
+}
+
+TEST_F(PluginChecksTest, EmptyModuleIsAnErrorOfEachCommandNamingIt) {
+  ASSERT_EQ(Add("custom-nomodule", {"one"}), AddOutcome::kAdded);
+  ASSERT_EQ(Add("custom-nomodule", {"two"}), AddOutcome::kAdded);
+  EXPECT_THAT(Source(), HasSubstr("#include <>\r\n"));
+  const std::vector<SourceProblem> problems = CheckPlugin(project_);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0].node_key, "custom-nomodule0");
+  EXPECT_EQ(problems[1].node_key, "custom-nomodule-1");
+  EXPECT_THAT(problems[0].message, HasSubstr("\"No module\" names no include module"));
+  EXPECT_THAT(problems[0].message, HasSubstr("\"#include <>\""));
+  // The include stays when its commands go, and so does the problem, then of no node.
+  project_.tree.Remove("custom-nomodule0");
+  project_.tree.Remove("custom-nomodule-1");
+  EXPECT_THAT(CheckPlugin(project_),
+              ElementsAre(AllOf(Field(&SourceProblem::node_key, ""),
+                                Field(&SourceProblem::message, HasSubstr("#include <>")))));
+}
+
+TEST_F(PluginChecksTest, NamesInMessagesArePrintable) {
+  AddPaletteCommand("custom-forged", "Forged\nline\x1b[31m", "2•1•&1•Q\tuestion:•amxmodx");
+  project_.use_counters.assign(project_.commands.size(), 0);
+  ASSERT_EQ(Add("custom-forged", {""}), AddOutcome::kAdded);
+  const std::vector<SourceProblem> problems = CheckPlugin(project_);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_THAT(problems[0].message, HasSubstr("\"Forged\\nline\\x1b[31m\""));
+  EXPECT_THAT(problems[0].message, HasSubstr("\"Q\\tuestion:\""));
+}
+
+// --- What the real compiler says of such sources ---
+
+const fs::path kCompiler = fs::path(QUORVEL_COMPILER_DIR) / "amxxpc";
+
+struct Compiled {
+  int status = -1;  // 0 compiled, 1 refused, 2 the compiler cannot run here
+  std::string messages;
+};
+
+Compiled Compile(const fs::path& source) {
+  const fs::path output = source.parent_path() / "messages.txt";
+  const std::string command = "timeout 120 '" + kCompiler.string() + "' '" + source.string() +
+                              "' > '" + output.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(output)};
+}
+
+class CompiledChecksTest : public PluginChecksTest {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(kCompiler)) GTEST_SKIP() << "no compiler at " << kCompiler;
+  }
+
+  Compiled Save() {
+    project_.info.file_name = "checked";
+    EXPECT_EQ(SaveSource(project_, folder_.path()).status, SaveStatus::kSaved);
+    Compiled compiled = Compile(folder_.path() / "checked.sma");
+    if (compiled.status == 2) {
+      ADD_FAILURE() << "the compiler cannot run here: " << compiled.messages;
+    }
+    return compiled;
+  }
+
+  TempFolder folder_;
+};
+
+TEST_F(CompiledChecksTest, AnsweredPluginCompiles) {
+  ASSERT_EQ(Add("custom-line", {"server_print(\"hi\")"}), AddOutcome::kAdded);
+  const Compiled compiled = Save();
+  EXPECT_EQ(compiled.status, 0) << compiled.messages;
+  EXPECT_THAT(CheckPlugin(project_), IsEmpty());
+}
+
+TEST_F(CompiledChecksTest, EmptiedStatementBreaksTheBuildAndIsReported) {
+  ASSERT_EQ(Add("custom-line", {""}), AddOutcome::kAdded);
+  const Compiled compiled = Save();
+  EXPECT_EQ(compiled.status, 1) << compiled.messages;
+  // Line 15 is the statement's line in the function of the event: "\tLine of code:".
+  EXPECT_THAT(compiled.messages,
+              HasSubstr("checked.sma(15) : error 017: undefined symbol \"Line\""));
+  EXPECT_THAT(CheckPlugin(project_), ElementsAre(Field(&SourceProblem::node_key, "custom-line0")));
+}
+
+TEST_F(CompiledChecksTest, EmptyModuleBreaksTheBuildAndIsReported) {
+  ASSERT_EQ(Add("custom-nomodule", {"hello"}), AddOutcome::kAdded);
+  const Compiled compiled = Save();
+  EXPECT_EQ(compiled.status, 1) << compiled.messages;
+  EXPECT_THAT(compiled.messages,
+              HasSubstr("checked.sma(2) : fatal error 100: cannot read from file: \"\""));
+  EXPECT_THAT(CheckPlugin(project_),
+              ElementsAre(Field(&SourceProblem::node_key, "custom-nomodule0")));
+}
+
+}  // namespace
+}  // namespace quorvel
