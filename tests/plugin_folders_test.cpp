@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/picture_list.h"
+#include "model/picture_list.h"
 #include "catalog/command_palette.h"
 #include "catalog/picture_loader.h"
 #include "temp_folder.h"

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/include_list.h"
-#include "app/picture_list.h"
-#include "app/plugin_info.h"
-#include "app/plugin_tree.h"
+#include "model/include_list.h"
+#include "model/picture_list.h"
+#include "model/plugin_info.h"
+#include "model/plugin_tree.h"
 #include "catalog/command_palette.h"
 #include "catalog/event_palette.h"
 #include "catalog/plugin_folders.h"

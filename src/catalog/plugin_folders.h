@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/picture_list.h"
+#include "model/picture_list.h"
 #include "catalog/command_palette.h"
 #include "catalog/picture_loader.h"
 

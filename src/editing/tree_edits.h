@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/plugin_tree.h"
+#include "model/plugin_tree.h"
 
 namespace quorvel {
 

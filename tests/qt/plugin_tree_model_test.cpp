@@ -1,4 +1,4 @@
-#include "app/qt/plugin_tree_model.h"
+#include "ui/plugin_tree_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "app/qt/program_folder.h"
+#include "ui/program_folder.h"
 
 #include <sys/wait.h>
 

@@ -1,4 +1,4 @@
-#include "app/qt/standard_places.h"
+#include "ui/standard_places.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "app/qt/qt_picture_loader.h"
+#include "ui/qt_picture_loader.h"
 
 #include <QFile>
 #include <QImageReader>

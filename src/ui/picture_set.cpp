@@ -1,4 +1,4 @@
-#include "app/qt/picture_set.h"
+#include "ui/picture_set.h"
 
 #include <QPainter>
 

@@ -4,8 +4,8 @@
 #include <QPixmap>
 #include <vector>
 
-#include "app/picture_list.h"
-#include "app/qt/qt_picture_loader.h"
+#include "model/picture_list.h"
+#include "ui/qt_picture_loader.h"
 
 namespace quorvel {
 

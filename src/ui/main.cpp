@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/qt/form1.h"
-#include "app/qt/standard_places.h"
+#include "ui/main_window.h"
+#include "ui/standard_places.h"
 #include "app/save_folder.h"
 #include "app/start_up_report.h"
 
@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
   parser.process(app);
 
   const quorvel::ProgramPlaces places = quorvel::StandardProgramPlaces();
-  quorvel::Form1 window(places);
+  quorvel::MainWindow window(places);
   if (parser.isSet(list_palettes)) {
     const quorvel::SaveFolder save_folder =
         quorvel::ChooseSaveFolder(places, quorvel::CanWriteInto(places.program_folder));

@@ -1,9 +1,9 @@
-#include "app/qt/standard_places.h"
+#include "ui/standard_places.h"
 
 #include <QFile>
 #include <QStandardPaths>
 
-#include "app/qt/program_folder.h"
+#include "ui/program_folder.h"
 
 namespace quorvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/qt/qt_prompt.h"
+#include "ui/qt_prompt.h"
 
 #include <QInputDialog>
 #include <QLineEdit>

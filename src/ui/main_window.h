@@ -1,6 +1,6 @@
 #pragma once
 
-// Data flow: Form1 owns one PluginProject, the core's whole state. Its constructor runs StartUp
+// Data flow: MainWindow owns one PluginProject, the core's whole state. Its constructor runs StartUp
 // on it with the program's places (where plug-in folders are read) and then fills the widgets
 // from it: the event palette (ListView1), the command palette (TreeView2), the include list
 // (List3) and the plugin tree (TreeView1, through PluginTreeModel, which follows the core tree's
@@ -18,9 +18,9 @@
 
 #include "app/plugin_project.h"
 #include "app/program_places.h"
-#include "app/qt/picture_set.h"
-#include "app/qt/qt_picture_loader.h"
-#include "app/qt/qt_prompt.h"
+#include "ui/picture_set.h"
+#include "ui/qt_picture_loader.h"
+#include "ui/qt_prompt.h"
 
 class QLineEdit;
 class QListWidget;
@@ -32,16 +32,16 @@ namespace quorvel {
 
 class PluginTreeModel;
 
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
   // Plug-in folders are read from the places PluginPlaces names; Save writes into the program
   // folder, or into the documents folder when the program folder cannot be written into.
-  explicit Form1(ProgramPlaces places, QWidget* parent = nullptr);
+  explicit MainWindow(ProgramPlaces places, QWidget* parent = nullptr);
   // A program that knows only its own folder: it holds the plug-in folders and the saved files.
-  explicit Form1(std::filesystem::path program_folder, QWidget* parent = nullptr);
-  ~Form1() override;
+  explicit MainWindow(std::filesystem::path program_folder, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   const PluginProject& project() const { return project_; }
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "../temp_folder.h"
-#include "app/qt/form1.h"
+#include "ui/main_window.h"
 #include "modal_driver.h"
 
 namespace quorvel {
@@ -38,7 +38,7 @@ struct InstalledRoot {
   }
 };
 
-bool ShowWindow(Form1& window) {
+bool ShowWindow(MainWindow& window) {
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return false;
   window.activateWindow();
@@ -47,7 +47,7 @@ bool ShowWindow(Form1& window) {
 
 }  // namespace
 
-class Form1InstalledTest : public QObject {
+class MainWindowInstalledTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -60,7 +60,7 @@ class Form1InstalledTest : public QObject {
                         installed.root.path() / "usr" / "share" / "quorvel" / "plugins");
     installed.AddPlugin(fixtures / "state_carried" / "plugins" / "a_first",
                         installed.places.user_data_folder / "quorvel" / "plugins");
-    Form1 window(installed.places);
+    MainWindow window(installed.places);
     QVERIFY(ShowWindow(window));
 
     auto* commands = Child<QTreeWidget>(window, "TreeView2");
@@ -75,7 +75,7 @@ class Form1InstalledTest : public QObject {
 
   void SaveGoesIntoTheDocumentsFolderAndSaysWhere() {
     InstalledRoot installed;  // its program folder was never made: nothing can be written there
-    Form1 window(installed.places);
+    MainWindow window(installed.places);
     QVERIFY(ShowWindow(window));
     QTest::keyClicks(Child<QLineEdit>(window, "Text1"), "welcome");
     {
@@ -97,7 +97,7 @@ class Form1InstalledTest : public QObject {
     InstalledRoot installed;
     fs::create_directories(installed.places.documents_folder.parent_path());
     std::ofstream(installed.places.documents_folder) << "a file, not a folder";
-    Form1 window(installed.places);
+    MainWindow window(installed.places);
     QVERIFY(ShowWindow(window));
     QTest::keyClicks(Child<QLineEdit>(window, "Text1"), "welcome");
     ModalDriver driver;
@@ -111,5 +111,5 @@ class Form1InstalledTest : public QObject {
 
 }  // namespace quorvel
 
-QTEST_MAIN(quorvel::Form1InstalledTest)
-#include "form1_installed_test.moc"
+QTEST_MAIN(quorvel::MainWindowInstalledTest)
+#include "main_window_installed_test.moc"

@@ -1,4 +1,4 @@
-#include "app/picture_list.h"
+#include "model/picture_list.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "app/include_list.h"
+#include "model/include_list.h"
 
 #include <algorithm>
 

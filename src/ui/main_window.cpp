@@ -1,4 +1,4 @@
-#include "app/qt/form1.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,7 +19,7 @@
 
 #include "app/printable_text.h"
 #include "app/project_snapshot.h"
-#include "app/qt/plugin_tree_model.h"
+#include "ui/plugin_tree_model.h"
 #include "app/save_folder.h"
 #include "app/start_up.h"
 #include "catalog/record_summary.h"
@@ -133,12 +133,12 @@ bool AskReplaceReadOnly(QWidget* parent, const SaveResult& result) {
 
 }  // namespace
 
-Form1::Form1(std::filesystem::path program_folder, QWidget* parent)
-    : Form1(ProgramPlaces{.program_folder = std::move(program_folder)}, parent) {}
+MainWindow::MainWindow(std::filesystem::path program_folder, QWidget* parent)
+    : MainWindow(ProgramPlaces{.program_folder = std::move(program_folder)}, parent) {}
 
-Form1::Form1(ProgramPlaces places, QWidget* parent)
+MainWindow::MainWindow(ProgramPlaces places, QWidget* parent)
     : QWidget(parent), places_(std::move(places)), prompt_(this) {
-  setObjectName("Form1");
+  setObjectName("MainWindow");
   setWindowTitle("Quorvel");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -162,12 +162,12 @@ Form1::Form1(ProgramPlaces places, QWidget* parent)
   saved_snapshot_ = ProjectSnapshot(project_);
 }
 
-Form1::~Form1() {
+MainWindow::~MainWindow() {
   // The model unhooks itself from the core tree before the project goes.
   delete tree_model_;
 }
 
-void Form1::BuildWidgets() {
+void MainWindow::BuildWidgets() {
   tree_model_ = new PluginTreeModel(project_.tree, *pictures_);
   tree_view_ = Place(new QTreeView(this), "TreeView1", Twips(120, 120, 4215, 3495));
   tree_view_->setModel(tree_model_);
@@ -286,7 +286,7 @@ void Form1::BuildWidgets() {
   AddButton(this, "Command3", "Save", Twips(2040, 9360, 855, 255));
 }
 
-void Form1::FillPalettes() {
+void MainWindow::FillPalettes() {
   for (std::size_t i = 0; i < project_.events.size(); ++i) {
     const EventEntry& entry = project_.events[i];
     auto* item = new QListWidgetItem(pictures_->Large(entry.icon), Text(entry.caption));
@@ -311,40 +311,40 @@ void Form1::FillPalettes() {
   }
 }
 
-void Form1::ConnectHandlers() {
+void MainWindow::ConnectHandlers() {
   auto on_click = [this](const char* name, auto slot) {
     connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, slot);
   };
-  on_click("Command1", &Form1::AddEventClicked);
-  on_click("Command2", &Form1::AddCommandClicked);
-  on_click("Command5", &Form1::DeleteClicked);
-  on_click("Command7", &Form1::MoveUpClicked);
-  on_click("Command8", &Form1::MoveDownClicked);
-  on_click("Command3", &Form1::SaveClicked);
-  on_click("Command4", &Form1::ShowSelectedRecord);
+  on_click("Command1", &MainWindow::AddEventClicked);
+  on_click("Command2", &MainWindow::AddCommandClicked);
+  on_click("Command5", &MainWindow::DeleteClicked);
+  on_click("Command7", &MainWindow::MoveUpClicked);
+  on_click("Command8", &MainWindow::MoveDownClicked);
+  on_click("Command3", &MainWindow::SaveClicked);
+  on_click("Command4", &MainWindow::ShowSelectedRecord);
   on_click("Command6", [] { QWhatsThis::enterWhatsThisMode(); });
 
   event_view_->viewport()->installEventFilter(this);
   command_view_->viewport()->installEventFilter(this);
   connect(tree_view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          &Form1::TreeSelectionChanged);
+          &MainWindow::TreeSelectionChanged);
 
   // A key that reaches the window while a dialog is open (before the dialog has taken the
   // focus) belongs to no one: the window's shortcuts act only when no dialog is open.
-  auto shortcut = [this](QWidget* scope, QKeySequence keys, void (Form1::*slot)()) {
+  auto shortcut = [this](QWidget* scope, QKeySequence keys, void (MainWindow::*slot)()) {
     connect(new QShortcut(keys, scope, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
             this, [this, slot] {
               if (QApplication::activeModalWidget() == nullptr) (this->*slot)();
             });
   };
-  shortcut(tree_view_, QKeySequence::Delete, &Form1::DeleteClicked);
-  shortcut(tree_view_, QKeySequence(Qt::CTRL | Qt::Key_Up), &Form1::MoveUpClicked);
-  shortcut(tree_view_, QKeySequence(Qt::CTRL | Qt::Key_Down), &Form1::MoveDownClicked);
-  shortcut(event_view_, QKeySequence(Qt::Key_Return), &Form1::AddEventClicked);
-  shortcut(command_view_, QKeySequence(Qt::Key_Return), &Form1::AddCommandClicked);
+  shortcut(tree_view_, QKeySequence::Delete, &MainWindow::DeleteClicked);
+  shortcut(tree_view_, QKeySequence(Qt::CTRL | Qt::Key_Up), &MainWindow::MoveUpClicked);
+  shortcut(tree_view_, QKeySequence(Qt::CTRL | Qt::Key_Down), &MainWindow::MoveDownClicked);
+  shortcut(event_view_, QKeySequence(Qt::Key_Return), &MainWindow::AddEventClicked);
+  shortcut(command_view_, QKeySequence(Qt::Key_Return), &MainWindow::AddCommandClicked);
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // A double-click acts on the palette's selection wherever it lands, so a click on the empty
   // part of a palette keeps the selection instead of clearing it.
   if (event->type() == QEvent::MouseButtonPress) {
@@ -363,26 +363,26 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-std::optional<int> Form1::SelectedEventPosition() const {
+std::optional<int> MainWindow::SelectedEventPosition() const {
   const QList<QListWidgetItem*> selected = event_view_->selectedItems();
   if (selected.isEmpty()) return std::nullopt;
   return selected.front()->data(kPositionRole).toInt();
 }
 
-std::optional<int> Form1::SelectedCommandPosition() const {
+std::optional<int> MainWindow::SelectedCommandPosition() const {
   const QList<QTreeWidgetItem*> selected = command_view_->selectedItems();
   if (selected.isEmpty()) return std::nullopt;
   return selected.front()->data(0, kPositionRole).toInt();
 }
 
-void Form1::AddEventClicked() {
+void MainWindow::AddEventClicked() {
   if (adding_) return;
   const QScopedValueRollback<bool> asking(adding_, true);
   AddEvent(project_, SelectedEventPosition(), prompt_);
   ShowIncludes();
 }
 
-void Form1::AddCommandClicked() {
+void MainWindow::AddCommandClicked() {
   if (adding_) return;
   const QScopedValueRollback<bool> asking(adding_, true);
   const std::size_t before = project_.tree.size();
@@ -397,19 +397,19 @@ void Form1::AddCommandClicked() {
 }
 
 // While an add asks, its new node must stay where it is: the tree is not edited meanwhile.
-void Form1::DeleteClicked() {
+void MainWindow::DeleteClicked() {
   if (!adding_ && DeleteSelectedNode(project_.tree)) ShowTreeSelection();
 }
 
-void Form1::MoveUpClicked() {
+void MainWindow::MoveUpClicked() {
   if (!adding_ && MoveSelectedNodeUp(project_.tree)) ShowTreeSelection();
 }
 
-void Form1::MoveDownClicked() {
+void MainWindow::MoveDownClicked() {
   if (!adding_ && MoveSelectedNodeDown(project_.tree)) ShowTreeSelection();
 }
 
-bool Form1::SaveClicked() {
+bool MainWindow::SaveClicked() {
   PlacedSave saved = SaveSourceWhereItCan(project_, places_, CanWriteInto(places_.program_folder));
   if (saved.result.status == SaveStatus::kReadOnly) {
     if (!AskReplaceReadOnly(this, saved.result)) return false;
@@ -428,20 +428,20 @@ bool Form1::SaveClicked() {
   return true;
 }
 
-void Form1::ShowSelectedRecord() {
+void MainWindow::ShowSelectedRecord() {
   const TreeNode* selected = project_.tree.selected();
   if (selected == nullptr) return;
   QMessageBox::information(this, "Quorvel", Text(selected->record), QMessageBox::Ok);
 }
 
-void Form1::ShowIncludes() {
+void MainWindow::ShowIncludes() {
   const auto& names = project_.includes.names();
   for (std::size_t i = include_view_->count(); i < names.size(); ++i) {
     include_view_->addItem(Text(names[i]));
   }
 }
 
-void Form1::ShowTreeSelection() {
+void MainWindow::ShowTreeSelection() {
   const QModelIndex selected = tree_model_->IndexOf(project_.tree.selected());
   if (selected.isValid()) {
     tree_view_->selectionModel()->setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
@@ -451,12 +451,12 @@ void Form1::ShowTreeSelection() {
   }
 }
 
-void Form1::TreeSelectionChanged() {
+void MainWindow::TreeSelectionChanged() {
   const QModelIndexList selected = tree_view_->selectionModel()->selectedIndexes();
   project_.tree.Select(selected.isEmpty() ? nullptr : PluginTreeModel::NodeAt(selected.front()));
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (ProjectSnapshot(project_) == saved_snapshot_) {
     event->accept();
     return;

@@ -1,4 +1,4 @@
-#include "app/plugin_tree.h"
+#include "model/plugin_tree.h"
 
 #include <algorithm>
 #include <cassert>

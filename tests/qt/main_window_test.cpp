@@ -1,4 +1,4 @@
-#include "app/qt/form1.h"
+#include "ui/main_window.h"
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
@@ -135,14 +135,14 @@ int DeepestLevel(QTreeWidget& view) {
 
 }  // namespace
 
-class Form1Test : public QObject {
+class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init() {
     watchdog_ = std::make_unique<ModalWatchdog>();
     folder_ = std::make_unique<TempFolder>();
-    window_ = std::make_unique<Form1>(folder_->path());
+    window_ = std::make_unique<MainWindow>(folder_->path());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->activateWindow();
@@ -553,7 +553,7 @@ class Form1Test : public QObject {
   void PluginCommandsAreAddedAndSavedLikeBuiltInOnes() {
     std::filesystem::copy(std::filesystem::path(QUORVEL_FIXTURES) / "plugins" / "worked_example",
                           folder_->path(), std::filesystem::copy_options::recursive);
-    Form1 window(folder_->path());
+    MainWindow window(folder_->path());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
@@ -610,7 +610,7 @@ class Form1Test : public QObject {
     }
     chain.push_back("*END*");
     WriteBytes(deep / "commands.txt", PluginLines(chain));
-    Form1 window(folder_->path());
+    MainWindow window(folder_->path());
     QVERIFY(ShowActive(window));
 
     auto* commands = Child<QTreeWidget>(window, "TreeView2");
@@ -631,7 +631,7 @@ class Form1Test : public QObject {
     std::filesystem::copy(std::filesystem::path(QUORVEL_FIXTURES) / "plugins" / "worked_example",
                           program, std::filesystem::copy_options::recursive);
     QTest::failOnWarning(QRegularExpression("plug-in skipped"));
-    Form1 window(program);
+    MainWindow window(program);
     QVERIFY(ShowActive(window));
     QTreeWidgetItem* group = CommandItem(window, "Lights Commands [Plugin]");
     QVERIFY(group != nullptr);
@@ -678,7 +678,7 @@ class Form1Test : public QObject {
         PluginLines({"command|customgroup|Write a line|custom-line|*|1|&1|Line of code:|amxmodx",
                      "*END*"}));
     WriteBytes(custom / "precache_program.txt", PluginLines({"*END*"}));
-    Form1 window(folder_->path());
+    MainWindow window(folder_->path());
     QVERIFY(ShowActive(window));
     ClickEvent(window, "Player Join");
     Click(window, "Command1");
@@ -710,17 +710,17 @@ class Form1Test : public QObject {
                                             "(Not a directory): no plug-in is loaded")
                                         .arg((folder_->path() / "plugins").c_str())));
     QTest::failOnWarning(QRegularExpression("."));
-    Form1 window(folder_->path());
+    MainWindow window(folder_->path());
     QCOMPARE(Child<QTreeWidget>(window, "TreeView2")->topLevelItemCount(), 5);
   }
 
  private:
   std::unique_ptr<ModalWatchdog> watchdog_;
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<Form1> window_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace quorvel
 
-QTEST_MAIN(quorvel::Form1Test)
-#include "form1_test.moc"
+QTEST_MAIN(quorvel::MainWindowTest)
+#include "main_window_test.moc"

@@ -2,8 +2,8 @@
 
 #include <QAbstractItemModel>
 
-#include "app/plugin_tree.h"
-#include "app/qt/picture_set.h"
+#include "model/plugin_tree.h"
+#include "ui/picture_set.h"
 
 namespace quorvel {
 
