@@ -4,13 +4,18 @@
 #               is also built alone without Qt, so a stray Qt include in it fails
 #   make bench  build and run the benchmarks
 #   make package  build the Debian package quorvel_VERSION_ARCH.deb into the project folder
+#   make fuzz   build the fuzz targets (clang, ASan, UBSan) and run each FUZZ_SECONDS seconds,
+#               FUZZ_PARALLEL at a time; `make test` runs each over its seed corpus only
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 SAN_BUILD ?= build-asan
 CORE_BUILD ?= build-core
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_PARALLEL ?= $(JOBS)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench package deps build build-asan build-core clean
+.PHONY: run test bench package fuzz deps build build-asan build-core build-fuzz clean
 
 deps:
 	bash scripts/install-deps
@@ -27,12 +32,21 @@ build-core: deps
 	cmake -S . -B $(CORE_BUILD) -DQUORVEL_GUI=OFF -DQUORVEL_BENCH=OFF
 	cmake --build $(CORE_BUILD) -j $(JOBS) --target quorvel_core
 
+build-fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DQUORVEL_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
 run: build
 	./$(BUILD)/bin/quorvel
 
-test: build build-asan build-core
+test: build build-asan build-core build-fuzz
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+fuzz: build-fuzz
+	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
 
 bench: build
 	@set -e; for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
@@ -44,4 +58,4 @@ package: build
 	cp $(BUILD)/quorvel_*.deb .
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(CORE_BUILD) quorvel_*.deb
+	rm -rf $(BUILD) $(SAN_BUILD) $(CORE_BUILD) $(FUZZ_BUILD) quorvel_*.deb

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -57,7 +58,7 @@ using LineHandler = std::function<std::string(std::string_view line)>;
 // when the file cannot be opened, ends without that line or a handler refuses a line.
 bool ReadPluginFile(const fs::path& folder, std::string_view file_name,
                     std::vector<PluginProblem>& problems, const LineHandler& handle) {
-  const auto fail = [&](int line, std::string reason) {
+  const auto fail = [&](std::int64_t line, std::string reason) {
     problems.push_back({folder, std::string(file_name), line, std::move(reason)});
     return false;
   };
@@ -65,14 +66,11 @@ bool ReadPluginFile(const fs::path& folder, std::string_view file_name,
   if (!file.open_error().empty()) return fail(0, file.open_error());
   std::string line;
   while (true) {
-    switch (file.ReadLine(line)) {
-      case detail::LineRead::kPastEnd:
-        return fail(file.line_number(), "the file ends without a line \"*END*\"");
-      case detail::LineRead::kFailed:
-        return fail(file.line_number(), "the file cannot be read any further");
-      case detail::LineRead::kLine:
-        break;
+    const detail::LineRead read = file.ReadLine(line);
+    if (read == detail::LineRead::kPastEnd) {
+      return fail(file.line_number(), "the file ends without a line \"*END*\"");
     }
+    if (read != detail::LineRead::kLine) return fail(file.line_number(), file.ReadError(read));
     // Both kinds of file give "*END*" no other meaning, so it can stop the file before handling.
     if (line == kEndLine) return true;
     std::string reason = handle(line);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ struct PluginLoadState {
 struct PluginProblem {
   std::filesystem::path folder;
   std::string file;  // "precache_program.txt", "info.txt" or "commands.txt"
-  int line = 0;      // 1-based line number, 0 when the file could not be opened
+  std::int64_t line = 0;  // 1-based line number, 0 when the file could not be opened
   std::string reason;
 };
 

@@ -1,6 +1,10 @@
 #include "catalog/plugin_text_file.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "app/printable_text.h"
@@ -11,14 +15,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// "4 MB", "64 KB": the limits as a plug-in author reads them.
+std::string SizeText(std::uintmax_t bytes) {
+  if (bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MB";
+  return std::to_string(bytes / 1024) + " KB";
+}
+
 // Why `path` cannot be read as a text file, or empty when it can be opened.
 std::string CheckOpenable(const fs::path& path) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (status.type() == fs::file_type::not_found) return "the file is missing";
-  if (ec) return "the file cannot be opened: " + ec.message();
-  if (status.type() == fs::file_type::directory) return "this is a folder, not a file";
-  if (status.type() != fs::file_type::regular) return "this is not an ordinary file";
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) return "the file is missing";
+    return "the file cannot be opened: " + std::generic_category().message(errno);
+  }
+  if (S_ISDIR(status.st_mode)) return "this is a folder, not a file";
+  if (!S_ISREG(status.st_mode)) return "this is not an ordinary file";
+  if (static_cast<std::uintmax_t>(status.st_size) > kMostPluginFileBytes) {
+    return "the file holds " + std::to_string(status.st_size) + " bytes, more than the " +
+           SizeText(kMostPluginFileBytes) + " a plug-in file may hold, so it is not read";
+  }
   return {};
 }
 
@@ -35,17 +50,71 @@ PluginTextFile::PluginTextFile(const fs::path& path) : open_error_(CheckOpenable
   }
 }
 
+bool PluginTextFile::Refill() {
+  if (chunk_at_ < chunk_end_) return true;
+  if (failed_ || !stream_.is_open() || stream_.eof()) return false;
+  stream_.read(chunk_.data(), static_cast<std::streamsize>(chunk_.size()));
+  if (stream_.bad()) {
+    failed_ = true;
+    return false;
+  }
+  chunk_at_ = 0;
+  chunk_end_ = static_cast<std::size_t>(stream_.gcount());
+  bytes_read_ += chunk_end_;
+  return chunk_end_ > 0;
+}
+
 LineRead PluginTextFile::ReadLine(std::string& line) {
   if (!stream_.is_open()) return LineRead::kFailed;
-  if (!std::getline(stream_, raw_)) {
-    if (stream_.bad()) return LineRead::kFailed;
-    ++line_number_;
-    return LineRead::kPastEnd;
+  raw_.clear();
+  bool begun = false;      // some byte of this line, its line end included, was read
+  bool too_long = false;   // the line outgrew the limit: the rest of it is skipped
+  bool ended = false;      // its LF was read
+  while (!ended && Refill()) {
+    if (bytes_read_ > kMostPluginFileBytes) {
+      ++line_number_;
+      return LineRead::kTooLarge;
+    }
+    begun = true;
+    const char* from = chunk_.data() + chunk_at_;
+    const char* to = chunk_.data() + chunk_end_;
+    const char* lf = std::find(from, to, '\n');
+    ended = lf != to;
+    // One byte more than the limit is kept, for the CR of a CR LF.
+    if (!too_long) {
+      const auto size = static_cast<std::size_t>(lf - from);
+      if (raw_.size() + size > kMostPluginLineBytes + 1) {
+        too_long = true;
+        raw_.clear();
+      } else {
+        raw_.append(from, size);
+      }
+    }
+    chunk_at_ = static_cast<std::size_t>(lf - chunk_.data()) + (ended ? 1 : 0);
   }
+  if (failed_) return LineRead::kFailed;
   ++line_number_;
+  if (!begun) return LineRead::kPastEnd;
   if (!raw_.empty() && raw_.back() == '\r') raw_.pop_back();
+  if (too_long || raw_.size() > kMostPluginLineBytes) return LineRead::kTooLong;
   line = DecodeCp1252(raw_);
   return LineRead::kLine;
+}
+
+std::string PluginTextFile::ReadError(LineRead read) const {
+  switch (read) {
+    case LineRead::kTooLong:
+      return "the line is longer than the " + SizeText(kMostPluginLineBytes) +
+             " a plug-in line may hold";
+    case LineRead::kTooLarge:
+      return "the file grew past the " + SizeText(kMostPluginFileBytes) +
+             " a plug-in file may hold while it was read";
+    case LineRead::kLine:
+    case LineRead::kPastEnd:
+    case LineRead::kFailed:
+      break;
+  }
+  return "the file cannot be read any further";
 }
 
 std::string QuoteForMessage(std::string_view text) {

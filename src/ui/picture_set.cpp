@@ -5,7 +5,7 @@
 namespace quorvel {
 namespace {
 
-constexpr int kLargeSide = 32;
+constexpr int kLargeSide = kLargestShownSide;
 constexpr int kSmallSide = 16;
 
 QImage PictureOf(const PictureEntry& entry, int position, const QtPictureLoader& loader) {

@@ -32,21 +32,42 @@ bool OpenNative(const std::filesystem::path& path, QFile& file) {
 #endif
 }
 
+// The size to decode a picture of `size` at: shrunk to fit the largest icon, never enlarged.
+QSize ShownSize(const QSize& size) {
+  if (size.width() <= kLargestShownSide && size.height() <= kLargestShownSide) return size;
+  return size.scaled(kLargestShownSide, kLargestShownSide, Qt::KeepAspectRatio)
+      .expandedTo(QSize(1, 1));
+}
+
+bool WithinLargestSide(const QSize& size) {
+  return size.width() <= kLargestPictureSide && size.height() <= kLargestPictureSide;
+}
+
 }  // namespace
+
+QtPictureLoader::QtPictureLoader() {
+  // Qt's limit is one for the whole program; the built-in pictures are far below it.
+  QImageReader::setAllocationLimit(kPictureAllocationLimitMb);
+}
 
 bool QtPictureLoader::Load(const std::filesystem::path& file) {
   QFile device;
   if (!OpenNative(file, device)) return false;
   QImageReader reader(&device);
   reader.setDecideFormatFromContent(true);
-  // Plug-in pictures are icons: refuse anything huge before decoding it.
-  const QSize size = reader.size();
-  if (size.isValid() && static_cast<qint64>(size.width()) * size.height() > 4096 * 4096) {
-    return false;
+  // The header's size, read before anything is decoded; some formats give none.
+  const QSize declared = reader.size();
+  if (declared.isValid()) {
+    if (!WithinLargestSide(declared)) return false;
+    if (ShownSize(declared) != declared) reader.setScaledSize(ShownSize(declared));
   }
-  const QImage picture = reader.read();
-  if (picture.isNull()) return false;
-  pictures_.insert_or_assign(file, picture);
+  QImage picture = reader.read();
+  if (picture.isNull() || !WithinLargestSide(picture.size())) return false;
+  if (picture.width() > kLargestShownSide || picture.height() > kLargestShownSide) {
+    picture = picture.scaled(ShownSize(picture.size()), Qt::KeepAspectRatio,
+                             Qt::SmoothTransformation);
+  }
+  pictures_.insert_or_assign(file, std::move(picture));
   return true;
 }
 

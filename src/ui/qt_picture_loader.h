@@ -8,12 +8,24 @@
 
 namespace quorvel {
 
-// Decodes plug-in pictures with QImageReader and keeps each decoded picture, so that it is read
-// from disk only once. Files are named by their paths' own bytes, never through a QString.
+// The largest size a plug-in picture is shown at: the palettes' 32 x 32 icons.
+inline constexpr int kLargestShownSide = 32;
+// Plug-in pictures are icons: one whose header declares a width or a height above this is no
+// picture the program loads.
+inline constexpr int kLargestPictureSide = 1024;
+// What one picture's decoding may allocate, in megabytes: a second guard for a format whose
+// header gives no size, or that decodes at full size before it is scaled.
+inline constexpr int kPictureAllocationLimitMb = 16;
+
+// Decodes plug-in pictures with QImageReader, each straight to the size it is shown at (at most
+// kLargestShownSide, keeping its aspect), and keeps that small picture, so that a file is read
+// only once and no picture is ever held at full size. Files are named by their paths' own
+// bytes, never through a QString.
 class QtPictureLoader : public PictureLoader {
  public:
+  QtPictureLoader();
   bool Load(const std::filesystem::path& file) override;
-  // The picture decoded from `file`, or a null image.
+  // The picture decoded from `file`, at most kLargestShownSide square, or a null image.
   QImage Picture(const std::filesystem::path& file) const;
 
  private:
