@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   pictures.Append({"lamp.bmp", folder / "lamp.bmp"});
   pictures.Append({"dark.bmp", folder / "dark.bmp"});
   CommandPalette palette;
-  FillCommandPalette(palette);
+  FillStandInPalette(palette);
   const int first_new = static_cast<int>(palette.size()) + 1;
   PluginLoadState state;
   const std::vector<PluginProblem> problems =

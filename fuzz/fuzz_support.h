@@ -98,6 +98,14 @@ inline void CheckProblem(const PluginProblem& problem, std::string_view file_byt
   FUZZ_CHECK(PrintableText(line) == line);
 }
 
+// A stand-in for the built-in palette, small so that each input runs fast: the group
+// "playergroup" and one command in it.
+inline void FillStandInPalette(CommandPalette& palette) {
+  palette.Add(std::nullopt, "playergroup", "Player Commands", 9);
+  const int slay = palette.Add("playergroup", "player-slayplayer", "Slay Player", 56);
+  palette.SetRecord(slay, "2\u20221\u2022user_kill(#1)\u2022Slay who?\u2022amxmodx");
+}
+
 // The palette's own invariants: each node is found by its key, stands below its parent at one
 // level more, and is listed once among its parent's children or the roots.
 inline void CheckPalette(const CommandPalette& palette, const PictureList& pictures) {

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < kBuiltInPictures; ++i) pictures.Append({});
   pictures.Append({"lamp.bmp", folders.fuzzed / "lamp.bmp"});
   CommandPalette palette;
-  FillCommandPalette(palette);
+  FillStandInPalette(palette);
   const std::size_t built_in = palette.size();
   PluginLoadState state;
   const std::vector<PluginProblem> problems =

@@ -45,6 +45,32 @@ TEST(Cp1252Test, MalformedUtf8IsRefused) {
   EXPECT_TRUE(EncodeCp1252("\xe2\x80").error);  // cut short
 }
 
+// A longer form of a character is no form of it: "\xc0\xaf" must not be written as "/".
+TEST(Cp1252Test, OverlongFormsAreRefused) {
+  struct Case {
+    const char* name;
+    std::string_view text;
+    std::size_t offset;
+  };
+  const Case cases[] = {
+      {"two bytes for a quote", "=\xc0\xa2", 1},
+      {"two bytes for a slash", "\xc1\xaf", 0},
+      {"three bytes for a slash", "ab\xe0\x80\xaf", 2},
+      {"three bytes for e acute", "\xe0\x83\xa9", 0},
+      {"four bytes for the euro sign", "\xf0\x82\x82\xac", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const EncodeResult encoded = EncodeCp1252(c.text);
+    ASSERT_TRUE(encoded.error);
+    EXPECT_EQ(encoded.error->code_point, U'\uFFFD');
+    EXPECT_EQ(encoded.error->offset, c.offset);
+    EXPECT_TRUE(encoded.bytes.empty());
+  }
+  // The shortest forms of the same characters encode.
+  EXPECT_EQ(EncodeCp1252("=\"/\u00e9\u20ac").bytes, "=\"/\xe9\x80");
+}
+
 }  // namespace
 }  // namespace quorvel
 

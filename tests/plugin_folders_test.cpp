@@ -371,25 +371,43 @@ TEST_F(GeneratedPlugins, BinaryGarbageEndsOnlyItsOwnFolder) {
   EXPECT_THAT(ProblemsOf(loaded, "b"), ::testing::SizeIs(2));  // one per pass
 }
 
-TEST_F(GeneratedPlugins, HugeLinesAndFilesAreReadThrough) {
-  const std::string huge(10 * 1024 * 1024, 'x');
-  WriteLines("big/precache_program.txt", {huge, "*END*"});
-  WriteLines("big/info.txt", {huge, "name|Big", "shortname|biggroup", "image|*", "*END*"});
+// No real plug-in comes near 4 MB a file or 64 KB a line: a file larger is refused before it
+// is read, a longer line is a problem of its line; up to the limits everything is read whole.
+TEST_F(GeneratedPlugins, HugeFilesAndLinesEndOnlyTheirFolder) {
+  const std::string longest(64 * 1024, 'x');
+  WriteLines("a_big/precache_program.txt", {std::string(10 * 1024 * 1024, 'x'), "*END*"});
+  WriteLines("b_long/precache_program.txt", {"*END*"});
+  WriteLines("b_long/info.txt", {longest + "y", "name|Long", "shortname|longgroup", "image|*",
+                                 "*END*"});
+  WriteLines("c_edge/precache_program.txt", {"*END*"});
+  WriteLines("c_edge/info.txt", {longest, "name|Edge", "shortname|edgegroup", "image|*", "*END*"});
   std::string commands;
-  for (int i = 0; i < 1'000'000; ++i) commands += "// one of a million lines\r\n";
-  commands += WithSeparators("command|biggroup|") + huge;
-  commands += WithSeparators("|big-go|*|1|go()|amxmodx\r\n*END*\r\n");
-  WriteBytes("big/commands.txt", commands);
+  for (int i = 0; i < 100'000; ++i) commands += "// one of a hundred thousand lines\r\n";
+  // The command's line is exactly 64 KB long: 43 bytes beside its caption.
+  const std::size_t caption = longest.size() - 43;
+  commands += WithSeparators("command|edgegroup|") + std::string(caption, 'c');
+  commands += WithSeparators("|edge-go|*|1|go()|amxmodx\r\n*END*\r\n");
+  WriteBytes("c_edge/commands.txt", commands);
   WriteGoodFolder("next");
   Loaded loaded;
   Load(plugins(), loaded);
 
-  const std::vector<PluginProblem> problems = ProblemsOf(loaded, "big");
-  ASSERT_EQ(problems.size(), 1u);
-  EXPECT_EQ(problems[0].file, "precache_program.txt");
-  EXPECT_EQ(problems[0].line, 1);
-  EXPECT_LT(problems[0].reason.size(), 200u) << "a message quotes a long line cut short";
-  EXPECT_EQ(loaded.palette.at(loaded.palette.Find("big-go")).caption.size(), huge.size());
+  const std::vector<PluginProblem> big = ProblemsOf(loaded, "a_big");
+  ASSERT_FALSE(big.empty());
+  EXPECT_EQ(big[0].file, "precache_program.txt");
+  EXPECT_EQ(big[0].line, 0);
+  EXPECT_EQ(big[0].reason, "the file holds 10485769 bytes, more than the 4 MB a plug-in file "
+                           "may hold, so it is not read");
+  EXPECT_THAT(ProblemsOf(loaded, "b_long"),
+              ElementsAre(::testing::AllOf(
+                  ::testing::Field(&PluginProblem::file, "info.txt"),
+                  ::testing::Field(&PluginProblem::line, 1),
+                  ::testing::Field(&PluginProblem::reason,
+                                   "the line is longer than the 64 KB a plug-in line may hold"))));
+  EXPECT_EQ(loaded.palette.Find("longgroup"), 0);
+  EXPECT_THAT(ProblemsOf(loaded, "c_edge"), IsEmpty());
+  ASSERT_NE(loaded.palette.Find("edge-go"), 0);
+  EXPECT_EQ(loaded.palette.at(loaded.palette.Find("edge-go")).caption.size(), caption);
   ExpectGoodFoldersLoaded(loaded, {"next"});
 }
 
@@ -456,14 +474,25 @@ TEST_F(GeneratedPlugins, PicturesOutsideTheFolderAreNeverOpened) {
   WritePicture("a/inside.bmp");
   fs::create_symlink(root() / "outside.bmp", plugins() / "a" / "escape.bmp");
   fs::create_symlink("inside.bmp", plugins() / "a" / "alias.bmp");
-  for (const std::string& line :
-       {(root() / "outside.bmp").string(), std::string("escape.bmp"),
-        std::string("../../outside.bmp"), std::string("sub\\..\\..\\..\\outside.bmp")}) {
+  fs::create_directory(plugins() / "a" / "sub");
+  const std::pair<std::string, std::string> cases[] = {
+      {(root() / "outside.bmp").string(), "outside"},
+      {"escape.bmp", "outside"},
+      {"../../outside.bmp", "outside"},
+      {"sub\\..\\..\\..\\outside.bmp", "outside"},
+      {"sub\\..\\escape.bmp", "outside"},
+      // The system finds no "missing" to go up from; read without it, the line would name the
+      // link, and the link the file outside.
+      {"missing\\..\\escape.bmp", "is missing"},
+  };
+  for (const auto& [line, reason] : cases) {
     WriteLines("a/precache_program.txt", {"alias.bmp", line, "*END*"});
     Loaded loaded;
     Load(plugins(), loaded);
     ASSERT_THAT(ProblemsOf(loaded, "a"),
-                ::testing::Contains(::testing::Field(&PluginProblem::reason, HasSubstr("outside"))))
+                ::testing::Contains(::testing::AllOf(::testing::Field(&PluginProblem::line, 2),
+                                             ::testing::Field(&PluginProblem::reason,
+                                                              HasSubstr(reason)))))
         << line;
     // The link inside the folder loads, as the file it names.
     EXPECT_EQ(loaded.image_list1.at(57).key, "alias.bmp");

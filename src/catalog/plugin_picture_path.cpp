@@ -54,11 +54,16 @@ PicturePath ResolvePicturePath(const fs::path& folder, std::string_view line) {
     return Refused(line, "is outside the plug-in folder: name it relative to the folder");
   }
   std::error_code ec;
-  fs::path file = fs::weakly_canonical(folder / relative, ec);
+  const fs::path lexical = fs::weakly_canonical(folder / relative, ec);
   if (ec) return Refused(line, "cannot be found: " + ec.message());
+  if (!IsBelow(lexical, folder)) return Refused(line, "is outside the plug-in folder");
+  // Resolved again as the system opens it: the lexical form drops a missing part before ".."
+  // ("x/../link.bmp") and keeps the link after it standing, which could name a file anywhere.
+  fs::path file = fs::canonical(folder / relative, ec);
+  if (ec == std::errc::no_such_file_or_directory) return Refused(line, "is missing");
+  if (ec) return Refused(line, "cannot be opened: " + ec.message());
   if (!IsBelow(file, folder)) return Refused(line, "is outside the plug-in folder");
   const fs::file_status status = fs::status(file, ec);
-  if (status.type() == fs::file_type::not_found) return Refused(line, "is missing");
   if (ec) return Refused(line, "cannot be opened: " + ec.message());
   if (status.type() != fs::file_type::regular) return Refused(line, "is not an ordinary file");
   return {std::move(file), {}};

@@ -41,7 +41,11 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// Reads one UTF-8 character at `pos`, advancing it; U+FFFD for a malformed sequence.
+// The least code point that needs `length` bytes: a longer form of a smaller one is malformed.
+constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+
+// Reads one UTF-8 character at `pos`, advancing it; U+FFFD for a malformed sequence: a bad lead
+// or trail byte, a cut sequence, and an overlong form (C0 AF is no "/"), each advancing one byte.
 char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   int length = lead < 0x80           ? 1
@@ -61,6 +65,10 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
       return 0xFFFD;
     }
     cp = (cp << 6) | (next & 0x3F);
+  }
+  if (cp < kLeastOfLength[length]) {
+    ++pos;
+    return 0xFFFD;
   }
   pos += length;
   return cp;
