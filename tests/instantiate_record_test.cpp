@@ -205,6 +205,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {AskedText("One:"), AskedNumber("Two:")},
                  std::nullopt,
                  "2•1•f(y,y)•One:•Two:•amxmodx"},
+        // Numbers are filled in rising order: a lower one inserted later stays as written...
+        FillCase{"InsertedLowerNumberStays",
+                 "2•1•f(#1,&2)•One:•Two:•amxmodx",
+                 kCommand,
+                 {"x", "&1"},
+                 {AskedNumber("One:"), AskedText("Two:")},
+                 std::nullopt,
+                 "2•1•f(x,&1)•One:•Two:•amxmodx"},
+        // ...and a higher one inserted is filled at its turn, here with its unset slot.
+        FillCase{"InsertedHigherNumberIsFilledAtItsTurn",
+                 "2•1•f(&1)•One:•amxmodx",
+                 kCommand,
+                 {"a&50b#100c&101"},
+                 {AskedText("One:")},
+                 std::nullopt,
+                 "2•1•f(abc&101)•One:•amxmodx"},
         // For the same number the text placeholders are filled before the number ones.
         FillCase{"TextBeforeNumberOfTheSameNumber",
                  "2•1•f(&1)•One:•amxmodx",

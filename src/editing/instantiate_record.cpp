@@ -45,10 +45,27 @@ std::string ReplacePlaceholder(std::string_view text, char marker, std::string_v
   return out;
 }
 
+// The smallest placeholder number from `from` to 100 that a marker of `markers` carries in
+// `text`, or 0 when there is none. A number is its whole digit run, without a leading zero.
+int NextPlaceholder(std::string_view text, std::string_view markers, int from) {
+  int next = 0;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (markers.find(text[i]) == std::string_view::npos) continue;
+    const std::size_t run = DigitRun(text, i + 1);
+    if (run == 0 || run > 3 || text[i + 1] == '0') continue;
+    int number = 0;
+    for (std::size_t d = i + 1; d <= i + run; ++d) number = number * 10 + (text[d] - '0');
+    if (number >= from && number <= kLastSlot && (next == 0 || number < next)) next = number;
+  }
+  return next;
+}
+
 // Fills the placeholders numbered 1 to 100 of every marker in `markers`, number by number and,
-// for each number, marker by marker.
+// for each number, marker by marker. Numbers that no placeholder carries at their turn are
+// skipped: their passes would change nothing.
 void FillPlaceholders(std::string& field, std::string_view markers, const AnswerTable& answers) {
-  for (int n = 1; n <= kLastSlot; ++n) {
+  for (int n = NextPlaceholder(field, markers, 1); n != 0;
+       n = NextPlaceholder(field, markers, n + 1)) {
     const std::string number = std::to_string(n);
     for (const char marker : markers) field = ReplacePlaceholder(field, marker, number, answers[n]);
   }
