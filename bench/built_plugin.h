@@ -33,9 +33,14 @@ struct BuiltPlugin {
             pictures);
     give_item = project.commands.Find("player-giveitem");
     for (const int event : kQuietEvents) AddEvent(project, event, prompt);
-    for (int i = 0; i < nodes - static_cast<int>(kQuietEvents.size()); ++i) {
-      project.tree.Select(Event(i % static_cast<int>(kQuietEvents.size())));
-      AddCommand(project, give_item, prompt);
+    // Event by event, as a user builds a plugin.
+    const int events = static_cast<int>(kQuietEvents.size());
+    const int commands = nodes - events;
+    for (int e = 0; e < events; ++e) {
+      project.tree.Select(Event(e));
+      for (int c = commands * e / events; c < commands * (e + 1) / events; ++c) {
+        AddCommand(project, give_item, prompt);
+      }
     }
     project.tree.ClearSelection();
   }

@@ -18,6 +18,9 @@ struct TreeNode {
   std::string record;          // the node's entry record
   TreeNode* parent = nullptr;  // nullptr for a root node
   std::vector<std::unique_ptr<TreeNode>> children;
+  // Where PluginTree::Row last found the node among its siblings: checked first, so that a row
+  // costs the same in a tree of ten nodes and in one of ten thousand.
+  mutable std::size_t row_hint = 0;
 };
 
 // The root node above `node`, or `node` itself at the root: the event that holds a command.

@@ -19,40 +19,49 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
   return text;
 }
 
-bool IsEvent(const Fields& fields) { return FieldAt(fields, 0) == "1"; }
+bool IsEvent(std::string_view record) { return RecordField(record, 0) == "1"; }
 
 // The registration statement of a registering event (subkinds "1" and "3"), or none.
-std::optional<std::string_view> Registration(const Fields& fields) {
-  if (!IsEvent(fields)) return std::nullopt;
-  const auto subkind = FieldAt(fields, 1);
+std::optional<std::string_view> Registration(std::string_view record) {
+  if (!IsEvent(record)) return std::nullopt;
+  const auto subkind = RecordField(record, 1);
   if (subkind != "1" && subkind != "3") return std::nullopt;
-  return FieldAt(fields, 2);
+  return RecordField(record, 2);
 }
 
 // The handler head of an event of subkind "1", "2" or "3", or none.
-std::optional<std::string_view> HandlerHead(const Fields& fields) {
-  if (!IsEvent(fields)) return std::nullopt;
-  const auto subkind = FieldAt(fields, 1);
-  if (subkind == "2") return FieldAt(fields, 2);
-  if (subkind == "1" || subkind == "3") return FieldAt(fields, 3);
+std::optional<std::string_view> HandlerHead(std::string_view record) {
+  if (!IsEvent(record)) return std::nullopt;
+  const auto subkind = RecordField(record, 1);
+  if (subkind == "2") return RecordField(record, 2);
+  if (subkind == "1" || subkind == "3") return RecordField(record, 3);
   return std::nullopt;
 }
 
-// The statement of a command (kind "2", subkind "1") with its escapes expanded, or none.
-std::optional<std::string> Statement(const Fields& fields) {
-  if (FieldAt(fields, 0) != "2" || FieldAt(fields, 1) != "1") return std::nullopt;
-  const auto code = FieldAt(fields, 2);
-  if (!code) return std::nullopt;
-  return ReplaceAll(ReplaceAll(std::string(*code), "%NEWLINE%", "\r\n"), "%TAB%", kTab);
+// Appends the statement of a command (kind "2", subkind "1") with its escapes expanded; false,
+// with nothing appended, when the record is no such command.
+bool AppendStatement(std::string_view record, std::string& out) {
+  // Fields 0 and 1 read "2" and "1" and a field 2 follows: the record starts with "2•1•".
+  static const std::string kCommandStart = "2" + std::string(kSeparator) + "1" +
+                                           std::string(kSeparator);
+  if (!record.starts_with(kCommandStart)) return false;
+  std::string_view code = record.substr(kCommandStart.size());
+  code = code.substr(0, code.find(kSeparator));
+  if (code.find('%') == std::string_view::npos) {
+    out += code;
+  } else {
+    out += ReplaceAll(ReplaceAll(std::string(code), "%NEWLINE%", "\r\n"), "%TAB%", kTab);
+  }
+  return true;
 }
 
 void WriteFunction(const TreeNode& event, std::string_view head, LineSink& sink) {
   sink.WriteLine("public " + std::string(head));
   sink.WriteLine("{");
+  std::string line;  // one buffer for every statement line
   for (const auto& child : event.children) {
-    if (const auto statement = Statement(SplitRecord(child->record))) {
-      sink.WriteLine(std::string(kTab) + *statement);
-    }
+    line.assign(kTab);
+    if (AppendStatement(child->record, line)) sink.WriteLine(line);
   }
   sink.WriteLine("}");
   sink.WriteBlankLines(2);
@@ -85,16 +94,14 @@ void WriteSource(const PluginInfo& info, const IncludeList& includes, const Plug
                  "\",\"" + info.author + "\")");
   sink.WriteBlankLines(1);
   for (const auto& event : tree.roots()) {
-    const Fields fields = SplitRecord(event->record);
-    if (const auto registration = Registration(fields)) {
+    if (const auto registration = Registration(event->record)) {
       sink.WriteLine(std::string(kTab) + std::string(*registration));
     }
   }
   sink.WriteLine("}");
   sink.WriteBlankLines(1);
   for (const auto& event : tree.roots()) {
-    const Fields fields = SplitRecord(event->record);
-    if (const auto head = HandlerHead(fields)) {
+    if (const auto head = HandlerHead(event->record)) {
       WriteFunction(*event, *head, sink);
     }
   }
