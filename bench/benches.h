@@ -14,9 +14,9 @@ void RegisterEditBenchmarks();
 void RegisterWindowEditBenchmarks();
 void RegisterSaveBenchmarks();
 
-// `name`/N at 100, 1,000 and 10,000 nodes, `iterations` edits in each repetition, and the lines
-// comparing the larger sizes with 100.
+// `name`/N at 100, 1,000 and 10,000 nodes, `iterations` edits in each of `repetitions`, and the
+// lines comparing the larger sizes with 100.
 void RegisterSizedEdit(const std::string& label, const std::string& name,
-                       void (*edit)(benchmark::State&), int iterations);
+                       void (*edit)(benchmark::State&), int iterations, int repetitions);
 
 }  // namespace quorvel::bench

@@ -60,9 +60,9 @@ void MoveCommandEdit(benchmark::State& state) {
 }  // namespace
 
 void RegisterSizedEdit(const std::string& label, const std::string& name,
-                       void (*edit)(benchmark::State&), int iterations) {
+                       void (*edit)(benchmark::State&), int iterations, int repetitions) {
   for (const int nodes : {100, 1000, 10000}) {
-    Register(name + "/" + std::to_string(nodes), edit)
+    Register(name + "/" + std::to_string(nodes), edit, repetitions)
         ->Arg(nodes)
         ->Iterations(iterations)
         ->UseManualTime()
@@ -73,9 +73,9 @@ void RegisterSizedEdit(const std::string& label, const std::string& name,
 }
 
 void RegisterEditBenchmarks() {
-  RegisterSizedEdit("Add a command", "edit/add", AddCommandEdit, 20000);
-  RegisterSizedEdit("Delete a command", "edit/delete", DeleteCommandEdit, 20000);
-  RegisterSizedEdit("Move a command", "edit/move", MoveCommandEdit, 20000);
+  RegisterSizedEdit("Add a command", "edit/add", AddCommandEdit, 20000, 9);
+  RegisterSizedEdit("Delete a command", "edit/delete", DeleteCommandEdit, 20000, 9);
+  RegisterSizedEdit("Move a command", "edit/move", MoveCommandEdit, 20000, 9);
 }
 
 }  // namespace quorvel::bench

@@ -3,9 +3,10 @@
 // The child side of the start-up benchmark: a program that shows one window the way Quorvel's
 // main() shows its own, and stops at the end of the window's first paint.
 //   PROBE START_NS PROGRAM_FOLDER
-// START_NS is the parent's CLOCK_MONOTONIC just before it started the probe; the probe prints
-// the nanoseconds from then to the end of the first paint, one line on its standard output,
-// and exits at once, so that the parent's peak memory of the child is that of start-up.
+// START_NS is the parent's CLOCK_MONOTONIC just before it started the probe. At the end of the
+// first paint the probe prints one line, the nanoseconds since then and its own peak resident
+// memory in KiB (VmHWM, which counts this program only, not the parent it was started from),
+// and exits at once.
 
 #include <QApplication>
 #include <QEvent>
@@ -42,9 +43,21 @@ class FirstPaint : public QObject {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     const long long now_ns = now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-    std::printf("%lld\n", now_ns - start_ns_);
+    std::printf("%lld %ld\n", now_ns - start_ns_, PeakKib());
     std::fflush(stdout);
     _exit(0);
+  }
+
+  static long PeakKib() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) return 0;
+    char line[256];
+    long kib = 0;
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+      if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
+    }
+    std::fclose(status);
+    return kib;
   }
 
   long long start_ns_;

@@ -1,14 +1,14 @@
 // Start-up, each run in a process of its own: Quorvel's window against a bare window with the
 // same widgets and items, from the start of the process to the end of the first paint, and the
-// peak memory of the process.
+// peak memory of the process by then.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -74,13 +74,17 @@ ProbeRun RunProbe(const fs::path& probe, const fs::path& program_folder) {
   ::close(pipe_fds[0]);
   if (reported.empty()) ::kill(pid, SIGKILL);
   int status = 0;
-  rusage usage{};
-  ::wait4(pid, &status, 0, &usage);
+  ::waitpid(pid, &status, 0);
   if (reported.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     return {0, 0, probe.filename().string() + " reported no first paint"};
   }
-  run.seconds = std::stod(reported) * 1e-9;
-  run.peak_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+  long long ns = 0;
+  long kib = 0;
+  if (std::sscanf(reported.c_str(), "%lld %ld", &ns, &kib) != 2 || kib <= 0) {
+    return {0, 0, probe.filename().string() + " reported no peak memory"};
+  }
+  run.seconds = static_cast<double>(ns) * 1e-9;
+  run.peak_mib = static_cast<double>(kib) / 1024.0;
   return run;
 }
 
@@ -108,9 +112,9 @@ void StartUp(benchmark::State& state, const char* probe_name) {
 void RegisterStartUpBenchmarks() {
   for (const char* probe : {"start_probe_quorvel", "start_probe_bare"}) {
     Register(std::string("start-up/") + probe,
-             [probe](benchmark::State& state) { StartUp(state, probe); }, 5)
+             [probe](benchmark::State& state) { StartUp(state, probe); }, 7)
         ->UseManualTime()
-        ->Iterations(3)
+        ->Iterations(5)
         ->Unit(benchmark::kMillisecond);
   }
   AddFloorLine("Start-up to the first paint", "start-up/start_probe_quorvel",

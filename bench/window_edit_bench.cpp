@@ -132,9 +132,9 @@ void MoveCommandEdit(benchmark::State& state) {
 }  // namespace
 
 void RegisterWindowEditBenchmarks() {
-  RegisterSizedEdit("Window: add a command", "window/add", AddCommandEdit, 200);
-  RegisterSizedEdit("Window: delete a command", "window/delete", DeleteCommandEdit, 200);
-  RegisterSizedEdit("Window: move a command", "window/move", MoveCommandEdit, 200);
+  RegisterSizedEdit("Window: add a command", "window/add", AddCommandEdit, 100, 5);
+  RegisterSizedEdit("Window: delete a command", "window/delete", DeleteCommandEdit, 100, 5);
+  RegisterSizedEdit("Window: move a command", "window/move", MoveCommandEdit, 100, 5);
 }
 
 }  // namespace quorvel::bench

@@ -46,6 +46,12 @@ int PluginTreeModel::rowCount(const QModelIndex& parent) const {
   return static_cast<int>(node ? node->children.size() : tree_.roots().size());
 }
 
+bool PluginTreeModel::hasChildren(const QModelIndex& parent) const {
+  if (parent.column() > 0) return false;
+  const TreeNode* node = NodeAt(parent);
+  return node ? !node->children.empty() : !tree_.roots().empty();
+}
+
 int PluginTreeModel::columnCount(const QModelIndex&) const { return 1; }
 
 Qt::ItemFlags PluginTreeModel::flags(const QModelIndex& index) const {

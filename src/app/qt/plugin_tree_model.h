@@ -24,6 +24,8 @@ class PluginTreeModel : public QAbstractItemModel, private TreeObserver {
   QModelIndex parent(const QModelIndex& child) const override;
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
+  // Asked for every row the view lays out: answered without counting.
+  bool hasChildren(const QModelIndex& parent = {}) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
