@@ -29,8 +29,7 @@ inline constexpr std::array<int, 10> kQuietEvents = {1, 2, 3, 4, 5, 6, 7, 8, 9, 
 struct BuiltPlugin {
   explicit BuiltPlugin(int nodes) {
     NoPictures pictures;
-    StartUp(project, std::filesystem::temp_directory_path() / "quorvel-bench-no-plugins",
-            pictures);
+    StartUp(project, std::filesystem::temp_directory_path() / "quorvel-bench-no-plugins", pictures);
     give_item = project.commands.Find("player-giveitem");
     for (const int event : kQuietEvents) AddEvent(project, event, prompt);
     // Event by event, as a user builds a plugin.

@@ -76,8 +76,8 @@ class TableReporter : public benchmark::ConsoleReporter {
       }
       const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
       if (single || run.aggregate_name == "median") {
-        results_[run.run_name.function_name] = {
-            Seconds(run.GetAdjustedRealTime(), run.time_unit), run.counters};
+        results_[run.run_name.function_name] = {Seconds(run.GetAdjustedRealTime(), run.time_unit),
+                                                run.counters};
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -174,9 +174,8 @@ int PrintTable(const TableReporter& reporter, std::ostream& out) {
       missed += !passed;
     }
     out << Padded(line.label, label_width) << "  " << Padded(measure_text, 14) << "  "
-        << Padded(floor_text, 14) << "  "
-        << Padded(has_ratio ? Format("%.2fx", ratio) : "-", 8) << "  "
-        << Padded(line.goal > 0 ? Format("<= %.1fx", line.goal) : "-", 8) << "  " << pass
+        << Padded(floor_text, 14) << "  " << Padded(has_ratio ? Format("%.2fx", ratio) : "-", 8)
+        << "  " << Padded(line.goal > 0 ? Format("<= %.1fx", line.goal) : "-", 8) << "  " << pass
         << "\n";
   }
   return missed;
@@ -193,10 +192,8 @@ void AddFloorLine(std::string label, std::string measure, std::string floor, dou
 benchmark::internal::Benchmark* Register(const std::string& name,
                                          std::function<void(benchmark::State&)> run,
                                          int repetitions) {
-  return benchmark::RegisterBenchmark(name.c_str(),
-                                      [run = std::move(run)](benchmark::State& state) {
-                                        run(state);
-                                      })
+  return benchmark::RegisterBenchmark(
+             name.c_str(), [run = std::move(run)](benchmark::State& state) { run(state); })
       ->Repetitions(repetitions)
       ->ReportAggregatesOnly(true);
 }
@@ -214,8 +211,9 @@ int RunWithFloors(int argc, char** argv) {
   benchmark::Shutdown();
   const int missed = PrintTable(reporter, std::cout);
   std::cout << (missed == 0 ? "Every goal is met.\n"
-                            : std::to_string(missed) + " goal(s) missed: see the README's speed "
-                                                       "section.\n");
+                            : std::to_string(missed) +
+                                  " goal(s) missed: see the README's speed "
+                                  "section.\n");
   return 0;
 }
 

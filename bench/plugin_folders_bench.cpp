@@ -77,10 +77,9 @@ void RegisterPluginFolderBenchmarks() {
         ->Arg(folders)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    AddFloorLine("Window over " + std::string(folders == 1000 ? "1,000" : size) +
-                      " plug-in folders",
-                  "plug-ins/" + size + "/quorvel", "plug-ins/" + size + "/bare",
-                  folders == 1000 ? 1.5 : 0);
+    AddFloorLine(
+        "Window over " + std::string(folders == 1000 ? "1,000" : size) + " plug-in folders",
+        "plug-ins/" + size + "/quorvel", "plug-ins/" + size + "/bare", folders == 1000 ? 1.5 : 0);
   }
 }
 

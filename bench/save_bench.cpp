@@ -27,9 +27,8 @@ void Save(benchmark::State& state) {
       return;
     }
   }
-  state.SetBytesProcessed(state.iterations() *
-                          static_cast<std::int64_t>(std::filesystem::file_size(
-                              SourcePath(program_folder.path(), "bench"))));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(
+                                                   SourcePath(program_folder.path(), "bench"))));
 }
 
 // The bytes Save writes for the same plugin.
@@ -51,8 +50,8 @@ void OneWrite(benchmark::State& state, bool flush) {
   const std::filesystem::path file = program_folder.path() / "bench.sma";
   for (auto _ : state) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    const bool written = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) ==
-                                        static_cast<ssize_t>(bytes.size());
+    const bool written =
+        fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     const bool flushed = !flush || (fd >= 0 && ::fsync(fd) == 0);
     if (fd >= 0) ::close(fd);
     if (!written || !flushed) {
@@ -67,12 +66,14 @@ void OneWrite(benchmark::State& state, bool flush) {
 
 void RegisterSaveBenchmarks() {
   Register("save/10000/quorvel", Save)->Unit(benchmark::kMillisecond);
-  Register("save/10000/one-write-fsync", [](benchmark::State& state) { OneWrite(state, true); })
-      ->Unit(benchmark::kMillisecond);
-  Register("save/10000/one-write", [](benchmark::State& state) { OneWrite(state, false); })
-      ->Unit(benchmark::kMillisecond);
+  Register("save/10000/one-write-fsync", [](benchmark::State& state) {
+    OneWrite(state, true);
+  })->Unit(benchmark::kMillisecond);
+  Register("save/10000/one-write", [](benchmark::State& state) {
+    OneWrite(state, false);
+  })->Unit(benchmark::kMillisecond);
   AddFloorLine("Save, 10,000 nodes, vs one write + fsync", "save/10000/quorvel",
-                "save/10000/one-write-fsync", 2.0);
+               "save/10000/one-write-fsync", 2.0);
   AddFloorLine("Save, 10,000 nodes, vs one write", "save/10000/quorvel", "save/10000/one-write");
 }
 

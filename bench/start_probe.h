@@ -8,6 +8,8 @@
 // memory in KiB (VmHWM, which counts this program only, not the parent it was started from),
 // and exits at once.
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -19,7 +21,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <unistd.h>
 
 namespace quorvel::bench {
 

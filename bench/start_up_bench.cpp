@@ -111,16 +111,17 @@ void StartUp(benchmark::State& state, const char* probe_name) {
 
 void RegisterStartUpBenchmarks() {
   for (const char* probe : {"start_probe_quorvel", "start_probe_bare"}) {
-    Register(std::string("start-up/") + probe,
-             [probe](benchmark::State& state) { StartUp(state, probe); }, 7)
+    Register(
+        std::string("start-up/") + probe,
+        [probe](benchmark::State& state) { StartUp(state, probe); }, 7)
         ->UseManualTime()
         ->Iterations(5)
         ->Unit(benchmark::kMillisecond);
   }
   AddFloorLine("Start-up to the first paint", "start-up/start_probe_quorvel",
-                "start-up/start_probe_bare", 1.1);
-  AddFloorLine("Start-up peak memory", "start-up/start_probe_quorvel",
-                "start-up/start_probe_bare", 1.1, "MiB");
+               "start-up/start_probe_bare", 1.1);
+  AddFloorLine("Start-up peak memory", "start-up/start_probe_quorvel", "start-up/start_probe_bare",
+               1.1, "MiB");
 }
 
 }  // namespace quorvel::bench

@@ -27,11 +27,13 @@ class WindowPlugin {
     const std::filesystem::path plugin = folder_.path() / "plugins" / "bench";
     std::filesystem::create_directories(plugin);
     WriteBytes(plugin / "precache_program.txt", "*END*\r\n");
-    WriteBytes(plugin / "info.txt", "name\x95" "Bench\r\nshortname\x95" "benchgroup\r\n"
-                                    "image\x95*\r\n*END*\r\n");
-    WriteBytes(plugin / "commands.txt",
-               "command\x95" "benchgroup\x95Say hello\x95" "bench-hello\x95*\x95" "1\x95"
-               "client_print(0,print_chat,\"Hello\")\x95" "amxmodx\r\n*END*\r\n");
+    const std::string sep = "\x95";  // the separator, in Windows-1252
+    WriteBytes(plugin / "info.txt", "name" + sep + "Bench\r\nshortname" + sep +
+                                        "benchgroup\r\nimage" + sep + "*\r\n*END*\r\n");
+    WriteBytes(plugin / "commands.txt", "command" + sep + "benchgroup" + sep + "Say hello" + sep +
+                                            "bench-hello" + sep + "*" + sep + "1" + sep +
+                                            "client_print(0,print_chat,\"Hello\")" + sep +
+                                            "amxmodx\r\n*END*\r\n");
     window_ = std::make_unique<Form1>(folder_.path());
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get(), 5000)) qFatal("the window was not shown");

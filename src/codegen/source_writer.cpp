@@ -42,8 +42,8 @@ std::optional<std::string_view> HandlerHead(std::string_view record) {
 // with nothing appended, when the record is no such command.
 bool AppendStatement(std::string_view record, std::string& out) {
   // Fields 0 and 1 read "2" and "1" and a field 2 follows: the record starts with "2•1•".
-  static const std::string kCommandStart = "2" + std::string(kSeparator) + "1" +
-                                           std::string(kSeparator);
+  static const std::string kCommandStart =
+      "2" + std::string(kSeparator) + "1" + std::string(kSeparator);
   if (!record.starts_with(kCommandStart)) return false;
   std::string_view code = record.substr(kCommandStart.size());
   code = code.substr(0, code.find(kSeparator));
