@@ -2,7 +2,7 @@
 #   make run    install what is missing, build, start the program
 #   make test   install what is missing, build (plain and sanitized), run every test; the core
 #               is also built alone without Qt, so a stray Qt include in it fails
-#   make bench  build and run the benchmarks
+#   make bench  build the benchmarks in Release, run each beside its floor, end with the table
 #   make package  build the Debian package quorvel_VERSION_ARCH.deb into the project folder
 #   make fuzz   build the fuzz targets (clang, ASan, UBSan) and run each FUZZ_SECONDS seconds,
 #               FUZZ_PARALLEL at a time; `make test` runs each over its seed corpus only
@@ -13,9 +13,10 @@ CORE_BUILD ?= build-core
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_PARALLEL ?= $(JOBS)
+BENCH_BUILD ?= build-bench
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench package fuzz deps build build-asan build-core build-fuzz clean
+.PHONY: run test bench package fuzz deps build build-asan build-core build-fuzz build-bench clean
 
 deps:
 	bash scripts/install-deps
@@ -48,8 +49,13 @@ test: build build-asan build-core build-fuzz
 fuzz: build-fuzz
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
 
-bench: build
-	@set -e; for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+build-bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target quorvel_bench
+
+# BENCH_FLAGS passes Google Benchmark's flags, e.g. BENCH_FLAGS=--benchmark_filter=save
+bench: build-bench
+	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/quorvel_bench $(BENCH_FLAGS)
 
 # CPack stages and packs inside the build folder; the .deb lands here, where apt can install it.
 package: build
@@ -58,4 +64,4 @@ package: build
 	cp $(BUILD)/quorvel_*.deb .
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(CORE_BUILD) $(FUZZ_BUILD) quorvel_*.deb
+	rm -rf $(BUILD) $(SAN_BUILD) $(CORE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) quorvel_*.deb

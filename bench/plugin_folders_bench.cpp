@@ -1,89 +1,86 @@
-// Start-up cost of plug-in folders: listing them and running both passes over many commands.
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
+// Plug-in folders at start-up: building Quorvel's window over N plug-in folders against a bare
+// window that reads the same files into memory, decodes the same pictures with QImageReader and
+// fills its command palette with the same items.
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+#include <chrono>
 #include <fstream>
-#include <optional>
-#include <random>
-#include <string>
+#include <sstream>
 
-#include "catalog/plugin_folders.h"
+#include "ui/main_window.h"
+#include "bare_window.h"
+#include "bench_files.h"
+#include "benches.h"
+#include "floor_table.h"
 
-namespace quorvel {
+namespace quorvel::bench {
 namespace {
 
-namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
-constexpr std::string_view kBmp = "BM";  // enough for a loader that reads no further
-
-class HeadLoader : public PictureLoader {
- public:
-  bool Load(const fs::path& file) override {
-    std::ifstream in(file, std::ios::binary);
-    char head[2] = {};
-    return in.read(head, 2) && std::string_view(head, 2) == kBmp;
-  }
-};
-
-// A plugins folder of `folders` folders, each with one picture, one group and `commands`
-// commands; removed when the benchmark ends.
-class PluginsOnDisk {
- public:
-  PluginsOnDisk(int folders, int commands)
-      : dir_(fs::temp_directory_path() /
-             ("quorvel-bench-" + std::to_string(std::random_device{}()))) {
-    for (int f = 0; f < folders; ++f) {
-      const std::string name = "folder" + std::to_string(f);
-      const fs::path folder = dir_ / name;
-      fs::create_directories(folder);
-      std::ofstream(folder / (name + ".bmp"), std::ios::binary) << kBmp;
-      std::ofstream(folder / "precache_program.txt", std::ios::binary)
-          << name << ".bmp\r\n*END*\r\n";
-      std::ofstream(folder / "info.txt", std::ios::binary)
-          << "name\x95" << name << "\r\nshortname\x95" << name << "\r\nimage\x95" << name
-          << ".bmp\r\n*END*\r\n";
-      std::ofstream out(folder / "commands.txt", std::ios::binary);
-      for (int c = 0; c < commands; ++c) {
-        out << "command\x95" << name
-            << "\x95"
-               "Command "
-            << c << "\x95" << name << "-" << c
-            << "\x95*\x95"
-               "1\x95"
-               "client_print(#1,print_chat,\"&2\")\x95Who?\x95Text?\x95"
-            << "amxmodx\r\n";
-      }
-      out << "*END*\r\n";
-    }
-  }
-  ~PluginsOnDisk() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  const fs::path& dir() const { return dir_; }
-
- private:
-  fs::path dir_;
-};
-
-void BM_LoadPluginFolders(benchmark::State& state) {
-  const PluginsOnDisk plugins(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  HeadLoader loader;
-  for (auto _ : state) {
-    PictureList image_list1;
-    PictureList image_list2;
-    CommandPalette palette;
-    PluginLoadState load_state;
-    const std::vector<fs::path> folders = ListPluginFolders(plugins.dir()).folders;
-    auto problems = PluginPicturePass(folders, image_list1, image_list2, loader);
-    auto more = PluginCataloguePass(folders, image_list1, palette, load_state);
-    benchmark::DoNotOptimize(problems.size() + more.size() + palette.size());
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+std::string ReadWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
-BENCHMARK(BM_LoadPluginFolders)->Args({10, 10})->Args({20, 500})->Unit(benchmark::kMillisecond);
+
+QImage Decode(const std::string& bytes) {
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer);
+  return reader.read();
+}
+
+void Quorvel(benchmark::State& state) {
+  const TempFolder program_folder;
+  WritePluginFolders(program_folder.path(), static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    auto window = std::make_unique<MainWindow>(program_folder.path());
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    benchmark::DoNotOptimize(window.get());
+  }
+}
+
+void Bare(benchmark::State& state) {
+  const TempFolder program_folder;
+  const std::vector<PluginFolderItems> folders =
+      WritePluginFolders(program_folder.path(), static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    auto window = std::make_unique<BareWindow>();
+    for (const PluginFolderItems& folder : folders) {
+      std::string picture;
+      for (const auto& file : folder.files) {
+        std::string bytes = ReadWhole(file);
+        if (file == folder.picture) picture = std::move(bytes);
+        benchmark::DoNotOptimize(bytes.data());
+      }
+      window->AddGroup(folder.group_caption, Decode(picture), folder.command_captions);
+    }
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
 
 }  // namespace
-}  // namespace quorvel
 
-BENCHMARK_MAIN();
+void RegisterPluginFolderBenchmarks() {
+  for (const int folders : {10, 100, 1000}) {
+    const std::string size = std::to_string(folders);
+    Register("plug-ins/" + size + "/quorvel", Quorvel, 5)
+        ->Arg(folders)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    Register("plug-ins/" + size + "/bare", Bare, 5)
+        ->Arg(folders)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    AddFloorLine(
+        "Window over " + std::string(folders == 1000 ? "1,000" : size) + " plug-in folders",
+        "plug-ins/" + size + "/quorvel", "plug-ins/" + size + "/bare", folders == 1000 ? 1.5 : 0);
+  }
+}
+
+}  // namespace quorvel::bench

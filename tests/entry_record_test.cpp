@@ -17,6 +17,14 @@ TEST_P(SplitRecordTest, CutsAtEverySeparator) {
   EXPECT_EQ(SplitRecord(GetParam().record), GetParam().fields);
 }
 
+// Reading one field of the whole record finds what splitting finds, up to the missing ones.
+TEST_P(SplitRecordTest, RecordFieldReadsTheSameFields) {
+  const Fields& fields = GetParam().fields;
+  for (std::size_t i = 0; i <= fields.size() + 1; ++i) {
+    EXPECT_EQ(RecordField(GetParam().record, i), FieldAt(fields, i)) << "field " << i;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Records, SplitRecordTest,
     testing::Values(SplitCase{"Three", "1•2•plugin_precache()", {"1", "2", "plugin_precache()"}},

@@ -13,22 +13,22 @@ namespace {
 
 constexpr std::string_view kTab = "\t";
 
-bool IsEvent(const Fields& fields) { return FieldAt(fields, 0) == "1"; }
+bool IsEvent(std::string_view record) { return RecordField(record, 0) == "1"; }
 
 // The registration statement of a registering event (subkinds "1" and "3"), or none.
-std::optional<std::string_view> Registration(const Fields& fields) {
-  if (!IsEvent(fields)) return std::nullopt;
-  const auto subkind = FieldAt(fields, 1);
+std::optional<std::string_view> Registration(std::string_view record) {
+  if (!IsEvent(record)) return std::nullopt;
+  const auto subkind = RecordField(record, 1);
   if (subkind != "1" && subkind != "3") return std::nullopt;
-  return FieldAt(fields, 2);
+  return RecordField(record, 2);
 }
 
 // The handler head of an event of subkind "1", "2" or "3", or none.
-std::optional<std::string_view> HandlerHead(const Fields& fields) {
-  if (!IsEvent(fields)) return std::nullopt;
-  const auto subkind = FieldAt(fields, 1);
-  if (subkind == "2") return FieldAt(fields, 2);
-  if (subkind == "1" || subkind == "3") return FieldAt(fields, 3);
+std::optional<std::string_view> HandlerHead(std::string_view record) {
+  if (!IsEvent(record)) return std::nullopt;
+  const auto subkind = RecordField(record, 1);
+  if (subkind == "2") return RecordField(record, 2);
+  if (subkind == "1" || subkind == "3") return RecordField(record, 3);
   return std::nullopt;
 }
 
@@ -46,8 +46,7 @@ std::vector<TextSpan> AnswersIn(const TreeNode& node, TextSpan span) {
 // The statement of a command (kind "2", subkind "1") with the escapes of its own text
 // expanded, or none. The answers typed into it are written exactly as typed.
 std::optional<std::string> Statement(const TreeNode& node) {
-  const Fields fields = SplitRecord(node.record);
-  if (FieldAt(fields, 0) != "2" || FieldAt(fields, 1) != "1") return std::nullopt;
+  if (RecordField(node.record, 0) != "2" || RecordField(node.record, 1) != "1") return std::nullopt;
   const auto code = FieldSpan(node.record, 2);
   if (!code) return std::nullopt;
   return ExpandLineEscapes(std::string_view(node.record).substr(code->offset, code->size),
@@ -107,16 +106,14 @@ void WriteSource(const PluginInfo& info, const IncludeList& includes, const Plug
                  "\",\"" + info.author + "\")");
   sink.WriteBlankLines(1);
   for (const auto& event : tree.roots()) {
-    const Fields fields = SplitRecord(event->record);
-    if (const auto registration = Registration(fields)) {
+    if (const auto registration = Registration(event->record)) {
       sink.WriteLine(std::string(kTab) + std::string(*registration));
     }
   }
   sink.WriteLine("}");
   sink.WriteBlankLines(1);
   for (const auto& event : tree.roots()) {
-    const Fields fields = SplitRecord(event->record);
-    if (const auto head = HandlerHead(fields)) {
+    if (const auto head = HandlerHead(event->record)) {
       WriteFunction(*event, *head, sink);
     }
   }

@@ -34,6 +34,7 @@ TreeNode* PluginTree::Append(TreeNode* parent, std::string key, std::string capt
   auto& siblings = parent ? parent->children : roots_;
   if (observer_) observer_->BeforeInsert(parent, static_cast<int>(siblings.size()));
   TreeNode* added = node.get();
+  added->row_hint = siblings.size();
   siblings.push_back(std::move(node));
   index_.emplace(added->key, added);
   if (observer_) observer_->AfterInsert();
@@ -66,10 +67,19 @@ std::vector<std::unique_ptr<TreeNode>>& PluginTree::MutableSiblings(const TreeNo
 
 int PluginTree::Row(const TreeNode& node) const {
   const auto& siblings = Siblings(node);
-  const auto it = std::find_if(siblings.begin(), siblings.end(),
-                               [&](const auto& sibling) { return sibling.get() == &node; });
-  assert(it != siblings.end());
-  return static_cast<int>(it - siblings.begin());
+  const auto holds = [&](std::size_t row) {
+    return row < siblings.size() && siblings[row].get() == &node;
+  };
+  // A node stays where it was found, or one place further up after a sibling above it left.
+  std::size_t row = node.row_hint;
+  if (!holds(row) && !holds(--row)) {
+    const auto it = std::find_if(siblings.begin(), siblings.end(),
+                                 [&](const auto& sibling) { return sibling.get() == &node; });
+    assert(it != siblings.end());
+    row = static_cast<std::size_t>(it - siblings.begin());
+  }
+  node.row_hint = row;
+  return static_cast<int>(row);
 }
 
 TreeNode* PluginTree::PreviousSibling(const TreeNode& node) const {
@@ -114,6 +124,8 @@ bool PluginTree::Move(std::string_view key, int step) {
   // A view's move destination counts rows before the move: one further when going down.
   if (observer_) observer_->BeforeMove(node->parent, row, step > 0 ? target + 1 : target);
   std::swap(siblings[row], siblings[target]);
+  siblings[row]->row_hint = static_cast<std::size_t>(row);
+  siblings[target]->row_hint = static_cast<std::size_t>(target);
   if (observer_) observer_->AfterMove();
   return true;
 }

@@ -28,6 +28,9 @@ struct TreeNode {
   bool statement_emptied = false;
   // The command named an empty include module (the rebuilt record dropped that field too).
   bool module_empty = false;
+  // Where PluginTree::Row last found the node among its siblings: checked first, so that a row
+  // costs the same in a tree of ten nodes and in one of ten thousand.
+  mutable std::size_t row_hint = 0;
 };
 
 // The root node above `node`, or `node` itself at the root: the event that holds a command.

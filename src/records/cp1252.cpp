@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace quorvel {
 namespace {
@@ -88,6 +89,19 @@ EncodeResult EncodeCp1252(std::string_view utf8) {
   result.bytes.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
+    // ASCII, nearly all of a source file, is the same byte in both: copied a run at a time.
+    std::size_t ascii_end = pos;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    for (std::uint64_t word = 0; ascii_end + sizeof word <= utf8.size(); ascii_end += sizeof word) {
+      std::memcpy(&word, utf8.data() + ascii_end, sizeof word);
+      if ((word & kHighBits) != 0) break;
+    }
+    while (ascii_end < utf8.size() && static_cast<unsigned char>(utf8[ascii_end]) < 0x80) {
+      ++ascii_end;
+    }
+    result.bytes.append(utf8.substr(pos, ascii_end - pos));
+    pos = ascii_end;
+    if (pos == utf8.size()) break;
     const std::size_t start = pos;
     const char32_t cp = NextCodePoint(utf8, pos);
     const std::optional<unsigned char> byte = ByteOfCodePoint(cp);

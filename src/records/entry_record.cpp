@@ -22,6 +22,18 @@ std::optional<std::string_view> FieldAt(const Fields& fields, std::size_t index)
   return std::string_view(fields[index]);
 }
 
+std::optional<std::string_view> RecordField(std::string_view record, std::size_t index) {
+  if (record.empty()) return std::nullopt;
+  std::size_t start = 0;
+  for (; index > 0; --index) {
+    const std::size_t hit = record.find(kSeparator, start);
+    if (hit == std::string_view::npos) return std::nullopt;
+    start = hit + kSeparator.size();
+  }
+  const std::size_t end = record.find(kSeparator, start);
+  return record.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
 std::string JoinRecord(const Fields& fields) {
   std::string joined;
   for (const std::string& field : fields) {

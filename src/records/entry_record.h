@@ -27,6 +27,10 @@ Fields SplitRecord(std::string_view record);
 // Field `index` of a split record, or nullopt when the record lacks it.
 std::optional<std::string_view> FieldAt(const Fields& fields, std::size_t index);
 
+// Field `index` of `record` without splitting it: the same as FieldAt(SplitRecord(record), index),
+// with nothing copied.
+std::optional<std::string_view> RecordField(std::string_view record, std::size_t index);
+
 // Joins the fields with the separator, leaving out every empty field.
 std::string JoinRecord(const Fields& fields);
 

@@ -85,6 +85,25 @@ QString GroupTip(const PaletteNode& group) {
                                       : QString("%1 entries").arg(group.children.size()));
 }
 
+// A command palette entry whose tooltip is written when it is first shown: a palette of
+// thousands of plug-in commands starts without describing each of them.
+class PaletteItem : public QTreeWidgetItem {
+ public:
+  // The palette is complete before the window fills its view, so `node` stays where it is.
+  explicit PaletteItem(const PaletteNode& node) : node_(node) {}
+
+  QVariant data(int column, int role) const override {
+    // The tooltip is also the accessible description: both are worded when first asked for.
+    if (column != 0 || (role != Qt::ToolTipRole && role != Qt::AccessibleDescriptionRole)) {
+      return QTreeWidgetItem::data(column, role);
+    }
+    return node_.record.empty() ? GroupTip(node_) : Text(DescribeRecord(node_.record));
+  }
+
+ private:
+  const PaletteNode& node_;
+};
+
 void ShowFailure(QWidget* parent, const SaveResult& result) {
   QMessageBox box(QMessageBox::Critical, "Quorvel",
                   QString("The plugin was not saved to \"%1\".\n\n%2")
@@ -296,19 +315,23 @@ void MainWindow::FillPalettes() {
     item->setData(Qt::AccessibleDescriptionRole, tip);
     event_view_->addItem(item);
   }
+  // Built apart from the view and handed to it whole, so that the view hears of it once.
   std::vector<QTreeWidgetItem*> items(project_.commands.size() + 1, nullptr);
+  QList<QTreeWidgetItem*> roots;
   for (int position = 1; position <= static_cast<int>(project_.commands.size()); ++position) {
     const PaletteNode& node = project_.commands.at(position);
-    auto* item = node.parent == 0 ? new QTreeWidgetItem(command_view_)
-                                  : new QTreeWidgetItem(items[node.parent]);
+    auto* item = new PaletteItem(node);
     item->setText(0, Text(node.caption));
     item->setIcon(0, pictures_->Large(node.picture));
     item->setData(0, kPositionRole, position);
-    const QString tip = node.record.empty() ? GroupTip(node) : Text(DescribeRecord(node.record));
-    item->setToolTip(0, tip);
-    item->setData(0, Qt::AccessibleDescriptionRole, tip);
+    if (node.parent == 0) {
+      roots.append(item);
+    } else {
+      items[node.parent]->addChild(item);
+    }
     items[position] = item;
   }
+  command_view_->addTopLevelItems(roots);
 }
 
 void MainWindow::ConnectHandlers() {

@@ -36,20 +36,24 @@ QPixmap FitToSquare(const QImage& picture, int side) {
 }
 
 PictureSet::PictureSet(const PictureList& image_list1, const PictureList& image_list2,
-                       const QtPictureLoader& loader) {
+                       const QtPictureLoader& loader)
+    : image_list2_(image_list2), loader_(loader), small_(image_list2.size()) {
   large_.reserve(image_list1.size());
-  small_.reserve(image_list2.size());
   for (int position = 1; position <= static_cast<int>(image_list1.size()); ++position) {
     large_.push_back(IconOf(PictureOf(image_list1.at(position), position, loader), kLargeSide));
   }
-  for (int position = 1; position <= static_cast<int>(image_list2.size()); ++position) {
-    small_.push_back(IconOf(PictureOf(image_list2.at(position), position, loader), kSmallSide));
-  }
 }
 
-QIcon PictureSet::At(const std::vector<QIcon>& icons, std::optional<int> position) {
-  if (!position || *position < 1 || *position > static_cast<int>(icons.size())) return {};
-  return icons[*position - 1];
+QIcon PictureSet::Large(std::optional<int> position) const {
+  if (!position || *position < 1 || *position > static_cast<int>(large_.size())) return {};
+  return large_[static_cast<std::size_t>(*position - 1)];
+}
+
+QIcon PictureSet::Small(std::optional<int> position) const {
+  if (!position || *position < 1 || *position > static_cast<int>(small_.size())) return {};
+  std::optional<QIcon>& icon = small_[static_cast<std::size_t>(*position - 1)];
+  if (!icon) icon = IconOf(PictureOf(image_list2_.at(*position), *position, loader_), kSmallSide);
+  return *icon;
 }
 
 }  // namespace quorvel

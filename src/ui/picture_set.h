@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <optional>
 #include <vector>
 
 #include "model/picture_list.h"
@@ -10,22 +11,23 @@
 namespace quorvel {
 
 // The pictures of both picture lists as pixmaps: 32 x 32 for the palettes, 16 x 16 for the
-// plugin tree, at the lists' 1-based positions.
+// plugin tree, at the lists' 1-based positions. The palettes show every picture at start-up; a
+// 16 x 16 one is made when the tree first shows it. The lists and the loader must outlive it.
 class PictureSet {
  public:
   PictureSet(const PictureList& image_list1, const PictureList& image_list2,
              const QtPictureLoader& loader);
 
   // The icon at `position` in that size, or a null icon for none or an unknown position.
-  QIcon Large(std::optional<int> position) const { return At(large_, position); }
-  QIcon Small(std::optional<int> position) const { return At(small_, position); }
+  QIcon Large(std::optional<int> position) const;
+  QIcon Small(std::optional<int> position) const;
   std::size_t size() const { return large_.size(); }
 
  private:
-  static QIcon At(const std::vector<QIcon>& icons, std::optional<int> position);
-
+  const PictureList& image_list2_;
+  const QtPictureLoader& loader_;
   std::vector<QIcon> large_;
-  std::vector<QIcon> small_;
+  mutable std::vector<std::optional<QIcon>> small_;
 };
 
 // `picture` scaled to fit a square of `side` pixels keeping its aspect, centred on transparency.

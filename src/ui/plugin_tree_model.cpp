@@ -1,5 +1,7 @@
 #include "ui/plugin_tree_model.h"
 
+#include <algorithm>
+
 #include "catalog/record_summary.h"
 
 namespace quorvel {
@@ -11,21 +13,26 @@ PluginTreeModel::PluginTreeModel(PluginTree& tree, const PictureSet& pictures, Q
 
 PluginTreeModel::~PluginTreeModel() { tree_.SetObserver(nullptr); }
 
+// An index names a row of one list of siblings, the roots or a node's children: its internal
+// pointer is that list. A row therefore keeps its index while two leaves trade places in it.
 TreeNode* PluginTreeModel::NodeAt(const QModelIndex& index) {
-  return index.isValid() ? static_cast<TreeNode*>(index.internalPointer()) : nullptr;
+  if (!index.isValid()) return nullptr;
+  const auto* siblings = static_cast<const Siblings*>(index.internalPointer());
+  const auto row = static_cast<std::size_t>(index.row());
+  return row < siblings->size() ? (*siblings)[row].get() : nullptr;
 }
 
 QModelIndex PluginTreeModel::IndexOf(const TreeNode* node) const {
   if (node == nullptr) return {};
-  return createIndex(tree_.Row(*node), 0, const_cast<TreeNode*>(node));
+  return createIndex(tree_.Row(*node), 0, const_cast<Siblings*>(&tree_.Siblings(*node)));
 }
 
 QModelIndex PluginTreeModel::index(int row, int column, const QModelIndex& parent) const {
   if (column != 0 || row < 0) return {};
   const TreeNode* parent_node = NodeAt(parent);
-  const auto& rows = parent_node ? parent_node->children : tree_.roots();
+  const Siblings& rows = parent_node ? parent_node->children : tree_.roots();
   if (row >= static_cast<int>(rows.size())) return {};
-  return createIndex(row, 0, rows[row].get());
+  return createIndex(row, 0, const_cast<Siblings*>(&rows));
 }
 
 QModelIndex PluginTreeModel::parent(const QModelIndex& child) const {
@@ -39,7 +46,18 @@ int PluginTreeModel::rowCount(const QModelIndex& parent) const {
   return static_cast<int>(node ? node->children.size() : tree_.roots().size());
 }
 
+bool PluginTreeModel::hasChildren(const QModelIndex& parent) const {
+  if (parent.column() > 0) return false;
+  const TreeNode* node = NodeAt(parent);
+  return node ? !node->children.empty() : !tree_.roots().empty();
+}
+
 int PluginTreeModel::columnCount(const QModelIndex&) const { return 1; }
+
+Qt::ItemFlags PluginTreeModel::flags(const QModelIndex& index) const {
+  // Every node can be selected; the view asks for each row it lays out, so this stays cheap.
+  return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
 
 QVariant PluginTreeModel::data(const QModelIndex& index, int role) const {
   const TreeNode* node = NodeAt(index);
@@ -69,11 +87,31 @@ void PluginTreeModel::BeforeRemove(const TreeNode* parent, int row) {
 void PluginTreeModel::AfterRemove() { endRemoveRows(); }
 
 void PluginTreeModel::BeforeMove(const TreeNode* parent, int from_row, int to_row) {
+  const Siblings& siblings = parent ? parent->children : tree_.roots();
+  const int other_row = to_row > from_row ? to_row - 1 : to_row;
+  // Two leaves trading places change what two rows show and nothing of the tree's shape: the
+  // view repaints the two rows instead of laying out every open row again.
+  if (siblings[static_cast<std::size_t>(from_row)]->children.empty() &&
+      siblings[static_cast<std::size_t>(other_row)]->children.empty()) {
+    swapped_rows_ = {std::min(from_row, other_row), std::max(from_row, other_row)};
+    swapped_parent_ = parent;
+    return;
+  }
+  swapped_rows_.reset();
   const QModelIndex parent_index = IndexOf(parent);
   beginMoveRows(parent_index, from_row, from_row, parent_index, to_row);
 }
 
-void PluginTreeModel::AfterMove() { endMoveRows(); }
+void PluginTreeModel::AfterMove() {
+  if (!swapped_rows_) {
+    endMoveRows();
+    return;
+  }
+  const QModelIndex parent_index = IndexOf(swapped_parent_);
+  emit dataChanged(index(swapped_rows_->first, 0, parent_index),
+                   index(swapped_rows_->second, 0, parent_index));
+  swapped_rows_.reset();
+}
 
 void PluginTreeModel::NodeChanged(const TreeNode* node) {
   const QModelIndex changed = IndexOf(node);

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "model/plugin_tree.h"
 #include "ui/picture_set.h"
@@ -20,6 +24,9 @@ class PluginTreeModel : public QAbstractItemModel, private TreeObserver {
   QModelIndex parent(const QModelIndex& child) const override;
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
+  // Asked for every row the view lays out: answered without counting.
+  bool hasChildren(const QModelIndex& parent = {}) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
   QModelIndex IndexOf(const TreeNode* node) const;
@@ -34,8 +41,13 @@ class PluginTreeModel : public QAbstractItemModel, private TreeObserver {
   void AfterMove() override;
   void NodeChanged(const TreeNode* node) override;
 
+  using Siblings = std::vector<std::unique_ptr<TreeNode>>;
+
   PluginTree& tree_;
   const PictureSet& pictures_;
+  // Between BeforeMove and AfterMove of two leaves: their rows, top first, and their parent.
+  std::optional<std::pair<int, int>> swapped_rows_;
+  const TreeNode* swapped_parent_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -536,6 +536,38 @@ class MainWindowTest : public QObject {
     Click(*window_, "Command5");  // nothing selected: nothing happens
   }
 
+  // Two commands trade places and the moved one stays selected, in the view and in the tree.
+  void MovedCommandStaysSelected() {
+    ClickEvent(*window_, "Player Join");
+    Click(*window_, "Command1");
+    ClickTreeNode(*window_, {0});
+    ClickCommand(*window_, "Respawn");
+    {
+      ModalDriver driver({"id"});
+      Click(*window_, "Command2");
+    }
+    ClickCommand(*window_, "Give Item");
+    {
+      ModalDriver driver({"id", "weapon_knife"});
+      Click(*window_, "Command2");
+    }
+    auto* tree = Child<QTreeView>(*window_, "TreeView1");
+    const auto selected_caption = [&] {
+      return tree->selectionModel()->selectedIndexes().value(0).data().toString();
+    };
+    ClickTreeNode(*window_, {0, 1});
+    Click(*window_, "Command7");
+    QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "  Give Item", "  Respawn"}));
+    QCOMPARE(selected_caption(), QString("Give Item"));
+    QCOMPARE(window_->project().tree.selected()->key, "player-giveitem0");
+    Click(*window_, "Command8");
+    QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "  Respawn", "  Give Item"}));
+    QCOMPARE(selected_caption(), QString("Give Item"));
+    QCOMPARE(window_->project().tree.selected()->key, "player-giveitem0");
+    ClickTreeNode(*window_, {0, 0});
+    QCOMPARE(window_->project().tree.selected()->key, "player-respawn0");
+  }
+
   void HiddenRecordButtonShowsTheSelectedRecord() {
     auto* show_record = Child<QPushButton>(*window_, "Command4");
     show_record->click();  // nothing selected: nothing is shown

@@ -65,6 +65,38 @@ class PluginTreeModelTest : public QObject {
     QCOMPARE(reset.count(), 0);
   }
 
+  // Two leaves trade places in their rows: what the rows show changes, the tree's shape does not.
+  void LeavesTradePlacesInTheirRows() {
+    tree_->AddRoot("a", "Event A", 1);
+    tree_->AddChild("a", "a1", "Command A1", 8);
+    tree_->AddChild("a", "a2", "Command A2", 9);
+    tree_->AddChild("a", "a3", "Command A3", 10);
+    const QModelIndex a = model_->index(0, 0);
+    const QPersistentModelIndex second_row(model_->index(1, 0, a));
+    QSignalSpy moved(model_.get(), &QAbstractItemModel::rowsMoved);
+    QSignalSpy changed(model_.get(), &QAbstractItemModel::dataChanged);
+
+    QVERIFY(tree_->MoveDown("a2"));
+    QCOMPARE(moved.count(), 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed[0][0].toModelIndex(), model_->index(1, 0, a));
+    QCOMPARE(changed[0][1].toModelIndex(), model_->index(2, 0, a));
+    QCOMPARE(second_row.data().toString(), QString("Command A3"));
+    QCOMPARE(model_->IndexOf(tree_->Find("a2")), model_->index(2, 0, a));
+    QCOMPARE(PluginTreeModel::NodeAt(model_->index(2, 0, a)), tree_->Find("a2"));
+
+    QVERIFY(tree_->MoveUp("a2"));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed[1][0].toModelIndex(), model_->index(1, 0, a));
+    QCOMPARE(second_row.data().toString(), QString("Command A2"));
+
+    // A node with children moves as rows, even past a leaf.
+    tree_->AddRoot("b", "Event B", 2);
+    QVERIFY(tree_->MoveDown("a"));
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(model_->rowCount(model_->index(1, 0)), 3);
+  }
+
  private:
   PictureList list1_;
   PictureList list2_;

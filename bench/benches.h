@@ -1,0 +1,23 @@
+#pragma once
+
+// Each file of benchmarks registers its measures, its floors and its lines of the table.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace quorvel::bench {
+
+void RegisterStartUpBenchmarks();
+void RegisterPluginFolderBenchmarks();
+void RegisterEditBenchmarks();
+void RegisterWindowEditBenchmarks();
+void RegisterSaveBenchmarks();
+void RegisterFillBenchmarks();
+
+// `name`/N at 100, 1,000 and 10,000 nodes, `iterations` edits in each of `repetitions`, and the
+// lines comparing the larger sizes with 100.
+void RegisterSizedEdit(const std::string& label, const std::string& name,
+                       void (*edit)(benchmark::State&), int iterations, int repetitions);
+
+}  // namespace quorvel::bench
