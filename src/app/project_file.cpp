@@ -8,8 +8,8 @@
 #include <cassert>
 #include <cerrno>
 #include <charconv>
-#include <cstdint>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -58,6 +58,51 @@ OrderedJson NodeJson(const TreeNode& node, const PictureKeyAt& picture_key) {
     json["module_empty"] = node.module_empty;
   }
   return json;
+}
+
+// The library's indented text with every array of numbers alone on one line ("[18, 2]"), so that
+// an answer's offset and size read as a pair. Strings are copied untouched.
+std::string WithNumberArraysInline(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      out += c;
+      if (c == '\\') {
+        out += text[++i];
+      } else if (c == '"') {
+        in_string = false;
+      }
+      continue;
+    }
+    if (c == '"') in_string = true;
+    if (c != '[') {
+      out += c;
+      continue;
+    }
+    const std::size_t close = text.find_first_of("[]{}\"", i + 1);
+    if (close == std::string::npos || text[close] != ']') {
+      out += c;
+      continue;
+    }
+    out += '[';
+    bool gap = false;
+    for (std::size_t j = i + 1; j < close; ++j) {
+      const char d = text[j];
+      if (d == ' ' || d == '\n') {
+        gap = true;
+        continue;
+      }
+      if (gap && out.back() == ',') out += ' ';
+      gap = false;
+      out += d;
+    }
+    out += ']';
+    i = close;
+  }
+  return out;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -166,9 +211,8 @@ std::int64_t WholeAt(const Json& value, std::int64_t least, std::int64_t most,
       "a whole number from " + std::to_string(least) + " to " + std::to_string(most);
   if (!value.is_number_integer()) RefuseType(value, range, place);
   // Non-negative numbers parse as unsigned, and may lie beyond every signed one.
-  const bool representable =
-      !value.is_number_unsigned() ||
-      value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX);
+  const bool representable = !value.is_number_unsigned() ||
+                             value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX);
   const std::int64_t number = representable ? value.get<std::int64_t>() : 0;
   if (!representable || number < least || number > most) {
     Refuse(range + " is expected here, not " + value.dump(), place);
@@ -195,7 +239,8 @@ std::optional<std::int64_t> CounterInKey(std::string_view key, std::string_view 
 // The byte offset `byte` (counted from 1, as the JSON parser reports it) as line and column.
 std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::size_t byte) {
   const std::string_view before = text.substr(0, std::min(byte, text.size()));
-  const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+  const std::size_t line =
+      1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
   const std::size_t line_start = before.rfind('\n');
   const std::size_t column =
       line_start == std::string_view::npos ? before.size() : before.size() - line_start - 1;
@@ -225,7 +270,9 @@ void CheckNesting(std::string_view text) {
         const auto [line, column] = LineAndColumn(text, i + 1);
         throw Refusal{"its brackets nest deeper than " + std::to_string(kMaxProjectNesting) +
                           " levels, far more than a project file holds",
-                      {}, line, column};
+                      {},
+                      line,
+                      column};
       }
     } else if (c == ']' || c == '}') {
       depth = std::max(depth - 1, 0);
@@ -234,9 +281,8 @@ void CheckNesting(std::string_view text) {
 }
 
 Json ParseJson(std::string_view text) {
-  if (std::all_of(text.begin(), text.end(), [](char c) {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-      })) {
+  if (std::all_of(text.begin(), text.end(),
+                  [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; })) {
     Refuse("it is empty");
   }
   try {
@@ -349,8 +395,9 @@ class ProjectReader {
     const std::optional<int> picture = ReadPicture(value, place);
 
     PluginTree& tree = *project_.tree;
-    TreeNode* node = parent == nullptr ? tree.AddRoot(key, std::move(caption), picture)
-                                       : tree.AddChild(parent->key, key, std::move(caption), picture);
+    TreeNode* node = parent == nullptr
+                         ? tree.AddRoot(key, std::move(caption), picture)
+                         : tree.AddChild(parent->key, key, std::move(caption), picture);
     if (node == nullptr) Refuse("the key " + Quoted(key) + " stands twice in the tree", place);
     tree.SetRecord(*node, std::move(record), std::move(answers));
     node->statement_emptied = FlagMember(value, "statement_emptied", place);
@@ -373,9 +420,9 @@ class ProjectReader {
              Below(place, "record"));
     }
     if (parent == nullptr && kind == "2") {
-      Refuse("the command " + Quoted(key) +
-                 " stands at the top level: commands stand under an event",
-             place);
+      Refuse(
+          "the command " + Quoted(key) + " stands at the top level: commands stand under an event",
+          place);
     }
     if (parent != nullptr && kind == "1") {
       Refuse("the event " + Quoted(key) + " stands under the event " + Quoted(parent->key) +
@@ -518,7 +565,8 @@ std::string WriteProjectText(const ProjectParts& project, const PictureKeyAt& pi
   for (const auto& root : project.tree.roots()) tree.push_back(NodeJson(*root, picture_key));
   // The core's texts are UTF-8; should a stray byte that is not slip in, it becomes U+FFFD
   // rather than costing the whole project.
-  return json.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
+  return WithNumberArraysInline(json.dump(2, ' ', false, OrderedJson::error_handler_t::replace)) +
+         "\n";
 }
 
 std::optional<FileError> SaveProjectFile(const std::filesystem::path& path,

@@ -62,8 +62,8 @@ struct ProjectLookups {
 // Why a project file could not be opened.
 struct ProjectFileError {
   std::filesystem::path file;
-  std::string reason;  // what is wrong, in plain words; texts from the file made printable
-  std::string place;   // where in the JSON, as a JSON pointer ("/tree/0/record"); may be empty
+  std::string reason;      // what is wrong, in plain words; texts from the file made printable
+  std::string place;       // where in the JSON, as a JSON pointer ("/tree/0/record"); may be empty
   std::size_t line = 0;    // where in the text, from 1, for faults found before parsing ends
   std::size_t column = 0;  // likewise
 
