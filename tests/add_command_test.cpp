@@ -75,6 +75,7 @@ TEST_F(AddCommandTest, AppendsFilledChildAndItsModule) {
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->parent, spawn_);
   EXPECT_EQ(node->caption, "Give Item");
+  EXPECT_EQ(node->palette_key, "player-giveitem");
   EXPECT_EQ(node->picture, 8);
   EXPECT_EQ(node->record, std::string(R"(2•1•give_item(id,"weapon_ak47")•)") + kGiveToWho +
                               "•Item Classname•fun");

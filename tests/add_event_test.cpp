@@ -69,6 +69,7 @@ TEST_F(AddEventTest, AppendsFilledRootAfterTheOthersAndKeepsTheSelection) {
   const TreeNode* touch = project_.tree.Find("twoentitystouches");
   ASSERT_NE(touch, nullptr);
   EXPECT_EQ(touch->caption, "Two Entitys Touches");
+  EXPECT_EQ(touch->palette_key, "twoentitystouches");
   EXPECT_EQ(touch->picture, 43);
   EXPECT_EQ(touch->parent, nullptr);
   EXPECT_EQ(touch->record,

@@ -37,6 +37,7 @@ AddOutcome AddCommand(PluginProject& project, std::optional<int> palette_positio
   TreeNode* node = project.tree.AddChild(RootOf(*selected).key, command.key + std::to_string(use),
                                          command.caption, command.picture);
   if (node == nullptr) return AddOutcome::kDuplicateKey;
+  node->palette_key = command.key;
   project.tree.SetRecord(*node, command.record);
 
   const InstantiateOutcome filled =

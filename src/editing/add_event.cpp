@@ -27,6 +27,7 @@ AddOutcome AddEvent(PluginProject& project, std::optional<int> event_position, P
   TreeNode* node =
       project.tree.AddRoot(std::string(entry->key), std::string(entry->caption), entry->icon);
   if (node == nullptr) return AddOutcome::kDuplicateKey;
+  node->palette_key = entry->key;
   project.tree.SetRecord(*node, std::string(entry->record));
   if (!entry->include_module.empty()) project.includes.AddIfMissing(entry->include_module);
 

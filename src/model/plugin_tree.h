@@ -16,6 +16,9 @@ namespace quorvel {
 struct TreeNode {
   std::string key;  // unique in the tree
   std::string caption;
+  // The key of the palette entry the node was added from: an event's is its own key, a
+  // command's its key without the use counter's text.
+  std::string palette_key;
   std::optional<int> picture;     // 1-based position in the picture lists
   std::string record;             // the node's entry record
   std::vector<TextSpan> answers;  // where the user's answers stand in `record`: kept as typed

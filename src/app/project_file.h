@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codegen/atomic_write.h"
+#include "model/include_list.h"
+#include "model/plugin_info.h"
+#include "model/plugin_tree.h"
+#include "model/use_counters.h"
+
+namespace quorvel {
+
+// A project file keeps the plugin under construction between runs: UTF-8 JSON, described in the
+// README under "Project files".
+inline constexpr std::string_view kProjectFileSuffix = ".qvproj";
+inline constexpr std::string_view kProjectFormat = "quorvel-project";
+inline constexpr int kProjectVersion = 1;
+
+// Bounds for reading files that others may have written, far above anything this program
+// writes: a larger file is refused before it is read, deeper nesting before it is parsed.
+inline constexpr std::size_t kMaxProjectFileBytes = 64u << 20;
+inline constexpr int kMaxProjectNesting = 64;
+
+// The parts of the plugin a project file holds.
+struct ProjectParts {
+  const PluginInfo& info;
+  const IncludeList& includes;
+  const UseCounters& use_counters;
+  const PluginTree& tree;
+};
+
+// The key of the plug-in picture at `position` (above kBuiltInPictures), or nullopt when that
+// position holds none.
+using PictureKeyAt = std::function<std::optional<std::string>(int position)>;
+
+// The project file's text. A node's built-in picture is written as its number, a plug-in picture
+// as its key (a position without a key as no picture).
+std::string WriteProjectText(const ProjectParts& project, const PictureKeyAt& picture_key);
+
+// Writes the project file atomically (WriteFileAtomically: a link is written through, a
+// read-only file is replaced only when `options` allow it).
+std::optional<FileError> SaveProjectFile(const std::filesystem::path& path,
+                                         const ProjectParts& project,
+                                         const PictureKeyAt& picture_key,
+                                         WriteOptions options = {});
+
+// What reading needs of the catalogue.
+struct ProjectLookups {
+  // The position of the plug-in picture keyed `key`, or nullopt when none was loaded.
+  std::function<std::optional<int>(std::string_view key)> plugin_picture;
+  // Whether the event palette or the command palette holds an entry keyed `key`.
+  std::function<bool(std::string_view key)> palette_has;
+};
+
+// Why a project file could not be opened.
+struct ProjectFileError {
+  std::filesystem::path file;
+  std::string reason;      // what is wrong, in plain words; texts from the file made printable
+  std::string place;       // where in the JSON, as a JSON pointer ("/tree/0/record"); may be empty
+  std::size_t line = 0;    // where in the text, from 1, for faults found before parsing ends
+  std::size_t column = 0;  // likewise
+
+  // One sentence naming the file, what is wrong and, where known, the line and column.
+  std::string Message() const;
+};
+
+struct LoadedProject {
+  PluginInfo info;
+  IncludeList includes;
+  UseCounters use_counters;  // as stored, lowered where a node's key already took a value
+  std::unique_ptr<PluginTree> tree;
+  // Plug-in picture keys that no loaded picture has, each once, in the order first met; the
+  // nodes that showed them have no picture.
+  std::vector<std::string> missing_pictures;
+  // Palette keys of nodes that neither palette holds (their plug-in was removed), each once.
+  // The nodes are loaded all the same: Save needs only their records.
+  std::vector<std::string> missing_palette_keys;
+};
+
+// Exactly one of the two is set.
+struct ProjectLoad {
+  std::optional<LoadedProject> project;
+  std::optional<ProjectFileError> error;
+};
+
+// Reads a project file's text; `file` names it in the error. Refuses a text larger than
+// kMaxProjectFileBytes or nested deeper than kMaxProjectNesting before parsing it, then any
+// text that is not JSON, not of kProjectFormat, of another version, of the wrong types, or
+// whose tree breaks the tree's rules: keys unique, events (records of kind "1") at the top,
+// commands (kind "2") only under them, nothing under a command.
+ProjectLoad ReadProjectText(std::string_view text, const std::filesystem::path& file,
+                            const ProjectLookups& lookups);
+
+// Reads the file (only a regular file of at most kMaxProjectFileBytes), then its text as above.
+ProjectLoad LoadProjectFile(const std::filesystem::path& file, const ProjectLookups& lookups);
+
+// The one note for the user when a loaded project's nodes lost their plug-in pictures.
+std::string MissingPicturesMessage(const std::filesystem::path& file,
+                                   const std::vector<std::string>& keys);
+
+}  // namespace quorvel

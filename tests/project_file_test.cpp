@@ -1,0 +1,578 @@
+#include "app/project_file.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/start_up.h"
+#include "codegen/source_writer.h"
+#include "editing/add_command.h"
+#include "editing/add_event.h"
+#include "scripted_prompt.h"
+#include "temp_folder.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AcceptingLoader : public PictureLoader {
+ public:
+  bool Load(const fs::path&) override { return true; }
+};
+
+std::string Source(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree) {
+  StringSink sink;
+  WriteSource(info, includes, tree, sink);
+  return sink.text();
+}
+
+// An event whose handler is called by its name has no field for the re-use pass, so its fill
+// stops there, and the node keeps its record: added all the same.
+bool Added(AddOutcome outcome) {
+  return outcome == AddOutcome::kAdded || outcome == AddOutcome::kFillStopped;
+}
+
+// The counters of a started project, by palette key.
+UseCounters CountersByKey(const PluginProject& project) {
+  UseCounters counters;
+  for (std::size_t i = 0; i < project.use_counters.size(); ++i) {
+    counters[project.commands.at(static_cast<int>(i) + 1).key] = project.use_counters[i];
+  }
+  return counters;
+}
+
+PictureKeyAt KeysOf(const PictureList& pictures) {
+  return [&pictures](int position) -> std::optional<std::string> {
+    if (position < 1 || static_cast<std::size_t>(position) > pictures.size()) return std::nullopt;
+    return pictures.at(position).key;
+  };
+}
+
+ProjectLookups LookupsOf(const PluginProject& project) {
+  return {[&project](std::string_view key) -> std::optional<int> {
+            const std::vector<int> found = project.image_list1.Find(key);
+            if (found.empty()) return std::nullopt;
+            return found.front();
+          },
+          [&project](std::string_view key) {
+            return project.commands.Find(key) != 0 ||
+                   std::any_of(project.events.begin(), project.events.end(),
+                               [&](const EventEntry& event) { return event.key == key; });
+          }};
+}
+
+// Every field of every node, in tree order, to compare two trees by.
+std::vector<std::string> Nodes(const PluginTree& tree) {
+  std::vector<std::string> nodes;
+  const auto add = [&nodes](const TreeNode& node, int depth) {
+    std::string line =
+        std::to_string(depth) + "|" + node.key + "|" + node.caption + "|" + node.palette_key + "|" +
+        (node.picture ? std::to_string(*node.picture) : "none") + "|" + node.record + "|" +
+        std::to_string(node.statement_emptied) + std::to_string(node.module_empty);
+    for (const TextSpan& span : node.answers) {
+      line += "|" + std::to_string(span.offset) + "+" + std::to_string(span.size);
+    }
+    nodes.push_back(line);
+  };
+  for (const auto& root : tree.roots()) {
+    add(*root, 0);
+    for (const auto& child : root->children) add(*child, 1);
+  }
+  return nodes;
+}
+
+// A started program with the worked example's plug-in "lights" (pictures 57 and 58).
+class ProjectFileTest : public testing::Test {
+ protected:
+  ProjectFileTest() {
+    AcceptingLoader loader;
+    StartUp(project_, fs::path(QUORVEL_FIXTURES) / "plugins" / "worked_example", loader);
+  }
+
+  ProjectParts Parts() const {
+    return {project_.info, project_.includes, counters_, project_.tree};
+  }
+  std::string Written() const { return WriteProjectText(Parts(), KeysOf(project_.image_list1)); }
+  std::string Source() const {
+    return quorvel::Source(project_.info, project_.includes, project_.tree);
+  }
+
+  // Adds every event, then every command of the palette under the events in turn, answering
+  // each question from a supply of awkward texts.
+  void AddEverything() {
+    static const std::vector<std::string> kAnswers = {"id",
+                                                      "weapon_knife",
+                                                      "say \"hi\" \\ back",
+                                                      "caf\u00e9 \u2603 \U0001F600",
+                                                      "%NEWLINE%x",
+                                                      "tab\there",
+                                                      "0",
+                                                      "line\r\nbreak",
+                                                      "",
+                                                      "\x01\x7f"};
+    std::size_t next = 0;
+    const auto answers = [&next](int count) {
+      std::vector<std::string> given;
+      for (int i = 0; i < count; ++i) given.push_back(kAnswers[next++ % kAnswers.size()]);
+      return given;
+    };
+    for (int event = 1; event <= static_cast<int>(project_.events.size()); ++event) {
+      ScriptedPrompt prompt(answers(8));
+      ASSERT_TRUE(Added(AddEvent(project_, event, prompt))) << event;
+    }
+    const auto& roots = project_.tree.roots();
+    int added = 0;
+    for (int position = 1; position <= static_cast<int>(project_.commands.size()); ++position) {
+      if (project_.commands.at(position).record.empty()) continue;
+      project_.tree.Select(roots[static_cast<std::size_t>(added) % roots.size()].get());
+      ScriptedPrompt prompt(answers(12));
+      ASSERT_EQ(AddCommand(project_, position, prompt), AddOutcome::kAdded);
+      ++added;
+    }
+    // A second give-item, every answer left empty.
+    ScriptedPrompt empty;
+    ASSERT_EQ(AddCommand(project_, project_.commands.Find("player-giveitem"), empty),
+              AddOutcome::kAdded);
+    ASSERT_GE(added, 37) << "35 built-in commands and the two of the plug-in";
+    project_.info = {"every\tthing", "Every \"thing\"", "1.0\u00df", "A\\B", "all of it\n"};
+    counters_ = CountersByKey(project_);
+  }
+
+  PluginProject project_;
+  UseCounters counters_;
+};
+
+TEST_F(ProjectFileTest, RoundTripKeepsTreeTextsIncludesAndSaveOutput) {
+  ASSERT_NO_FATAL_FAILURE(AddEverything());
+  const std::string text = Written();
+  const std::string source = Source();
+
+  const ProjectLoad load = ReadProjectText(text, "every.qvproj", LookupsOf(project_));
+  ASSERT_FALSE(load.error) << load.error->Message();
+  const LoadedProject& loaded = *load.project;
+  EXPECT_EQ(quorvel::Source(loaded.info, loaded.includes, *loaded.tree), source);
+  EXPECT_EQ(Nodes(*loaded.tree), Nodes(project_.tree));
+  EXPECT_EQ(loaded.info, project_.info);
+  EXPECT_EQ(loaded.includes.names(), project_.includes.names());
+  EXPECT_EQ(loaded.use_counters, counters_);
+  EXPECT_TRUE(loaded.missing_pictures.empty());
+  EXPECT_TRUE(loaded.missing_palette_keys.empty());
+  EXPECT_EQ(loaded.tree->size(), project_.tree.size());
+  ASSERT_NE(loaded.tree->Find("lights-setlights0"), nullptr);
+  EXPECT_EQ(loaded.tree->Find("lights-setlights0")->picture, 58);
+
+  const ProjectParts again{loaded.info, loaded.includes, loaded.use_counters, *loaded.tree};
+  EXPECT_EQ(WriteProjectText(again, KeysOf(project_.image_list1)), text)
+      << "writing what was read gives the same text";
+}
+
+TEST_F(ProjectFileTest, KeepsTheFlagsOfTheChecksBeforeSaving) {
+  ASSERT_NO_FATAL_FAILURE(AddEverything());
+  TreeNode* command = project_.tree.roots()[0]->children[0].get();
+  command->statement_emptied = true;
+  command->module_empty = true;
+  const ProjectLoad load = ReadProjectText(Written(), "flags.qvproj", LookupsOf(project_));
+  ASSERT_FALSE(load.error) << load.error->Message();
+  const TreeNode* loaded = load.project->tree->Find(command->key);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_TRUE(loaded->statement_emptied);
+  EXPECT_TRUE(loaded->module_empty);
+}
+
+TEST_F(ProjectFileTest, SavedFileOpensAgain) {
+  ASSERT_NO_FATAL_FAILURE(AddEverything());
+  TempFolder folder;
+  const fs::path file = folder.path() / "every.qvproj";
+  ASSERT_FALSE(SaveProjectFile(file, Parts(), KeysOf(project_.image_list1)));
+  EXPECT_EQ(ReadFile(file), Written());
+  const ProjectLoad load = LoadProjectFile(file, LookupsOf(project_));
+  ASSERT_FALSE(load.error) << load.error->Message();
+  EXPECT_EQ(quorvel::Source(load.project->info, load.project->includes, *load.project->tree),
+            Source());
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    EXPECT_EQ(entry.path().filename(), "every.qvproj") << "no temporary is left";
+  }
+}
+
+// The welcome plugin of the source writer's golden file, as the README shows its project file.
+class WelcomeProjectTest : public ProjectFileTest {
+ protected:
+  static fs::path Golden() { return fs::path(QUORVEL_FIXTURES) / "project" / "welcome.qvproj"; }
+};
+
+TEST_F(WelcomeProjectTest, WritesTheGoldenFileByteForByte) {
+  const auto event = [&](std::string_view key, std::vector<std::string> answers) {
+    ScriptedPrompt prompt(std::move(answers));
+    const auto& events = project_.events;
+    const auto it = std::find_if(events.begin(), events.end(),
+                                 [&](const EventEntry& entry) { return entry.key == key; });
+    ASSERT_TRUE(Added(AddEvent(project_, static_cast<int>(it - events.begin()) + 1, prompt)));
+    project_.tree.Select(project_.tree.roots().back().get());
+  };
+  const auto command = [&](std::string_view key, std::vector<std::string> answers) {
+    ScriptedPrompt prompt(std::move(answers));
+    ASSERT_EQ(AddCommand(project_, project_.commands.Find(key), prompt), AddOutcome::kAdded);
+  };
+  event("playerspawn", {});
+  command("player-giveitem", {"id", "weapon_knife"});
+  event("clientcommand", {"hello"});
+  command("player-printsmessageonuser(onchat)", {"0", "Hello world", ""});
+  event("playerjoin", {});
+  project_.info = {"welcome", "Welcome", "1.0", "Admin", "Greets players"};
+  counters_ = CountersByKey(project_);
+  // Only the counters that were used: a key absent from the file counts as 0.
+  std::erase_if(counters_, [](const auto& counter) { return counter.second == 0; });
+
+  // QUORVEL_REGENERATE_GOLDEN=1 rewrites the golden file after a deliberate change of format.
+  if (std::getenv("QUORVEL_REGENERATE_GOLDEN") != nullptr) std::ofstream(Golden()) << Written();
+  EXPECT_EQ(Written(), ReadFile(Golden()));
+  EXPECT_EQ(Source(), ReadFile(fs::path(QUORVEL_FIXTURES) / "source" / "welcome.sma"));
+}
+
+TEST_F(WelcomeProjectTest, GoldenFileOpensToTheGoldenSource) {
+  const ProjectLoad load = LoadProjectFile(Golden(), LookupsOf(project_));
+  ASSERT_FALSE(load.error) << load.error->Message();
+  const LoadedProject& loaded = *load.project;
+  EXPECT_EQ(quorvel::Source(loaded.info, loaded.includes, *loaded.tree),
+            ReadFile(fs::path(QUORVEL_FIXTURES) / "source" / "welcome.sma"));
+}
+
+TEST_F(WelcomeProjectTest, ReadmeShowsTheGoldenFile) {
+  const std::string readme = ReadFile(fs::path(QUORVEL_SOURCE_DIR) / "README.md");
+  EXPECT_THAT(readme, HasSubstr("```json\n" + ReadFile(Golden()) + "```\n"));
+}
+
+TEST_F(ProjectFileTest, AMinimalHandWrittenFileOpens) {
+  // What someone generating files must write; pictures, answers, children and flags may go.
+  // A byte order mark is allowed.
+  const std::string text =
+      "\xEF\xBB\xBF"
+      R"~({"format": "quorvel-project", "version": 1, "file_name": "hi",
+    "info": {"name": "Hi", "version": "1", "author": "me", "description": ""},
+    "includes": ["amxmodx"], "use_counters": {},
+    "tree": [{"key": "playerjoin", "caption": "Player Join", "palette_key": "playerjoin",
+              "record": "1•2•client_putinserver(id)", "extra": "ignored",
+              "children": [{"key": "c", "caption": "C", "palette_key": "player-slayplayer",
+                            "record": "2•1•user_kill(id)•amxmodx"}]}]})~";
+  const ProjectLoad load = ReadProjectText(text, "hi.qvproj", LookupsOf(project_));
+  ASSERT_FALSE(load.error) << load.error->Message();
+  EXPECT_THAT(Nodes(*load.project->tree),
+              ElementsAre("0|playerjoin|Player Join|playerjoin|none|1•2•client_putinserver(id)|00",
+                          "1|c|C|player-slayplayer|none|2•1•user_kill(id)•amxmodx|00"));
+}
+
+TEST_F(ProjectFileTest, MissingPluginPictureOpensWithoutItAndIsNamedOnce) {
+  ScriptedPrompt no_questions;
+  ASSERT_TRUE(Added(AddEvent(project_, 2, no_questions)));
+  project_.tree.Select(project_.tree.roots().back().get());
+  for (int i = 0; i < 3; ++i) {
+    ScriptedPrompt prompt({"a"});
+    ASSERT_EQ(AddCommand(project_, project_.commands.Find("lights-setlights"), prompt),
+              AddOutcome::kAdded);
+  }
+  counters_ = CountersByKey(project_);
+  const std::string text = Written();
+  const std::string source = Source();
+
+  // The plug-in's folder is gone: neither its pictures nor its commands are loaded.
+  ProjectLookups without_plugin = LookupsOf(project_);
+  without_plugin.plugin_picture = [](std::string_view) { return std::nullopt; };
+  without_plugin.palette_has = [](std::string_view key) { return !key.starts_with("lights-"); };
+  const ProjectLoad load = ReadProjectText(text, "lights.qvproj", without_plugin);
+  ASSERT_FALSE(load.error) << load.error->Message();
+  const LoadedProject& loaded = *load.project;
+  EXPECT_THAT(loaded.missing_pictures, ElementsAre("dark.bmp"));
+  EXPECT_THAT(loaded.missing_palette_keys, ElementsAre("lights-setlights"));
+  for (const char* key : {"lights-setlights0", "lights-setlights-1", "lights-setlights-2"}) {
+    ASSERT_NE(loaded.tree->Find(key), nullptr) << key;
+    EXPECT_EQ(loaded.tree->Find(key)->picture, std::nullopt) << key;
+  }
+  EXPECT_EQ(quorvel::Source(loaded.info, loaded.includes, *loaded.tree), source);
+  EXPECT_EQ(MissingPicturesMessage("lights.qvproj", loaded.missing_pictures),
+            "The project \"lights.qvproj\" uses a plug-in picture that is not loaded: "
+            "\"dark.bmp\". The nodes that showed it have no picture.");
+}
+
+TEST_F(ProjectFileTest, CountersNeverHandOutAKeyTheTreeHolds) {
+  // A generated file that forgot its counters: the next give-item must not be "...-3" again.
+  const std::string text = R"~({"format": "quorvel-project", "version": 1, "file_name": "",
+    "info": {"name": "", "version": "", "author": "", "description": ""}, "includes": [],
+    "use_counters": {"player-giveitem": 0, "server-changemap": -7},
+    "tree": [{"key": "playerjoin", "caption": "", "palette_key": "playerjoin",
+              "record": "1•2•client_putinserver(id)", "children": [
+        {"key": "player-giveitem-3", "caption": "", "palette_key": "player-giveitem",
+         "record": "2•1•x•fun"},
+        {"key": "server-changemap-2", "caption": "", "palette_key": "server-changemap",
+         "record": "2•1•x•fun"},
+        {"key": "player-respawn0", "caption": "", "palette_key": "player-respawn",
+         "record": "2•1•x•fun"},
+        {"key": "player-slayplayerX", "caption": "", "palette_key": "player-slayplayer",
+         "record": "2•1•x•fun"}]}]})~";
+  const ProjectLoad load = ReadProjectText(text, "c.qvproj", LookupsOf(project_));
+  ASSERT_FALSE(load.error) << load.error->Message();
+  EXPECT_EQ(
+      load.project->use_counters,
+      (UseCounters{{"player-giveitem", -4}, {"player-respawn", -1}, {"server-changemap", -7}}));
+}
+
+// A valid project with one event and one command; the refused files are made from it.
+constexpr std::string_view kValid = R"~({
+  "format": "quorvel-project",
+  "version": 1,
+  "file_name": "x",
+  "info": {"name": "n", "version": "v", "author": "a", "description": "d"},
+  "includes": ["amxmodx", "fun"],
+  "use_counters": {"player-giveitem": -1},
+  "tree": [
+    {"key": "playerspawn", "caption": "Player Spawn", "palette_key": "playerspawn", "picture": 1,
+     "record": "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)",
+     "answers": [],
+     "children": [
+       {"key": "player-giveitem0", "caption": "Give Item", "palette_key": "player-giveitem",
+        "picture": 8, "record": "2•1•give_item(id,\"knife\")•Who•What•fun",
+        "answers": [[16, 2], [20, 5]], "statement_emptied": false, "module_empty": false}
+     ]}
+  ]
+}
+)~";
+
+std::string Replaced(std::string_view from, std::string_view to) {
+  std::string text(kValid);
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+constexpr std::string_view kCommand =
+    R"({"key": "player-giveitem0", "caption": "Give Item", "palette_key": "player-giveitem",)";
+std::string WithSecondEvent(std::string_view key) {
+  return Replaced("\n  ]\n}", R"~(, {"key": ")~" + std::string(key) +
+                                  R"~(", "caption": "J", "palette_key": "playerjoin",
+                                      "record": "1•2•client_putinserver(id)"}
+  ]
+})~");
+}
+
+struct RefusedCase {
+  const char* name;
+  std::string text;
+  std::string reason;    // a part of the reason
+  std::string place;     // the JSON pointer; "" for the whole file
+  bool at_line = false;  // found before the JSON was whole, at a line and column
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedFileTest : public ProjectFileTest, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_F(ProjectFileTest, TheValidBaseOfTheRefusedFilesOpens) {
+  const ProjectLoad load = ReadProjectText(kValid, "x.qvproj", LookupsOf(project_));
+  ASSERT_FALSE(load.error) << load.error->Message();
+  EXPECT_EQ(load.project->tree->size(), 2u);
+}
+
+TEST_P(RefusedFileTest, IsRefusedWithItsFileAndWhatIsWrong) {
+  const RefusedCase& c = GetParam();
+  const ProjectLoad load = ReadProjectText(c.text, "/home/me/broken.qvproj", LookupsOf(project_));
+  ASSERT_TRUE(load.error) << "loaded though wrong";
+  EXPECT_FALSE(load.project);
+  const ProjectFileError& error = *load.error;
+  EXPECT_EQ(error.file, "/home/me/broken.qvproj");
+  EXPECT_THAT(error.reason, HasSubstr(c.reason));
+  EXPECT_EQ(error.place, c.place);
+  EXPECT_EQ(error.line != 0, c.at_line);
+  const std::string message = error.Message();
+  EXPECT_THAT(message, HasSubstr("\"/home/me/broken.qvproj\""));
+  EXPECT_TRUE(std::none_of(message.begin(), message.end(), [](char ch) {
+    return static_cast<unsigned char>(ch) < 0x20;
+  })) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedFileTest,
+    testing::Values(
+        RefusedCase{"Empty", "  \r\n", "it is empty", ""},
+        RefusedCase{"NotJson", "Quorvel project\n", "not valid JSON", "", true},
+        RefusedCase{"Truncated", std::string(kValid.substr(0, kValid.size() / 2)), "not valid JSON",
+                    "", true},
+        RefusedCase{"NotUtf8", Replaced("\"n\"", "\"\xff\x1b[2J\""), "not valid JSON", "", true},
+        RefusedCase{"TrailingGarbage", std::string(kValid) + "}", "not valid JSON", "", true},
+        RefusedCase{"AnArray", "[1, 2]", "holds an array where a project holds an object", ""},
+        RefusedCase{"NoFormat", Replaced(R"("format": "quorvel-project",)", ""),
+                    "\"format\" is missing", ""},
+        RefusedCase{"OtherFormat", Replaced("quorvel-project", "quorvel-\\nsettings"),
+                    "its format is \"quorvel-\\nsettings\"", "/format"},
+        RefusedCase{"NewerVersion", Replaced(R"("version": 1)", R"("version": 2)"),
+                    "written by a newer Quorvel (project format version 2)", "/version"},
+        RefusedCase{"HugeVersion",
+                    Replaced(R"("version": 1)", R"("version": 18446744073709551615)"),
+                    "newer Quorvel", "/version"},
+        RefusedCase{"VersionZero", Replaced(R"("version": 1)", R"("version": 0)"),
+                    "version 0 is unknown", "/version"},
+        RefusedCase{"VersionAsText", Replaced(R"("version": 1)", R"("version": "1")"),
+                    "a whole number is expected here, not a text", "/version"},
+        RefusedCase{"NoVersion", Replaced(R"("version": 1,)", ""), "\"version\" is missing", ""},
+        RefusedCase{"NoTree", Replaced(R"("tree")", R"("trees")"), "\"tree\" is missing", ""},
+        RefusedCase{"TreeAsObject", Replaced(R"("tree": [)", R"("tree": {"a": [)") + "}",
+                    "an array is expected here, not an object", "/tree"},
+        RefusedCase{"InfoWithoutAuthor", Replaced(R"("author": "a", )", ""),
+                    "\"author\" is missing", "/info"},
+        RefusedCase{"FileNameAsNumber", Replaced(R"("file_name": "x")", R"("file_name": 7)"),
+                    "a text is expected here, not a number", "/file_name"},
+        RefusedCase{"IncludeTwice", Replaced(R"(["amxmodx", "fun"])", R"(["fun", "fun"])"),
+                    "the include \"fun\" is listed twice", "/includes/1"},
+        RefusedCase{"IncludeAsNull", Replaced(R"("fun"])", R"(null])"),
+                    "a text is expected here, not null", "/includes/1"},
+        RefusedCase{"CounterAsFraction", Replaced("-1}", "-1.5}"), "a whole number from",
+                    "/use_counters/player-giveitem"},
+        RefusedCase{"CounterBeyondBound", Replaced("-1}", "-9007199254740993}"),
+                    "not -9007199254740993", "/use_counters/player-giveitem"},
+        RefusedCase{"NodeAsText", Replaced(std::string(kCommand), "\"c\", {"),
+                    "an object is expected here, not a text", "/tree/0/children/0"},
+        RefusedCase{"NodeWithoutRecord", Replaced(R"("record": "2•1)", R"("recor": "2•1)"),
+                    "\"record\" is missing", "/tree/0/children/0"},
+        RefusedCase{"CaptionAsNumber", Replaced(R"("caption": "Player Spawn")", R"("caption": 12)"),
+                    "a text is expected here, not a number", "/tree/0/caption"},
+        RefusedCase{"ChildrenAsText", Replaced(R"("children": [)", R"("children": "none", "x": [)"),
+                    "an array is expected here, not a text", "/tree/0/children"},
+        RefusedCase{"KeyTwice", WithSecondEvent("playerspawn"),
+                    "the key \"playerspawn\" stands twice in the tree", "/tree/1"},
+        RefusedCase{"CommandKeyTakenByAnEvent",
+                    Replaced(R"("key": "player-giveitem0")", R"("key": "playerspawn")"),
+                    "the key \"playerspawn\" stands twice", "/tree/0/children/0"},
+        RefusedCase{"CommandAtTheTopLevel",
+                    Replaced(R"("record": "1•1•register)", R"("record": "2•1•register)"),
+                    "the command \"playerspawn\" stands at the top level", "/tree/0"},
+        RefusedCase{"EventUnderAnEvent",
+                    Replaced(R"("record": "2•1•give)", R"("record": "1•2•give)"),
+                    "the event \"player-giveitem0\" stands under the event \"playerspawn\"",
+                    "/tree/0/children/0"},
+        RefusedCase{"CommandUnderACommand",
+                    Replaced(R"("module_empty": false})",
+                             R"("module_empty": false, "children": [{"key": "deeper"}]})"),
+                    "the command \"player-giveitem0\" has nodes under it",
+                    "/tree/0/children/0/children/0"},
+        RefusedCase{"RecordOfNoKind", Replaced(R"("record": "2•1•give)", R"("record": "3•1•give)"),
+                    "neither an event nor a command", "/tree/0/children/0/record"},
+        RefusedCase{
+            "EmptyRecord",
+            Replaced(
+                R"~("record": "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)")~",
+                R"("record": "")"),
+            "neither an event nor a command", "/tree/0/record"},
+        RefusedCase{"PictureBeyondTheBuiltIns", Replaced(R"("picture": 8)", R"("picture": 57)"),
+                    "a whole number from 1 to 56 is expected here, not 57",
+                    "/tree/0/children/0/picture"},
+        RefusedCase{"PictureZero", Replaced(R"("picture": 1,)", R"("picture": 0,)"), "from 1 to 56",
+                    "/tree/0/picture"},
+        RefusedCase{"PictureAsBoolean", Replaced(R"("picture": 1,)", R"("picture": true,)"),
+                    "a built-in picture's number, a plug-in picture's key or null",
+                    "/tree/0/picture"},
+        RefusedCase{"AnswerBeyondTheRecord", Replaced("[20, 5]", "[20, 500]"),
+                    "a whole number from 0 to", "/tree/0/children/0/answers/1/1"},
+        RefusedCase{"AnswerRunningOffTheEnd", Replaced("[20, 5]", "[40, 9]"), "inside the record",
+                    "/tree/0/children/0/answers/1"},
+        RefusedCase{"AnswersOverlapping", Replaced("[20, 5]", "[17, 5]"),
+                    "after the answer before it", "/tree/0/children/0/answers/1"},
+        RefusedCase{"AnswerOfOneNumber", Replaced("[20, 5]", "[20]"), "two whole numbers",
+                    "/tree/0/children/0/answers/1"},
+        RefusedCase{"AnswerNegative", Replaced("[16, 2]", "[-16, 2]"), "a whole number from 0",
+                    "/tree/0/children/0/answers/0/0"},
+        RefusedCase{"FlagAsNumber", Replaced(R"("module_empty": false)", R"("module_empty": 0)"),
+                    "true or false is expected here, not a number",
+                    "/tree/0/children/0/module_empty"}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectFileTest, ErrorMessagesNameFileReasonAndWhere) {
+  EXPECT_EQ((ProjectFileError{"a.qvproj", "it is empty", "", 0, 0}).Message(),
+            "The project file \"a.qvproj\" cannot be opened: it is empty.");
+  EXPECT_EQ((ProjectFileError{"a.qvproj", "wrong", "/tree/0", 0, 0}).Message(),
+            "The project file \"a.qvproj\" cannot be opened: wrong (at /tree/0).");
+  EXPECT_EQ((ProjectFileError{"a.qvproj", "it is not valid JSON: x", "", 3, 7}).Message(),
+            "The project file \"a.qvproj\" cannot be opened: it is not valid JSON: x (line 3, "
+            "column 7).");
+  const ProjectLoad load =
+      ReadProjectText("{\n  \"format\": nope\n}", "a.qvproj", LookupsOf(project_));
+  ASSERT_TRUE(load.error);
+  EXPECT_EQ(load.error->line, 2u);
+  EXPECT_EQ(load.error->column, 14u) << "where the parser stopped, as the library counts";
+  EXPECT_THAT(load.error->Message(), HasSubstr("(line 2, column 14)"));
+}
+
+TEST_F(ProjectFileTest, DeepNestingIsRefusedBeforeParsing) {
+  const ProjectLoad deep = ReadProjectText(std::string(100'000, '[') + std::string(100'000, ']'),
+                                           "deep.qvproj", LookupsOf(project_));
+  ASSERT_TRUE(deep.error);
+  EXPECT_THAT(deep.error->reason, HasSubstr("nest deeper than 64 levels"));
+  EXPECT_EQ(deep.error->line, 1u);
+  EXPECT_EQ(deep.error->column, 65u);
+
+  // The same inside a text is only text; up to 64 levels open, one more does not.
+  const auto with_extra = [](const std::string& extra) {
+    return Replaced(R"("file_name": "x",)", R"("file_name": "x", "extra": )" + extra + ",");
+  };
+  const std::string brackets = "\"" + std::string(100'000, '[') + "\\\"{\"";
+  EXPECT_FALSE(ReadProjectText(with_extra(brackets), "t.qvproj", LookupsOf(project_)).error);
+  const std::string deepest = std::string(63, '[') + std::string(63, ']');
+  EXPECT_FALSE(ReadProjectText(with_extra(deepest), "t.qvproj", LookupsOf(project_)).error);
+  const ProjectLoad one_more =
+      ReadProjectText(with_extra("[" + deepest + "]"), "t.qvproj", LookupsOf(project_));
+  ASSERT_TRUE(one_more.error);
+  EXPECT_THAT(one_more.error->reason, HasSubstr("nest deeper"));
+}
+
+TEST_F(ProjectFileTest, OversizedTextIsRefusedBeforeParsing) {
+  std::string text = Replaced(R"("file_name": "x")",
+                              R"("file_name": ")" + std::string(kMaxProjectFileBytes, 'x') + "\"");
+  const ProjectLoad load = ReadProjectText(text, "big.qvproj", LookupsOf(project_));
+  ASSERT_TRUE(load.error);
+  EXPECT_THAT(load.error->reason, HasSubstr("larger than 64 MiB"));
+}
+
+TEST_F(ProjectFileTest, FilesThatCannotBeProjectsAreRefusedUnread) {
+  TempFolder folder;
+  // A gigabyte that takes no disk space: refused from its size alone.
+  const fs::path huge = folder.path() / "huge.qvproj";
+  {
+    const int fd = ::open(huge.c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{1} << 30), 0);
+    ::close(fd);
+  }
+  const fs::path pipe = folder.path() / "pipe.qvproj";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_directory(folder.path() / "folder.qvproj");
+
+  const struct {
+    fs::path file;
+    std::string reason;
+  } cases[] = {
+      {huge, "larger than 64 MiB"},
+      {pipe, "it is not a file"},
+      {folder.path() / "folder.qvproj", "it is not a file"},
+      {folder.path() / "gone.qvproj", "it cannot be read (No such file or directory)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const ProjectLoad load = LoadProjectFile(c.file, LookupsOf(project_));
+    ASSERT_TRUE(load.error);
+    EXPECT_EQ(load.error->file, c.file);
+    EXPECT_THAT(load.error->reason, HasSubstr(c.reason));
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
