@@ -59,7 +59,7 @@ class LineLexer {
   char At(std::size_t i) const { return i < line_.size() ? line_[i] : '\0'; }
 
   void Add(PawnTokenKind kind, std::size_t begin, std::size_t end) {
-    out_.tokens.push_back({kind, {begin, end - begin}});
+    if (end > begin) out_.tokens.push_back({kind, {begin, end - begin}});
   }
 
   void SkipBlanks() {
