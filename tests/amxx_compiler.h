@@ -10,10 +10,10 @@
 
 namespace quorvel {
 
-// The real AMX Mod X compiler in the shared tools beside the project; absent on some machines.
+// The real AMX Mod X compiler in the shared tools beside the project (QUORVEL_COMPILER_DIR,
+// ../shared/tools/amxmodx-compiler unless the build names another); absent on some machines.
 inline std::filesystem::path AmxxCompiler() {
-  return std::filesystem::path(QUORVEL_SOURCE_DIR) / ".." / "shared" / "tools" /
-         "amxmodx-compiler" / "amxxpc";
+  return std::filesystem::path(QUORVEL_COMPILER_DIR) / "amxxpc";
 }
 
 inline bool HaveAmxxCompiler() { return std::filesystem::exists(AmxxCompiler()); }

@@ -1,31 +1,379 @@
 #include "codegen/plugin_checks.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "app/printable_text.h"
+#include "codegen/pawn_lexer.h"
 #include "records/entry_record.h"
+#include "records/line_escapes.h"
 
 namespace quorvel {
 namespace {
 
 std::string Quoted(std::string_view text) { return "\"" + PrintableText(text) + "\""; }
 
+// "The event "Timed Event"" or "The command "Give Item" under "Player Spawn"".
+std::string Subject(const TreeNode& node) {
+  if (node.parent == nullptr) return "The event " + Quoted(node.caption);
+  return "The command " + Quoted(node.caption) + " under " + Quoted(RootOf(node).caption);
+}
+
 // A command whose statement SaveSource writes: kind "2", subkind "1", with a field 2.
 bool WritesStatement(const Fields& fields) {
   return FieldAt(fields, 0) == "2" && FieldAt(fields, 1) == "1" && FieldAt(fields, 2);
 }
 
-void CheckStatement(const TreeNode& event, const TreeNode& command, const Fields& fields,
-                    std::vector<SourceProblem>& problems) {
-  if (!command.statement_emptied || !WritesStatement(fields)) return;
-  problems.push_back({command.key,
-                      "The command " + Quoted(command.caption) + " under " + Quoted(event.caption) +
-                          " has no code: the answers left its statement empty, so its text " +
-                          Quoted(fields[2]) +
-                          " is written as code. Delete the command, or add it again with "
-                          "an answer.",
-                      CheckSeverity::kError});
+// A field of a node's record as Save writes it, and where the user's answers stand in it.
+struct Written {
+  std::string text;
+  std::vector<TextSpan> answers;  // into `text`, in order
+  // `text` with each answer's bytes replaced by letters: the entry's own Pawn around them.
+  std::string masked;
+};
+
+// Field `field` of the node's record; a command's statement has its escapes expanded in its
+// own text, as Save does.
+Written WriteField(const TreeNode& node, TextSpan field, bool expand_escapes) {
+  const std::string_view record = node.record;
+  std::vector<TextSpan> answers;
+  const std::size_t field_end = field.offset + field.size;
+  for (const TextSpan& answer : node.answers) {
+    if (answer.size > 0 && answer.offset >= field.offset && answer.offset <= field_end &&
+        answer.size <= field_end - answer.offset) {
+      answers.push_back(answer);
+    }
+  }
+  std::sort(answers.begin(), answers.end(),
+            [](const TextSpan& a, const TextSpan& b) { return a.offset < b.offset; });
+  Written written;
+  std::size_t own = field.offset;
+  const auto write_own = [&](std::size_t end) {
+    const std::string_view piece = record.substr(own, end - own);
+    written.text += expand_escapes ? ExpandLineEscapes(piece) : std::string(piece);
+  };
+  for (const TextSpan& answer : answers) {
+    if (answer.offset < own) continue;  // overlapping spans: the first one counts
+    write_own(answer.offset);
+    written.answers.push_back({written.text.size(), answer.size});
+    written.text += record.substr(answer.offset, answer.size);
+    own = answer.offset + answer.size;
+  }
+  write_own(field.offset + field.size);
+  written.masked = written.text;
+  for (const TextSpan& answer : written.answers) {
+    std::fill_n(written.masked.begin() + static_cast<std::ptrdiff_t>(answer.offset), answer.size,
+                'a');
+  }
+  return written;
 }
+
+std::optional<Written> WrittenField(const TreeNode& node, std::size_t index, bool expand) {
+  const auto span = FieldSpan(node.record, index);
+  if (!span) return std::nullopt;
+  return WriteField(node, *span, expand);
+}
+
+std::string_view TextOf(std::string_view text, const PawnToken& token) {
+  return text.substr(token.span.offset, token.span.size);
+}
+
+bool IsPunctuation(std::string_view text, const PawnToken& token, char c) {
+  return token.kind == PawnTokenKind::kPunctuation && text[token.span.offset] == c;
+}
+
+// --- Texts ---
+
+bool IsEscapeStart(char c) {
+  return std::string_view("abefnrtvx^\"'%").find(c) != std::string_view::npos ||
+         (c >= '0' && c <= '9');
+}
+
+// What in `text` would end the Pawn text it stands in early, or break it.
+std::optional<std::string> TextFault(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') return "holds a line break, which no Pawn text can hold";
+    if (c == '"') return "holds a double quote, which ends its text early: write ^\" for a quote";
+    if (c != '^') continue;
+    if (i + 1 == text.size()) {
+      return "ends in ^, which takes the character after it as an escape: write ^^ for a ^";
+    }
+    if (!IsEscapeStart(text[i + 1])) {
+      return "holds " + Quoted(text.substr(i, 2)) +
+             ", which is no Pawn escape: write ^^ for a ^";
+    }
+    ++i;
+  }
+  return std::nullopt;
+}
+
+// The answers of `written` that stand inside a Pawn text of the entry's own: one problem for
+// the first that would break it.
+void CheckTextAnswers(const TreeNode& node, const Written& written,
+                      std::vector<SourceProblem>& problems) {
+  const PawnLine own = LexPawn(written.masked);
+  for (const TextSpan& answer : written.answers) {
+    const bool in_text = std::any_of(own.tokens.begin(), own.tokens.end(), [&](const auto& t) {
+      return (t.kind == PawnTokenKind::kString || t.kind == PawnTokenKind::kCharacter) &&
+             t.span.offset < answer.offset && answer.offset < t.span.offset + t.span.size;
+    });
+    if (!in_text) continue;
+    const std::string_view typed = std::string_view(written.text).substr(answer.offset, answer.size);
+    if (const auto fault = TextFault(typed)) {
+      problems.push_back({node.key,
+                          Subject(node) + " has the answer " + Quoted(typed) + ", which " + *fault +
+                              ".",
+                          CheckSeverity::kError});
+      return;
+    }
+  }
+}
+
+void CheckPluginTexts(const PluginInfo& info, std::vector<SourceProblem>& problems) {
+  const std::pair<std::string_view, const std::string*> texts[] = {
+      {"name", &info.name}, {"version", &info.version}, {"author", &info.author}};
+  for (const auto& [what, text] : texts) {
+    if (const auto fault = TextFault(*text)) {
+      problems.push_back({{},
+                          "The plugin's " + std::string(what) + " " + Quoted(*text) + " " +
+                              *fault + ".",
+                          CheckSeverity::kError});
+    }
+  }
+  if (info.description.find_first_of("\r\n") != std::string::npos) {
+    problems.push_back({{},
+                        "The description holds a line break: what follows it is written as "
+                        "Pawn code, which the compiler refuses. Keep the description on one line.",
+                        CheckSeverity::kError});
+  }
+}
+
+// --- Code ---
+
+// The names an event hands its function: the player "id", the touched entity "id1".
+constexpr std::string_view kEventParameters[] = {"id", "id1"};
+
+struct Function {
+  std::string name;  // as written, up to "(", blanks included
+  std::vector<std::string> parameters;
+  std::string head;
+};
+
+Function ReadFunction(std::string_view head) {
+  Function function;
+  function.head = std::string(head);
+  const std::size_t open = head.find('(');
+  function.name = std::string(head.substr(0, open));
+  if (open != std::string_view::npos) {
+    const std::string_view list = head.substr(open);
+    for (const PawnToken& token : LexPawn(list).tokens) {
+      if (token.kind == PawnTokenKind::kIdentifier) {
+        function.parameters.emplace_back(TextOf(list, token));
+      }
+    }
+  }
+  return function;
+}
+
+std::string_view TrimEnd(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// "id" or "id1" used in `written` where `function` has no such parameter.
+void CheckEventParameters(const TreeNode& node, const Written& written, const Function& function,
+                          std::vector<SourceProblem>& problems) {
+  const PawnLine code = LexPawn(written.text);
+  for (const std::string_view name : kEventParameters) {
+    if (std::find(function.parameters.begin(), function.parameters.end(), name) !=
+        function.parameters.end()) {
+      continue;
+    }
+    const bool used = std::any_of(code.tokens.begin(), code.tokens.end(), [&](const auto& t) {
+      return t.kind == PawnTokenKind::kIdentifier && TextOf(written.text, t) == name;
+    });
+    if (!used) continue;
+    problems.push_back(
+        {node.key,
+         Subject(node) + " uses " + Quoted(name) + " in the function " + Quoted(function.head) +
+             ", which has no " + Quoted(name) +
+             ": the compiler does not know the name. Answer 0 (all players) instead, or put the "
+             "command under an event of a player.",
+         CheckSeverity::kError});
+  }
+}
+
+// An argument left empty, "f(,x)", "f(x,)" or "f(x,,y)": a question answered with nothing where
+// a value belongs. "f()" is a call without arguments and is left alone.
+void CheckEmptyArguments(const TreeNode& node, const Written& written,
+                         std::vector<SourceProblem>& problems) {
+  const std::vector<PawnToken> tokens = LexPawn(written.masked).tokens;
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const bool opens = IsPunctuation(written.masked, tokens[i], '(') ||
+                       IsPunctuation(written.masked, tokens[i], ',');
+    const bool closes = IsPunctuation(written.masked, tokens[i + 1], ',') ||
+                        (IsPunctuation(written.masked, tokens[i + 1], ')') &&
+                         IsPunctuation(written.masked, tokens[i], ','));
+    if (!opens || !closes) continue;
+    problems.push_back({node.key,
+                        Subject(node) + " is written with an empty argument, " +
+                            Quoted(written.text) +
+                            ": a question was left unanswered where a value belongs. Add it "
+                            "again with an answer.",
+                        CheckSeverity::kError});
+    return;
+  }
+}
+
+constexpr std::string_view kPrecacheFunction = "plugin_precache";
+
+// A call of precache_model, precache_sound, precache_generic and the like.
+bool Precaches(const Written& written) {
+  const std::vector<PawnToken> tokens = LexPawn(written.text).tokens;
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    if (tokens[i].kind == PawnTokenKind::kIdentifier &&
+        TextOf(written.text, tokens[i]).starts_with("precache_") &&
+        IsPunctuation(written.text, tokens[i + 1], '(')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// --- Events ---
+
+// The handler head and the registration of an event that Save writes a function for.
+struct EventFields {
+  std::size_t head;
+  std::optional<std::size_t> registration;
+};
+
+std::optional<EventFields> EventFieldsOf(const Fields& fields) {
+  if (FieldAt(fields, 0) != "1") return std::nullopt;
+  const auto subkind = FieldAt(fields, 1);
+  if (subkind == "2" && FieldAt(fields, 2)) return EventFields{2, std::nullopt};
+  if ((subkind == "1" || subkind == "3") && FieldAt(fields, 3)) return EventFields{3, 2};
+  return std::nullopt;
+}
+
+// The function names seen so far, as the compiler reads them (the first kSymbolLength
+// characters), with the event that wrote each first and the length it wrote.
+struct SeenName {
+  const TreeNode* event;
+  std::size_t size;
+};
+using SeenNames = std::unordered_map<std::string, SeenName>;
+
+std::string AnswersIn(const Written& head, std::size_t name_size) {
+  std::string answers;
+  for (const TextSpan& answer : head.answers) {
+    if (answer.offset >= name_size) continue;
+    answers += (answers.empty() ? "" : " and ") +
+               Quoted(std::string_view(head.text).substr(answer.offset, answer.size));
+  }
+  return answers;
+}
+
+void CheckFunctionName(const TreeNode& event, const Written& head, const Function& function,
+                       SeenNames& seen, std::vector<SourceProblem>& problems) {
+  const std::string_view name = TrimEnd(function.name);
+  const std::string answers = AnswersIn(head, function.name.size());
+  const std::string made = answers.empty() ? "" : ", made from the answer " + answers + ",";
+  if (!IsPawnIdentifier(name)) {
+    problems.push_back({event.key,
+                        Subject(event) + " writes the function name " + Quoted(function.name) +
+                            made +
+                            " which is no Pawn name: a name holds only letters, digits and "
+                            "\"_\". Add the event again with such an answer.",
+                        CheckSeverity::kError});
+    return;
+  }
+  if (name.size() != function.name.size()) {
+    problems.push_back({event.key,
+                        Subject(event) + " writes the function name " + Quoted(function.name) +
+                            made +
+                            " which ends in a blank: the compiler drops it, but the registration "
+                            "names the function with it and finds none.",
+                        CheckSeverity::kWarning});
+  }
+  const std::string compiled(name.substr(0, kSymbolLength));
+  const auto [first, added] = seen.emplace(compiled, SeenName{&event, name.size()});
+  if (!added) {
+    const bool cut = std::max(first->second.size, name.size()) > kSymbolLength;
+    problems.push_back(
+        {event.key,
+         Subject(event) + " writes the function " + Quoted(name) + ", as " +
+             Quoted(first->second.event->caption) + " does" +
+             (cut ? " in the first " + std::to_string(kSymbolLength) +
+                        " characters, all the compiler reads of a name"
+                  : std::string()) +
+             ": the compiler refuses a second function of one name. Answer one of them "
+             "differently.",
+         CheckSeverity::kError});
+  }
+  if (name.size() > kOldSymbolLength) {
+    const bool cut = name.size() > kSymbolLength;
+    problems.push_back(
+        {event.key,
+         Subject(event) + " writes the function name " + Quoted(name) + " of " +
+             std::to_string(name.size()) + " characters: " +
+             (cut ? "the compiler keeps only the first " + std::to_string(kSymbolLength)
+                  : "AMX Mod X compilers before 1.8.3 keep only the first " +
+                        std::to_string(kOldSymbolLength)) +
+             ", so the registration, which names all of them, finds no function. Give a "
+             "shorter answer.",
+         CheckSeverity::kWarning});
+  }
+}
+
+void CheckCommand(const Function& function, const TreeNode& command,
+                  std::vector<SourceProblem>& problems) {
+  const Fields fields = SplitRecord(command.record);
+  if (!WritesStatement(fields)) return;
+  if (command.statement_emptied) {
+    problems.push_back({command.key,
+                        Subject(command) +
+                            " has no code: the answers left its statement empty, so its text " +
+                            Quoted(fields[2]) +
+                            " is written as code. Delete the command, or add it again with "
+                            "an answer.",
+                        CheckSeverity::kError});
+    return;
+  }
+  const auto statement = WrittenField(command, 2, true);
+  CheckTextAnswers(command, *statement, problems);
+  CheckEventParameters(command, *statement, function, problems);
+  if (TrimEnd(function.name) != kPrecacheFunction && Precaches(*statement)) {
+    problems.push_back({command.key,
+                        Subject(command) +
+                            " precaches, which the server allows only while a map loads, in the "
+                            "function plugin_precache of the Precache event: here it stops " +
+                            Quoted(function.head) +
+                            " with a run-time error. Put it under \"Precache\".",
+                        CheckSeverity::kWarning});
+  }
+  CheckEmptyArguments(command, *statement, problems);
+}
+
+void CheckEvent(const TreeNode& event, SeenNames& seen, std::vector<SourceProblem>& problems) {
+  const auto fields = EventFieldsOf(SplitRecord(event.record));
+  if (!fields) return;
+  const auto head = WrittenField(event, fields->head, false);
+  const Function function = ReadFunction(head->text);
+  CheckFunctionName(event, *head, function, seen, problems);
+  if (fields->registration) {
+    const auto registration = WrittenField(event, *fields->registration, false);
+    CheckTextAnswers(event, *registration, problems);
+    CheckEventParameters(event, *registration, ReadFunction("plugin_init()"), problems);
+    CheckEmptyArguments(event, *registration, problems);
+  }
+  for (const auto& command : event.children) CheckCommand(function, *command, problems);
+}
+
+// --- Includes ---
 
 constexpr std::string_view kEmptyInclude =
     "\"#include <>\", which no compiler can read. The plug-in that holds the command must name "
@@ -45,11 +393,12 @@ void FindEmptyModules(const TreeNode& node, std::vector<const TreeNode*>& found)
   }
 }
 
-void CheckIncludes(const PluginProject& project, std::vector<SourceProblem>& problems) {
-  const auto& names = project.includes.names();
+void CheckIncludes(const IncludeList& includes, const PluginTree& tree,
+                   std::vector<SourceProblem>& problems) {
+  const auto& names = includes.names();
   if (std::find(names.begin(), names.end(), "") == names.end()) return;
   std::vector<const TreeNode*> commands;
-  for (const auto& event : project.tree.roots()) FindEmptyModules(*event, commands);
+  for (const auto& event : tree.roots()) FindEmptyModules(*event, commands);
   for (const TreeNode* command : commands) {
     problems.push_back({command->key,
                         "The command " + Quoted(command->caption) +
@@ -68,15 +417,18 @@ void CheckIncludes(const PluginProject& project, std::vector<SourceProblem>& pro
 
 }  // namespace
 
-std::vector<SourceProblem> CheckPlugin(const PluginProject& project) {
+std::vector<SourceProblem> CheckPlugin(const PluginInfo& info, const IncludeList& includes,
+                                       const PluginTree& tree) {
   std::vector<SourceProblem> problems;
-  for (const auto& event : project.tree.roots()) {
-    for (const auto& command : event->children) {
-      CheckStatement(*event, *command, SplitRecord(command->record), problems);
-    }
-  }
-  CheckIncludes(project, problems);
+  CheckPluginTexts(info, problems);
+  SeenNames seen;
+  for (const auto& event : tree.roots()) CheckEvent(*event, seen, problems);
+  CheckIncludes(includes, tree, problems);
   return problems;
+}
+
+std::vector<SourceProblem> CheckPlugin(const PluginProject& project) {
+  return CheckPlugin(project.info, project.includes, project.tree);
 }
 
 }  // namespace quorvel

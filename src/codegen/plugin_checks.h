@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "app/plugin_project.h"
+#include "model/include_list.h"
+#include "model/plugin_info.h"
+#include "model/plugin_tree.h"
 
 namespace quorvel {
 
@@ -19,12 +22,33 @@ struct SourceProblem {
   CheckSeverity severity = CheckSeverity::kError;
 };
 
-// What makes the written source wrong although every record keeps its rules, in tree order:
-// - a command written under its event whose answers emptied its statement, so that its first
-//   question is written as Pawn code;
+// The longest name the AMX Mod X compiler keeps whole; it cuts longer ones. Compilers before
+// 1.8.3 kept kOldSymbolLength characters.
+inline constexpr std::size_t kSymbolLength = 63;
+inline constexpr std::size_t kOldSymbolLength = 31;
+
+// What makes the written source wrong although every record keeps its rules. The plugin's own
+// texts come first, then each event in root order followed by its commands, then the includes:
+// - a plugin name, version or author that would end its text early (a double quote, a line
+//   break, a "^" that is no escape), a description holding a line break;
+// - an event whose function name, made from the user's answers, is no Pawn name; a function
+//   name that an earlier event writes too; one longer than kSymbolLength (or
+//   kOldSymbolLength, a warning);
+// - an answer standing inside a Pawn text that would end the text early, as above;
+// - a command whose answers emptied its statement, so that its first question is written as
+//   Pawn code;
+// - a command that uses "id" or "id1", the player or entity of an event, under an event whose
+//   function has no such parameter (Timed Event, Precache);
+// - a precache command outside the Precache event (a warning: it fails when it runs);
+// - a command written with an empty argument, where a question was left unanswered;
 // - an empty include module, written as "#include <>": one problem per command naming it, or
 //   one for no node when no command in the tree names it any more.
-// Empty when nothing is found. The checks change nothing.
+// Only what Save writes is checked: the commands directly under an event. Empty when nothing is
+// found. The checks change nothing.
+std::vector<SourceProblem> CheckPlugin(const PluginInfo& info, const IncludeList& includes,
+                                       const PluginTree& tree);
+
+// The same over the window's project.
 std::vector<SourceProblem> CheckPlugin(const PluginProject& project);
 
 }  // namespace quorvel

@@ -1,0 +1,62 @@
+#include "codegen/source_map.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace quorvel {
+
+void SourceMap::Add(std::string_view node_key, LineRange lines) {
+  if (lines.first < 1 || lines.last < lines.first) return;
+  entries_.push_back({std::string(node_key), lines});
+  auto found = by_node_.find(node_key);
+  if (found == by_node_.end()) found = by_node_.emplace(std::string(node_key), 0).first;
+  found->second.push_back(lines);
+  owners_built_ = false;
+}
+
+std::span<const LineRange> SourceMap::LinesOf(std::string_view node_key) const {
+  const auto found = by_node_.find(node_key);
+  if (found == by_node_.end()) return {};
+  return found->second;
+}
+
+std::string_view SourceMap::NodeAt(int line) const {
+  if (!owners_built_) BuildOwners();
+  if (line < 1 || static_cast<std::size_t>(line) > owners_.size()) return {};
+  const std::size_t owner = owners_[static_cast<std::size_t>(line) - 1];
+  return owner == 0 ? std::string_view() : std::string_view(entries_[owner - 1].key);
+}
+
+void SourceMap::Clear() {
+  entries_.clear();
+  by_node_.clear();
+  owners_.clear();
+  owners_built_ = false;
+}
+
+// Longer ranges are painted first, so that the shorter ranges inside them win; of equal length
+// the later one is painted over the earlier.
+void SourceMap::BuildOwners() const {
+  std::vector<std::size_t> order(entries_.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  const auto length = [this](std::size_t i) {
+    return static_cast<long long>(entries_[i].lines.last) - entries_[i].lines.first;
+  };
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return length(a) > length(b); });
+  int last_line = 0;
+  for (const Entry& entry : entries_) last_line = std::max(last_line, entry.lines.last);
+  owners_.assign(static_cast<std::size_t>(last_line), 0);
+  for (const std::size_t i : order) {
+    const LineRange lines = entries_[i].lines;
+    std::fill(owners_.begin() + (lines.first - 1), owners_.begin() + lines.last, i + 1);
+  }
+  owners_built_ = true;
+}
+
+void LineCountingSink::WriteLine(std::string_view text) {
+  sink_.WriteLine(text);
+  next_line_ += 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+}  // namespace quorvel

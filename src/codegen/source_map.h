@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "codegen/line_sink.h"
+
+namespace quorvel {
+
+// Lines of the source file, counted from 1 as the compiler counts them; both ends included.
+struct LineRange {
+  int first = 0;
+  int last = 0;
+  bool operator==(const LineRange&) const = default;
+};
+
+// Which plugin-tree node wrote which lines of the source: an event writes its registration in
+// plugin_init and its function further down, a command the lines of its statement. The source
+// pane highlights a node's lines with it, and a line the user clicks or the compiler names leads
+// back to its node. Ranges may nest (a command's lines inside its event's function): a line
+// belongs to the shortest range that holds it, and of equal ones to the one added last.
+class SourceMap {
+ public:
+  // Notes that `node_key` wrote `lines`; a range with last < first or first < 1 is ignored.
+  void Add(std::string_view node_key, LineRange lines);
+
+  // The ranges the node wrote, in the order they were added; empty for a node that wrote none.
+  std::span<const LineRange> LinesOf(std::string_view node_key) const;
+
+  // The node whose line `line` is, or the empty text for a line no node wrote (the include
+  // lines, the description, the head of plugin_init, blank lines between functions).
+  std::string_view NodeAt(int line) const;
+
+  bool empty() const { return entries_.empty(); }
+  void Clear();
+
+ private:
+  struct Entry {
+    std::string key;
+    LineRange lines;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+
+  void BuildOwners() const;
+
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, std::vector<LineRange>, KeyHash, std::equal_to<>> by_node_;
+  // Per line, from line 1, the index of the entry that owns it plus one; 0 for none. Built on
+  // the first lookup after a change, so lookups from several threads need a lock around them.
+  mutable std::vector<std::size_t> owners_;
+  mutable bool owners_built_ = false;
+};
+
+// Passes lines on to `sink` and counts the lines they make, so that a writer can note the
+// range each node wrote: a text holding line breaks (a statement split by its escapes) makes
+// one line more for each "\n" in it.
+class LineCountingSink : public LineSink {
+ public:
+  explicit LineCountingSink(LineSink& sink) : sink_(sink) {}
+  void WriteLine(std::string_view text) override;
+  // The number the next line written will have, from 1.
+  int next_line() const { return next_line_; }
+
+ private:
+  LineSink& sink_;
+  int next_line_ = 1;
+};
+
+}  // namespace quorvel
