@@ -13,7 +13,16 @@
 namespace quorvel {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + PrintableText(text) + "\""; }
+// A text in quotes, cut after kQuotedLength bytes (on a character's boundary) so that one long
+// answer cannot fill the screen: the message says what is wrong, not the whole answer.
+constexpr std::size_t kQuotedLength = 64;
+
+std::string Quoted(std::string_view text) {
+  if (text.size() <= kQuotedLength) return "\"" + PrintableText(text) + "\"";
+  std::size_t cut = kQuotedLength;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return "\"" + PrintableText(text.substr(0, cut)) + "\u2026\"";
+}
 
 // "The event "Timed Event"" or "The command "Give Item" under "Player Spawn"".
 std::string Subject(const TreeNode& node) {

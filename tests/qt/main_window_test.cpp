@@ -269,7 +269,12 @@ class MainWindowTest : public QObject {
   void SaveWritesTheFileIntoTheProgramFolder() {
     TypeInto(*window_, "Text1", "first");
     TypeInto(*window_, "Text2", "My \"plugin\"");
+    ModalDriver driver;
     Click(*window_, "Command3");
+    // Written as typed, and the quote that ends the text early is pointed out after saving.
+    QTRY_COMPARE(driver.shown().size(), 1);
+    QCOMPARE(driver.shown()[0].object_name, QString("SaveWarning"));
+    QVERIFY(driver.shown()[0].text.contains("double quote"));
     const std::string written = ReadFile(folder_->path() / "first.sma");
     QVERIFY(written.starts_with("#include <amxmodx>\r\n\r\n\r\n// \r\n"));
     QVERIFY(written.find("\tregister_plugin(\"My \"plugin\"\",\"\",\"\")\r\n") !=
@@ -495,7 +500,14 @@ class MainWindowTest : public QObject {
       QVERIFY2(Child<QLineEdit>(*window_, box)->maxLength() > 1'000'000, box);
     }
     TypeInto(*window_, "Text1", "long");
-    Click(*window_, "Command3");
+    {
+      // The compiler cuts the long function name: saved, then pointed out in a short message.
+      ModalDriver driver;
+      Click(*window_, "Command3");
+      QTRY_COMPARE(driver.shown().size(), 1);
+      QCOMPARE(driver.shown()[0].object_name, QString("SaveWarning"));
+      QVERIFY(driver.shown()[0].text.size() < 2000);
+    }
     const std::string written = ReadFile(folder_->path() / "long.sma");
     QVERIFY(written.find("\tregister_plugin(\"" + name.toStdString() + "\",") != std::string::npos);
     QVERIFY(written.find("\tregister_clcmd(\"" + typed + "\",") != std::string::npos);

@@ -65,7 +65,8 @@ std::string JpegHeader(std::uint16_t width, std::uint16_t height) {
 
 std::string Svg(int width, int height) {
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
-         "\" height=\"" + std::to_string(height) + "\"><rect width=\"100%\" height=\"100%\"/></svg>";
+         "\" height=\"" + std::to_string(height) +
+         "\"><rect width=\"100%\" height=\"100%\"/></svg>";
 }
 
 }  // namespace
@@ -92,7 +93,8 @@ class QtPictureLoaderTest : public QObject {
     row("gif 60000 square", GifHeader(60000, 60000));
     row("jpeg 60000 square", JpegHeader(60000, 60000));
     row("svg 60000 square", Svg(60000, 60000));
-    row("xpm 60000 square", "/* XPM */\nstatic char *x[] = {\n\"60000 60000 1 1\",\n\"  c #000000\",\n");
+    row("xpm 60000 square",
+        "/* XPM */\nstatic char *x[] = {\n\"60000 60000 1 1\",\n\"  c #000000\",\n");
   }
   void LargeHeadersAreRefused() {
     QFETCH(QByteArray, bytes);
@@ -141,13 +143,11 @@ class QtPictureLoaderTest : public QObject {
       }
     }
     const fs::path folder = program.path() / "plugins" / "a_hostile";
-    QTest::ignoreMessage(
-        QtWarningMsg,
-        qPrintable(QString("Quorvel: %1: line 1: the picture \"big0.png\" holds no picture the "
-                           "program can read")
-                       .arg((folder / "precache_program.txt").c_str())));
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression("info.txt: line 3: .*\"big0.png\""));
+                         qPrintable(QString("Quorvel: plug-in skipped from %1: line 1: the picture "
+                                            "\"big0.png\" holds no picture the "
+                                            "program can read")
+                                        .arg((folder / "precache_program.txt").c_str())));
     MainWindow window(program.path());
     QCOMPARE(window.project().image_list1.size(), std::size_t{kBuiltInPictures + 1});
     auto* palette = window.findChild<QTreeWidget*>("TreeView2");
@@ -169,9 +169,8 @@ class QtPictureLoaderTest : public QObject {
       precache += name + "\r\n";
     }
     hostile::WriteFile(folder / "precache_program.txt", precache + "*END*\r\n");
-    hostile::WriteFile(folder / "info.txt",
-                       hostile::Lines({"name|Many", "shortname|manygroup", "image|p119.png",
-                                       "*END*"}));
+    hostile::WriteFile(folder / "info.txt", hostile::Lines({"name|Many", "shortname|manygroup",
+                                                            "image|p119.png", "*END*"}));
     hostile::WriteFile(folder / "commands.txt", hostile::Lines({"*END*"}));
     QtPictureLoader loader;
     for (int i = 0; i < 120; ++i) {
