@@ -1,5 +1,6 @@
 // Filling a record whose answers hold the next blanks: the fill goes once over the record's own
-// text, so 32 times the answers' length costs about 32 times the time, never more.
+// text, so four times the answers' length costs about four times the time. Both sizes are far
+// beyond the caches, so that the ratio shows the algorithm, not the memory hierarchy.
 #include <string>
 
 #include "benches.h"
@@ -40,13 +41,13 @@ void FillHudMessage(benchmark::State& state, std::size_t length) {
 }  // namespace
 
 void RegisterFillBenchmarks() {
-  Register("fill/answers-32KB", [](benchmark::State& state) { FillHudMessage(state, 32 << 10); })
-      ->Unit(benchmark::kMillisecond);
   Register("fill/answers-1MB", [](benchmark::State& state) { FillHudMessage(state, 1 << 20); })
       ->Unit(benchmark::kMillisecond);
-  // Linear growth reads 32; a fill that searched its own answers again would read thousands.
-  AddFloorLine("fill 11 answers of 1 MB holding blanks, vs 32 KB (32x the text)",
-               "fill/answers-1MB", "fill/answers-32KB", 48.0);
+  Register("fill/answers-4MB", [](benchmark::State& state) { FillHudMessage(state, 4 << 20); })
+      ->Unit(benchmark::kMillisecond);
+  // Linear growth reads 4; a fill that searched its own answers again would read thousands.
+  AddFloorLine("Fill 11 answers of 4 MB holding blanks, vs 1 MB (4x the text)",
+               "fill/answers-4MB", "fill/answers-1MB", 6.0);
 }
 
 }  // namespace quorvel::bench

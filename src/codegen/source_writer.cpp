@@ -32,34 +32,47 @@ std::optional<std::string_view> HandlerHead(std::string_view record) {
   return std::nullopt;
 }
 
-// The answers typed into `span` of a node's record, counted from the start of the span.
-std::vector<TextSpan> AnswersIn(const TreeNode& node, TextSpan span) {
-  std::vector<TextSpan> inside;
+// The answers typed into `span` of a node's record, counted from the start of the span, into
+// `inside` (a buffer the caller keeps from one statement to the next).
+void AnswersIn(const TreeNode& node, TextSpan span, std::vector<TextSpan>& inside) {
+  inside.clear();
   for (const TextSpan& answer : node.answers) {
     if (answer.offset >= span.offset && answer.offset + answer.size <= span.offset + span.size) {
       inside.push_back({answer.offset - span.offset, answer.size});
     }
   }
-  return inside;
 }
 
-// The statement of a command (kind "2", subkind "1") with the escapes of its own text
-// expanded, or none. The answers typed into it are written exactly as typed.
-std::optional<std::string> Statement(const TreeNode& node) {
-  if (RecordField(node.record, 0) != "2" || RecordField(node.record, 1) != "1") return std::nullopt;
-  const auto code = FieldSpan(node.record, 2);
-  if (!code) return std::nullopt;
-  return ExpandLineEscapes(std::string_view(node.record).substr(code->offset, code->size),
-                           AnswersIn(node, *code));
+// Appends the statement of a command (kind "2", subkind "1") with the escapes of its own text
+// expanded; false, with nothing appended, for any other record. The answers typed into it are
+// written exactly as typed.
+bool AppendStatement(const TreeNode& node, std::string& out, std::vector<TextSpan>& answers) {
+  // Fields 0 and 1 read "2" and "1" and a field 2 follows: the record starts with "2•1•".
+  static const std::string kCommandStart =
+      "2" + std::string(kSeparator) + "1" + std::string(kSeparator);
+  const std::string_view record = node.record;
+  if (!record.starts_with(kCommandStart)) return false;
+  const std::size_t end = record.find(kSeparator, kCommandStart.size());
+  const TextSpan code{kCommandStart.size(),
+                      (end == std::string_view::npos ? record.size() : end) - kCommandStart.size()};
+  const std::string_view text = record.substr(code.offset, code.size);
+  if (node.answers.empty()) {
+    AppendLineEscapes(out, text);
+  } else {
+    AnswersIn(node, code, answers);
+    AppendLineEscapes(out, text, answers);
+  }
+  return true;
 }
 
 void WriteFunction(const TreeNode& event, std::string_view head, LineSink& sink) {
   sink.WriteLine("public " + std::string(head));
   sink.WriteLine("{");
+  std::string line;               // one buffer for every statement line
+  std::vector<TextSpan> answers;  // and one for the answers in it
   for (const auto& child : event.children) {
-    if (const auto statement = Statement(*child)) {
-      sink.WriteLine(std::string(kTab) + *statement);
-    }
+    line.assign(kTab);
+    if (AppendStatement(*child, line, answers)) sink.WriteLine(line);
   }
   sink.WriteLine("}");
   sink.WriteBlankLines(2);

@@ -5,32 +5,54 @@
 namespace quorvel {
 namespace {
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  std::size_t pos = 0;
-  while ((pos = text.find(from, pos)) != std::string::npos) {
-    text.replace(pos, from.size(), to);
-    pos += to.size();
+// Appends `text` with its escapes expanded, in one pass; text without a '%' is copied as it is.
+void AppendOwnText(std::string& out, std::string_view text) {
+  static constexpr std::string_view kNewline = "%NEWLINE%";
+  static constexpr std::string_view kTab = "%TAB%";
+  if (text.find('%') == std::string_view::npos) {
+    out += text;
+    return;
   }
-  return text;
-}
-
-std::string ExpandOwnText(std::string_view text) {
-  return ReplaceAll(ReplaceAll(std::string(text), "%NEWLINE%", "\r\n"), "%TAB%", "\t");
+  // Every "%NEWLINE%" first, then every "%TAB%" of what that left, so that "%TAB%NEWLINE%" is
+  // "%TAB" and a line break, as it has always been written.
+  std::string newlines_done;
+  std::string_view rest = text;
+  if (text.find(kNewline) != std::string_view::npos) {
+    newlines_done.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(kNewline, from)) != std::string_view::npos;
+         from = at + kNewline.size()) {
+      newlines_done.append(text.substr(from, at - from)).append("\r\n");
+    }
+    newlines_done.append(text.substr(from));
+    rest = newlines_done;
+  }
+  std::size_t from = 0;
+  for (std::size_t at; (at = rest.find(kTab, from)) != std::string_view::npos;
+       from = at + kTab.size()) {
+    out.append(rest.substr(from, at - from)).append("\t");
+  }
+  out.append(rest.substr(from));
 }
 
 }  // namespace
 
-std::string ExpandLineEscapes(std::string_view statement, std::span<const TextSpan> typed) {
-  std::string written;
+void AppendLineEscapes(std::string& out, std::string_view statement,
+                       std::span<const TextSpan> typed) {
   std::size_t own = 0;
   for (const TextSpan& span : typed) {
     const std::size_t begin = std::clamp(span.offset, own, statement.size());
     const std::size_t end = std::min(statement.size(), begin + span.size);
-    written += ExpandOwnText(statement.substr(own, begin - own));
-    written += statement.substr(begin, end - begin);
+    AppendOwnText(out, statement.substr(own, begin - own));
+    out += statement.substr(begin, end - begin);
     own = end;
   }
-  written += ExpandOwnText(statement.substr(own));
+  AppendOwnText(out, statement.substr(own));
+}
+
+std::string ExpandLineEscapes(std::string_view statement, std::span<const TextSpan> typed) {
+  std::string written;
+  AppendLineEscapes(written, statement, typed);
   return written;
 }
 

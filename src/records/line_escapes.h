@@ -13,5 +13,8 @@ namespace quorvel {
 // are written exactly as typed: an escape counts only when it lies wholly in the entry's own
 // text between two answers.
 std::string ExpandLineEscapes(std::string_view statement, std::span<const TextSpan> typed = {});
+// The same, appended to `out`.
+void AppendLineEscapes(std::string& out, std::string_view statement,
+                       std::span<const TextSpan> typed = {});
 
 }  // namespace quorvel
