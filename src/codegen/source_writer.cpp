@@ -65,16 +65,38 @@ bool AppendStatement(const TreeNode& node, std::string& out, std::vector<TextSpa
   return true;
 }
 
-void WriteFunction(const TreeNode& event, std::string_view head, LineSink& sink) {
+// Notes in `map`, when there is one, the lines each node writes; `counted` numbers them.
+class LineNotes {
+ public:
+  LineNotes(LineSink& sink, SourceMap* map) : counted_(sink), map_(map) {}
+  LineSink& sink() { return counted_; }
+  int next_line() const { return counted_.next_line(); }
+  void Note(const TreeNode& node, int first) {
+    if (map_ != nullptr) map_->Add(node.key, {first, counted_.next_line() - 1});
+  }
+
+ private:
+  LineCountingSink counted_;
+  SourceMap* map_;
+};
+
+void WriteFunction(const TreeNode& event, std::string_view head, LineNotes& notes) {
+  LineSink& sink = notes.sink();
+  const int first = notes.next_line();
   sink.WriteLine("public " + std::string(head));
   sink.WriteLine("{");
   std::string line;               // one buffer for every statement line
   std::vector<TextSpan> answers;  // and one for the answers in it
   for (const auto& child : event.children) {
     line.assign(kTab);
-    if (AppendStatement(*child, line, answers)) sink.WriteLine(line);
+    const int first_line = notes.next_line();
+    if (AppendStatement(*child, line, answers)) {
+      sink.WriteLine(line);
+      notes.Note(*child, first_line);
+    }
   }
   sink.WriteLine("}");
+  notes.Note(event, first);
   sink.WriteBlankLines(2);
 }
 
@@ -109,6 +131,13 @@ std::string_view LineAround(std::string_view text, std::size_t offset) {
 
 void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
                  LineSink& sink) {
+  WriteSource(info, includes, tree, sink, nullptr);
+}
+
+void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
+                 LineSink& out, SourceMap* map) {
+  LineNotes notes(out, map);
+  LineSink& sink = notes.sink();
   for (const std::string& name : includes.names()) sink.WriteLine("#include <" + name + ">");
   sink.WriteBlankLines(2);
   sink.WriteLine("// " + info.description);
@@ -120,14 +149,16 @@ void WriteSource(const PluginInfo& info, const IncludeList& includes, const Plug
   sink.WriteBlankLines(1);
   for (const auto& event : tree.roots()) {
     if (const auto registration = Registration(event->record)) {
+      const int line = notes.next_line();
       sink.WriteLine(std::string(kTab) + std::string(*registration));
+      notes.Note(*event, line);
     }
   }
   sink.WriteLine("}");
   sink.WriteBlankLines(1);
   for (const auto& event : tree.roots()) {
     if (const auto head = HandlerHead(event->record)) {
-      WriteFunction(*event, *head, sink);
+      WriteFunction(*event, *head, notes);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "app/plugin_project.h"
 #include "codegen/atomic_write.h"
 #include "codegen/line_sink.h"
+#include "codegen/source_map.h"
 
 namespace quorvel {
 
@@ -13,6 +14,12 @@ namespace quorvel {
 // plugin_init with the registrations, and one public function per event with its commands.
 void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
                  LineSink& sink);
+
+// The same, noting in `map` (when not null) the lines each node wrote: an event its
+// registration in plugin_init and its function from head to closing brace, a command its
+// statement. The map is added to, not cleared.
+void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
+                 LineSink& sink, SourceMap* map);
 
 enum class SaveStatus {
   kSaved,

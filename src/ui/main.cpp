@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "ui/app_window.h"
 #include "ui/main_window.h"
 #include "ui/standard_places.h"
 #include "app/save_folder.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorvel");
+  QApplication::setOrganizationName("Quorvel");
   QApplication::setApplicationVersion("1.2");
   // Desktops find the menu entry, and with it the icon, by the desktop file's name.
   QGuiApplication::setDesktopFileName("quorvel");
@@ -49,11 +51,11 @@ int main(int argc, char* argv[]) {
   parser.process(app);
 
   const quorvel::ProgramPlaces places = quorvel::StandardProgramPlaces();
-  quorvel::MainWindow window(places);
+  quorvel::AppWindow window(places);
   if (parser.isSet(list_palettes)) {
     const quorvel::SaveFolder save_folder =
         quorvel::ChooseSaveFolder(places, quorvel::CanWriteInto(places.program_folder));
-    std::fputs(quorvel::DescribeStartUp(window.project(), save_folder).c_str(), stdout);
+    std::fputs(quorvel::DescribeStartUp(window.form()->project(), save_folder).c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

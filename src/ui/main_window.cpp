@@ -178,6 +178,7 @@ MainWindow::MainWindow(ProgramPlaces places, QWidget* parent)
   FillPalettes();
   ShowIncludes();
   ConnectHandlers();
+  ConnectChangeSignals();
   saved_snapshot_ = ProjectSnapshot(project_);
 }
 
@@ -459,9 +460,33 @@ void MainWindow::ShowSelectedRecord() {
 
 void MainWindow::ShowIncludes() {
   const auto& names = project_.includes.names();
+  const bool grew = static_cast<std::size_t>(include_view_->count()) < names.size();
   for (std::size_t i = include_view_->count(); i < names.size(); ++i) {
     include_view_->addItem(Text(names[i]));
   }
+  if (grew) emit documentChanged();
+}
+
+// The tree model hears of every change of the core tree, whoever makes it; the texts are
+// written through as they are typed; the includes change only where ShowIncludes shows them.
+void MainWindow::ConnectChangeSignals() {
+  const auto changed = [this] { emit documentChanged(); };
+  connect(tree_model_, &QAbstractItemModel::rowsInserted, this, changed);
+  connect(tree_model_, &QAbstractItemModel::rowsRemoved, this, changed);
+  connect(tree_model_, &QAbstractItemModel::rowsMoved, this, changed);
+  connect(tree_model_, &QAbstractItemModel::dataChanged, this, changed);
+  connect(tree_model_, &QAbstractItemModel::modelReset, this, changed);
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+    connect(edit, &QLineEdit::textChanged, this, changed);
+  }
+}
+
+bool MainWindow::SelectNode(const QString& key) {
+  TreeNode* node = project_.tree.Find(key.toStdString());
+  if (node == nullptr) return false;
+  project_.tree.Select(node);
+  ShowTreeSelection();
+  return true;
 }
 
 void MainWindow::ShowTreeSelection() {
@@ -477,6 +502,8 @@ void MainWindow::ShowTreeSelection() {
 void MainWindow::TreeSelectionChanged() {
   const QModelIndexList selected = tree_view_->selectionModel()->selectedIndexes();
   project_.tree.Select(selected.isEmpty() ? nullptr : PluginTreeModel::NodeAt(selected.front()));
+  const TreeNode* node = project_.tree.selected();
+  emit selectedNodeChanged(node == nullptr ? QString() : Text(node->key));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

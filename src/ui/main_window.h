@@ -45,6 +45,15 @@ class MainWindow : public QWidget {
 
   const PluginProject& project() const { return project_; }
 
+  // Selects the plugin-tree node keyed `key` and shows it; false when no node has that key.
+  bool SelectNode(const QString& key);
+
+ signals:
+  // The plugin that Save would write changed: its tree, its texts or its includes.
+  void documentChanged();
+  // Another node, or none (the empty key), is selected in the plugin tree.
+  void selectedNodeChanged(const QString& key);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +76,7 @@ class MainWindow : public QWidget {
   void ShowIncludes();
   void ShowTreeSelection();
   void TreeSelectionChanged();
+  void ConnectChangeSignals();
 
   ProgramPlaces places_;
   PluginProject project_;

@@ -1,0 +1,232 @@
+#include "ui/app_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFile>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "codegen/compiler_messages.h"
+#include "records/cp1252.h"
+#include "ui/compiler_run.h"
+#include "ui/compiler_settings_dialog.h"
+#include "ui/main_window.h"
+#include "ui/problems_pane.h"
+#include "ui/source_pane.h"
+
+namespace quorvel {
+namespace {
+
+// The name of the temporary source file: the compiler's messages name it.
+constexpr const char* kCompiledFileName = "plugin.sma";
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+AppWindow::AppWindow(std::filesystem::path program_folder, QWidget* parent)
+    : AppWindow(ProgramPlaces{.program_folder = std::move(program_folder)}, parent) {}
+
+AppWindow::AppWindow(ProgramPlaces places, QWidget* parent) : QMainWindow(parent) {
+  setObjectName("AppWindow");
+  setWindowTitle("Quorvel");
+  form_ = new MainWindow(std::move(places));
+  setCentralWidget(form_);  // a child now: its fixed size fixes the middle of the window
+  compiler_ = new CompilerRun(this);
+  connect(compiler_, &CompilerRun::finished, this, &AppWindow::CompileEnded);
+  BuildPanes();
+  BuildMenus();
+  connect(form_, &MainWindow::documentChanged, this, &AppWindow::DocumentChanged);
+  connect(form_, &MainWindow::selectedNodeChanged, source_pane_, &SourcePane::MarkNode);
+  connect(source_pane_, &SourcePane::nodeClicked, form_, &MainWindow::SelectNode);
+  connect(problems_pane_, &ProblemsPane::nodeActivated, form_, &MainWindow::SelectNode);
+  DocumentChanged();
+  statusBar()->showMessage("Ready.");
+}
+
+AppWindow::~AppWindow() = default;
+
+void AppWindow::BuildPanes() {
+  source_pane_ = new SourcePane;
+  auto* source = new QWidget;
+  auto* layout = new QVBoxLayout(source);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* tools = new QToolBar(source);
+  tools->setObjectName("SourceTools");
+  QAction* copy_all = tools->addAction("Copy All", source_pane_, &SourcePane::CopyAll);
+  copy_all->setObjectName("CopyAll");
+  copy_all->setToolTip("Copy the whole source, as Save writes it");
+  layout->addWidget(tools);
+  layout->addWidget(source_pane_);
+
+  source_dock_ = new QDockWidget("Source", this);
+  source_dock_->setObjectName("SourceDock");
+  source_dock_->setWidget(source);
+  addDockWidget(Qt::RightDockWidgetArea, source_dock_);
+  resizeDocks({source_dock_}, {480}, Qt::Horizontal);
+
+  problems_pane_ = new ProblemsPane;
+  problems_dock_ = new QDockWidget("Problems", this);
+  problems_dock_->setObjectName("ProblemsDock");
+  problems_dock_->setWidget(problems_pane_);
+  addDockWidget(Qt::BottomDockWidgetArea, problems_dock_);
+  resizeDocks({problems_dock_}, {140}, Qt::Vertical);
+}
+
+// Every menu of the bar is built here, in the order the bar shows them.
+void AppWindow::BuildMenus() {
+  AddViewMenu();
+  AddBuildMenu();
+  AddHelpMenu();
+}
+
+QMenu* AppWindow::AddViewMenu() {
+  QMenu* view = menuBar()->addMenu("&View");
+  view->setObjectName("ViewMenu");
+  QAction* source = source_dock_->toggleViewAction();
+  source->setText("&Source");
+  source->setObjectName("ToggleSource");
+  view->addAction(source);
+  QAction* problems = problems_dock_->toggleViewAction();
+  problems->setText("&Problems");
+  problems->setObjectName("ToggleProblems");
+  view->addAction(problems);
+  return view;
+}
+
+QMenu* AppWindow::AddBuildMenu() {
+  QMenu* build = menuBar()->addMenu("&Build");
+  build->setObjectName("BuildMenu");
+  compile_action_ = build->addAction("&Compile", this, &AppWindow::Compile);
+  compile_action_->setObjectName("Compile");
+  compile_action_->setShortcut(QKeySequence(Qt::Key_F9));
+  compile_action_->setShortcutContext(Qt::ApplicationShortcut);
+  QAction* settings =
+      build->addAction("Compiler &Settings…", this, &AppWindow::ShowCompilerSettings);
+  settings->setObjectName("CompilerSettings");
+  return build;
+}
+
+QMenu* AppWindow::AddHelpMenu() {
+  QMenu* help = menuBar()->addMenu("&Help");
+  help->setObjectName("HelpMenu");
+  help->addAction("&About Quorvel", this, &AppWindow::ShowAbout)->setObjectName("About");
+  return help;
+}
+
+void AppWindow::DocumentChanged() {
+  ++generation_;
+  const PluginProject& project = form_->project();
+  source_pane_->Refresh(project.info, project.includes, project.tree);
+  checked_ = CheckPlugin(project);
+  // The compiler's lines belong to a source that is no more.
+  compiled_.clear();
+  ShowProblems();
+}
+
+void AppWindow::ShowProblems() { problems_pane_->Show(checked_, compiled_); }
+
+bool AppWindow::compiling() const { return compiler_->running(); }
+
+void AppWindow::Compile() {
+  if (compiler_->running()) {
+    statusBar()->showMessage("The compiler is still running.");
+    return;
+  }
+  const CompilerLocation compiler = FindCompiler(QSettings().value(kCompilerPathSetting).toString());
+  if (compiler.path.isEmpty()) {
+    Failed(compiler.problem);
+    return;
+  }
+  const EncodeResult encoded = EncodeCp1252(source_pane_->source());
+  if (encoded.error) {
+    Failed(QString("Not compiled: the character %1 cannot be written in the Windows-1252 "
+                       "text of a source file.")
+                   .arg(Text(CodePointName(encoded.error->code_point))));
+    return;
+  }
+  compile_folder_ = std::make_unique<QTemporaryDir>();
+  const QString source_file = compile_folder_->filePath(kCompiledFileName);
+  QFile file(source_file);
+  if (!compile_folder_->isValid() || !file.open(QIODevice::WriteOnly) ||
+      file.write(encoded.bytes.data(), static_cast<qint64>(encoded.bytes.size())) !=
+          static_cast<qint64>(encoded.bytes.size()) ||
+      !file.flush()) {
+    Failed(QString("Not compiled: the source could not be written into a temporary file "
+                       "(%1).")
+                   .arg(compile_folder_->isValid() ? file.errorString()
+                                                   : compile_folder_->errorString()));
+    return;
+  }
+  file.close();
+  compiled_map_ = source_pane_->map();
+  compiled_generation_ = generation_;
+  compile_action_->setEnabled(false);
+  statusBar()->showMessage(QString("Compiling with \"%1\"…").arg(compiler.path));
+  compiler_->Start(compiler.path, source_file, compile_timeout_ms_);
+}
+
+void AppWindow::CompileEnded(const CompilerRunResult& result) {
+  compile_folder_.reset();
+  if (!result.ran) {
+    Failed(result.failure);
+    return;
+  }
+  const CompilerOutput output = ParseCompilerOutput(result.output.toStdString());
+  const QString summary = Text(CompilerSummary(output, result.exit_code));
+  if (compiled_generation_ != generation_) {
+    EndCompile(summary + " The plugin changed while it compiled: compile again to see its "
+                         "messages.");
+    return;
+  }
+  compiled_ = CompilerProblems(output, compiled_map_, kCompiledFileName);
+  // Output of no known form says nothing line by line: the summary says what was seen.
+  if (!output.Understood()) compiled_.push_back({{}, summary.toStdString(), CheckSeverity::kError});
+  ShowProblems();
+  EndCompile(summary);
+}
+
+// A compile that could not run: its reason stands in the Problems pane too, for no node.
+void AppWindow::Failed(const QString& reason) {
+  compiled_ = {{{}, reason.toStdString(), CheckSeverity::kError}};
+  ShowProblems();
+  EndCompile(reason);
+}
+
+void AppWindow::EndCompile(const QString& summary) {
+  compile_action_->setEnabled(true);
+  statusBar()->showMessage(summary);
+  emit compileFinished(summary);
+}
+
+void AppWindow::ShowCompilerSettings() {
+  CompilerSettingsDialog dialog(this);
+  dialog.exec();
+}
+
+void AppWindow::ShowAbout() {
+  QMessageBox box(QMessageBox::Information, "About Quorvel",
+                  "Quorvel 1.2\n\nBuilds AMX Mod X server plugins from events and commands: "
+                  "pick an event, add the commands it runs, and save the Pawn source.",
+                  QMessageBox::Ok, this);
+  box.setObjectName("AboutBox");
+  box.exec();
+}
+
+// The form asks about unsaved changes: closing it is closing the window.
+void AppWindow::closeEvent(QCloseEvent* event) {
+  if (form_->close()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace quorvel

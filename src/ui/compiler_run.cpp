@@ -1,0 +1,117 @@
+#include "ui/compiler_run.h"
+
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+namespace quorvel {
+namespace {
+
+CompilerLocation Named(const QString& path, const QString& from) {
+  const QFileInfo file(path);
+  if (!file.exists()) {
+    return {{}, from, QString("The compiler named in %1, \"%2\", is not there.").arg(from, path)};
+  }
+  if (!file.isFile() || !file.isExecutable()) {
+    return {{}, from,
+            QString("The compiler named in %1, \"%2\", is not a program that can be run.")
+                .arg(from, path)};
+  }
+  return {file.absoluteFilePath(), from, {}};
+}
+
+CompilerRunResult Failure(QString why) {
+  CompilerRunResult result;
+  result.failure = std::move(why);
+  return result;
+}
+
+}  // namespace
+
+CompilerLocation FindCompiler(const QString& chosen) {
+  if (!chosen.isEmpty()) return Named(chosen, "Compiler Settings");
+  const QString named = qEnvironmentVariable(kCompilerEnvironment);
+  if (!named.isEmpty()) {
+    return Named(named, QString("the environment variable %1").arg(kCompilerEnvironment));
+  }
+  const QString found = QStandardPaths::findExecutable("amxxpc");
+  if (!found.isEmpty()) return {found, "PATH", {}};
+  return {{}, {},
+          QString("No AMX Mod X compiler was found: choose amxxpc in Build > Compiler Settings, "
+                  "set %1 to its path, or put it on PATH.")
+              .arg(kCompilerEnvironment)};
+}
+
+CompilerRun::CompilerRun(QObject* parent) : QObject(parent) {
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    End(Failure(QString("The compiler \"%1\" ran longer than %2 seconds and was stopped.")
+                        .arg(compiler_)
+                        .arg(timeout_ms_ / 1000.0)));
+  });
+}
+
+CompilerRun::~CompilerRun() {
+  if (process_) {
+    process_->disconnect(this);
+    process_->kill();
+    process_->waitForFinished(1000);
+  }
+}
+
+void CompilerRun::Start(const QString& compiler, const QString& source_file, int timeout_ms) {
+  if (process_) return;
+  compiler_ = compiler;
+  timeout_ms_ = timeout_ms;
+  output_.clear();
+  process_ = std::make_unique<QProcess>();
+  process_->setProcessChannelMode(QProcess::MergedChannels);
+  process_->setStandardInputFile(QProcess::nullDevice());
+  process_->setWorkingDirectory(QFileInfo(source_file).absolutePath());
+  process_->setProgram(compiler);
+  process_->setArguments({source_file});
+  connect(process_.get(), &QProcess::readyRead, this, [this] {
+    const QByteArray read = process_->readAll();
+    if (output_.size() < kMaxOutput) output_ += read.left(kMaxOutput - output_.size());
+  });
+  connect(process_.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) {
+      End(Failure(QString("The compiler \"%1\" could not be started: %2")
+                          .arg(compiler_, process_->errorString())));
+    }
+  });
+  connect(process_.get(), &QProcess::finished, this,
+          [this](int exit_code, QProcess::ExitStatus status) {
+            const QByteArray rest = process_->readAll();
+            if (output_.size() < kMaxOutput) output_ += rest.left(kMaxOutput - output_.size());
+            if (status == QProcess::CrashExit) {
+              End(Failure(QString("The compiler \"%1\" stopped abnormally (it crashed) "
+                                      "before it finished.")
+                                  .arg(compiler_)));
+              return;
+            }
+            CompilerRunResult ended;
+            ended.ran = true;
+            ended.exit_code = exit_code;
+            ended.output = output_;
+            End(std::move(ended));
+          });
+  timer_.start(timeout_ms);
+  process_->start();
+}
+
+void CompilerRun::End(CompilerRunResult result) {
+  timer_.stop();
+  if (process_) {
+    process_->disconnect(this);
+    if (process_->state() != QProcess::NotRunning) {
+      process_->kill();
+      process_->waitForFinished(1000);
+    }
+    // Deleted once control is back in the event loop: End may be called from its signals.
+    process_.release()->deleteLater();
+  }
+  emit finished(result);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,73 @@
+#include "ui/compiler_settings_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include "ui/compiler_run.h"
+
+namespace quorvel {
+
+CompilerSettingsDialog::CompilerSettingsDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName("CompilerSettings");
+  setWindowTitle("Compiler Settings");
+  auto* layout = new QVBoxLayout(this);
+  auto* label = new QLabel("AMX Mod X compiler (amxxpc); leave empty to use the environment "
+                           "variable QUORVEL_AMXXPC or amxxpc on PATH:",
+                           this);
+  label->setWordWrap(true);
+  layout->addWidget(label);
+
+  auto* row = new QHBoxLayout;
+  path_ = new QLineEdit(QSettings().value(kCompilerPathSetting).toString(), this);
+  path_->setObjectName("CompilerPath");
+  path_->setAccessibleName("Compiler path");
+  label->setBuddy(path_);
+  row->addWidget(path_);
+  auto* browse = new QPushButton("Browse…", this);
+  browse->setObjectName("BrowseCompiler");
+  row->addWidget(browse);
+  layout->addLayout(row);
+
+  found_ = new QLabel(this);
+  found_->setObjectName("CompilerFound");
+  found_->setWordWrap(true);
+  layout->addWidget(found_);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(path_, &QLineEdit::textChanged, this, &CompilerSettingsDialog::ShowFound);
+  connect(browse, &QPushButton::clicked, this, [this] {
+    const QString chosen = QFileDialog::getOpenFileName(this, "Choose amxxpc", path_->text());
+    if (!chosen.isEmpty()) path_->setText(chosen);
+  });
+  ShowFound();
+  resize(520, sizeHint().height());
+}
+
+void CompilerSettingsDialog::ShowFound() {
+  const CompilerLocation found = FindCompiler(path_->text().trimmed());
+  found_->setText(found.path.isEmpty()
+                      ? found.problem
+                      : QString("Compile runs \"%1\" (from %2).").arg(found.path, found.from));
+}
+
+void CompilerSettingsDialog::accept() {
+  const QString path = path_->text().trimmed();
+  QSettings settings;
+  if (path.isEmpty()) {
+    settings.remove(kCompilerPathSetting);
+  } else {
+    settings.setValue(kCompilerPathSetting, path);
+  }
+  QDialog::accept();
+}
+
+}  // namespace quorvel

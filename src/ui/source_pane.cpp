@@ -1,0 +1,139 @@
+#include "ui/source_pane.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <algorithm>
+#include <iterator>
+
+#include "codegen/line_sink.h"
+#include "codegen/source_writer.h"
+#include "ui/pawn_highlighter.h"
+
+namespace quorvel {
+namespace {
+
+// The text shown for a run of written lines: line breaks as the document keeps them.
+QString Shown(std::string_view written) {
+  QString text = QString::fromUtf8(written.data(), static_cast<qsizetype>(written.size()));
+  text.remove(QLatin1Char('\r'));
+  return text;
+}
+
+}  // namespace
+
+SourcePane::SourcePane(QWidget* parent) : QPlainTextEdit(parent) {
+  setObjectName("SourcePane");
+  setAccessibleName("Source");
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setUndoRedoEnabled(false);
+  setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  highlighter_ = new PawnHighlighter(document());
+}
+
+void SourcePane::Refresh(const PluginInfo& info, const IncludeList& includes,
+                         const PluginTree& tree) {
+  StringSink sink;
+  SourceMap map;
+  WriteSource(info, includes, tree, sink, &map);
+  const std::string& next = sink.text();
+  map_ = std::move(map);
+
+  // The lines both texts begin with and end with stay; only those between are replaced. Every
+  // written line ends in "\n", so a line starts at the text's start or after a "\n".
+  const auto [old_at, new_at] =
+      std::mismatch(source_.begin(), source_.end(), next.begin(), next.end());
+  std::size_t prefix = static_cast<std::size_t>(old_at - source_.begin());
+  if (prefix == source_.size() && prefix == next.size()) return;  // nothing changed
+  while (prefix > 0 && source_[prefix - 1] != '\n') --prefix;
+  const std::size_t room = std::min(source_.size(), next.size()) - prefix;
+  std::size_t suffix = 0;
+  while (suffix < room && source_[source_.size() - 1 - suffix] == next[next.size() - 1 - suffix]) {
+    ++suffix;
+  }
+  // Back to whole lines: in both texts the suffix starts where a line does.
+  const auto starts_line = [&](const std::string& text) {
+    const std::size_t at = text.size() - suffix;
+    return at == prefix || text[at - 1] == '\n';
+  };
+  while (suffix > 0 && !(starts_line(source_) && starts_line(next))) --suffix;
+
+  const auto lines_in = [](const std::string& text, std::size_t from, std::size_t to) {
+    return static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(from),
+                                       text.begin() + static_cast<std::ptrdiff_t>(to), '\n'));
+  };
+  const int first_line = lines_in(source_, 0, prefix);
+  const int old_lines = lines_in(source_, prefix, source_.size() - suffix);
+
+  QTextDocument* doc = document();
+  QTextCursor cursor(doc);
+  // The document ends with an empty block after the last line end: block n is line n + 1.
+  cursor.setPosition(doc->findBlockByNumber(first_line).position());
+  const QTextBlock end = doc->findBlockByNumber(first_line + old_lines);
+  cursor.setPosition(end.isValid() ? end.position() : doc->characterCount() - 1,
+                     QTextCursor::KeepAnchor);
+  cursor.insertText(
+      Shown(std::string_view(next).substr(prefix, next.size() - suffix - prefix)));
+  source_ = next;
+  ShowMarks(false);
+}
+
+void SourcePane::MarkNode(const QString& key) {
+  marked_ = key;
+  ShowMarks(true);
+}
+
+void SourcePane::ShowMarks(bool scroll) {
+  QList<QTextEdit::ExtraSelection> marks;
+  if (!marked_.isEmpty()) {
+    QTextCharFormat format;
+    format.setBackground(palette().color(QPalette::Highlight).lighter(170));
+    format.setProperty(QTextFormat::FullWidthSelection, true);
+    for (const LineRange& lines : map_.LinesOf(marked_.toStdString())) {
+      for (int line = lines.first; line <= lines.last; ++line) {
+        const QTextBlock block = document()->findBlockByNumber(line - 1);
+        if (!block.isValid()) break;
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(block);
+        mark.format = format;
+        marks.append(mark);
+      }
+    }
+    if (scroll && !marks.isEmpty()) {
+      QTextCursor first = marks.front().cursor;
+      setTextCursor(first);
+      ensureCursorVisible();
+    }
+  }
+  setExtraSelections(marks);
+}
+
+void SourcePane::CopyAll() const {
+  QApplication::clipboard()->setText(QString::fromStdString(source_));
+}
+
+void SourcePane::mouseReleaseEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton || textCursor().hasSelection()) return;
+  const int line = cursorForPosition(event->position().toPoint()).blockNumber() + 1;
+  const std::string_view key = map_.NodeAt(line);
+  if (!key.empty()) {
+    emit nodeClicked(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+  }
+}
+
+void SourcePane::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu(event->pos());
+  menu->addSeparator();
+  menu->addAction("Copy All", this, &SourcePane::CopyAll);
+  menu->exec(event->globalPos());
+  delete menu;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,113 @@
+// Every built-in event and every command the program offers, the example plug-in's included,
+// answered as a user who read the questions would, make one plugin that the checks find
+// nothing in and the real AMX Mod X compiler compiles.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <string>
+
+#include "amxx_compiler.h"
+#include "app/start_up.h"
+#include "catalog/picture_loader.h"
+#include "codegen/plugin_checks.h"
+#include "codegen/source_writer.h"
+#include "editing/add_command.h"
+#include "editing/add_event.h"
+#include "editing/prompt.h"
+#include "temp_folder.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Takes every picture as read: a plug-in's group is refused without its picture.
+class AnyPicture : public PictureLoader {
+ public:
+  bool Load(const fs::path&) override { return true; }
+};
+
+// Answers by the question: the event's player where it is offered, the example value a float's
+// question gives, yes to a yes-or-no, and names that are Pawn names, one of each kind apart.
+class ReadingPrompt : public Prompt {
+ public:
+  std::string Ask(std::string_view message, std::string_view) override {
+    const std::string question(message);
+    static const std::regex example(R"(eg: (-?[0-9]+\.[0-9]+))", std::regex::icase);
+    std::smatch found;
+    if (question.find("Command:") != std::string::npos) {
+      return "cmd" + std::to_string(++commands_);
+    }
+    if (question.find("Function Name") != std::string::npos) return "timer1";
+    if (question.find("Toucher") != std::string::npos) return "player";
+    if (question.find("Touched") != std::string::npos) return "info_target";
+    if (std::regex_search(question, found, example)) return found[1];
+    if (question.find("FLOAT") != std::string::npos) return "1.0";
+    if (question.find("id =") != std::string::npos || question.find("Player id") != std::string::npos ||
+        question.find(" id (") != std::string::npos) {
+      return "id";
+    }
+    if (question.find("(1 = ") != std::string::npos) return "1";
+    if (question.find("Extra") != std::string::npos) return {};
+    if (question.find("Light") != std::string::npos) return "m";
+    if (question.find("Steamid") != std::string::npos) return "STEAM_0:0:1";
+    if (question.find("Path") != std::string::npos || question.find("path") != std::string::npos ||
+        question.find("File") != std::string::npos) {
+      return "misc/quorvel.wav";
+    }
+    if (question.starts_with("[NUMBER]")) return "1";
+    return "Hello";
+  }
+
+ private:
+  int commands_ = 0;
+};
+
+TEST(EveryCommandCompilesTest, OnePluginOfEverythingChecksCleanAndCompiles) {
+  TempFolder program;
+  fs::copy(fs::path(QUORVEL_EXAMPLES) / "plugins", program.path() / "plugins",
+           fs::copy_options::recursive);
+  PluginProject project;
+  AnyPicture pictures;
+  StartUp(project, program.path(), pictures);
+  ReadingPrompt prompt;
+
+  std::map<std::string, std::string> event_keys;  // palette key -> node key
+  for (int position = 1; position <= static_cast<int>(project.events.size()); ++position) {
+    // An event that asks nothing keeps its record as copied, which is all it needs.
+    const AddOutcome added = AddEvent(project, position, prompt);
+    ASSERT_TRUE(added == AddOutcome::kAdded || added == AddOutcome::kFillStopped)
+        << project.events[position - 1].caption;
+    event_keys[std::string(project.events[position - 1].key)] = project.tree.roots().back()->key;
+  }
+  int commands = 0;
+  for (int position = 1; position <= static_cast<int>(project.commands.size()); ++position) {
+    const PaletteNode& node = project.commands.at(position);
+    if (node.record.empty()) continue;  // a group
+    // A precache belongs to the Precache event, everything else to one that has a player.
+    const bool precaches = node.record.find("precache_") != std::string::npos;
+    project.tree.Select(project.tree.Find(event_keys.at(precaches ? "precache" : "clientcommand")));
+    ASSERT_EQ(AddCommand(project, position, prompt), AddOutcome::kAdded) << node.caption;
+    ++commands;
+  }
+  ASSERT_GT(commands, 30);
+  ASSERT_GT(project.commands.Find("greet-hello"), 0) << "the example plug-in was not read";
+
+  for (const SourceProblem& problem : CheckPlugin(project)) {
+    ADD_FAILURE() << problem.node_key << ": " << problem.message;
+  }
+
+  project.info = {.file_name = "everything", .name = "Everything", .version = "1.0",
+                  .author = "Quorvel", .description = "Every event and command"};
+  ASSERT_EQ(SaveSource(project, program.path()).status, SaveStatus::kSaved);
+  if (!HaveAmxxCompiler()) GTEST_SKIP() << "no AMX Mod X compiler at " << AmxxCompiler();
+  const CompileResult compiled = CompileSource(program.path() / "everything.sma");
+  EXPECT_EQ(compiled.exit_code, 0) << compiled.output;
+  EXPECT_THAT(compiled.output, ::testing::Not(::testing::HasSubstr("error"))) << compiled.output;
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,345 @@
+#include "ui/app_window.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include "../temp_folder.h"
+#include "modal_driver.h"
+#include "ui/compiler_run.h"
+#include "ui/main_window.h"
+#include "ui/problems_pane.h"
+#include "ui/source_pane.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCompileWaitMs = 20000;
+
+const QString kFakeCompiler = QUORVEL_FIXTURES "/compiler/fake_amxxpc";
+const QString kRealCompiler = QUORVEL_COMPILER_DIR "/amxxpc";
+
+template <typename W>
+W* Child(QWidget& window, const char* name) {
+  W* widget = window.findChild<W*>(name);
+  if (widget == nullptr) qFatal("no widget %s", name);
+  return widget;
+}
+
+void Click(QWidget& window, const char* button) {
+  QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
+}
+
+void SelectEvent(QWidget& window, const QString& caption) {
+  auto* view = Child<QListWidget>(window, "ListView1");
+  QListWidgetItem* item = view->findItems(caption, Qt::MatchExactly).value(0);
+  QVERIFY2(item != nullptr, qPrintable(caption));
+  view->scrollToItem(item);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+}
+
+void SelectCommand(QWidget& window, const QString& caption) {
+  auto* view = Child<QTreeWidget>(window, "TreeView2");
+  QTreeWidgetItem* item =
+      view->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+  QVERIFY2(item != nullptr, qPrintable(caption));
+  for (QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent()) {
+    up->setExpanded(true);
+  }
+  view->scrollToItem(item);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+}
+
+void ClickTreeNode(QWidget& window, std::initializer_list<int> path) {
+  auto* view = Child<QTreeView>(window, "TreeView1");
+  QModelIndex index;
+  for (int row : path) {
+    if (index.isValid()) view->expand(index);
+    index = view->model()->index(row, 0, index);
+  }
+  QVERIFY(index.isValid());
+  view->scrollTo(index);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+void AddEvent(QWidget& window, const QString& caption, QStringList answers = {}) {
+  SelectEvent(window, caption);
+  ModalDriver driver(std::move(answers));
+  Click(window, "Command1");
+  QCOMPARE(driver.remaining(), 0);
+}
+
+void AddCommand(QWidget& window, const QString& caption, QStringList answers) {
+  SelectCommand(window, caption);
+  ModalDriver driver(std::move(answers));
+  Click(window, "Command2");
+  QCOMPARE(driver.remaining(), 0);
+}
+
+QString SelectedKey(const AppWindow& window) {
+  const TreeNode* selected = window.form()->project().tree.selected();
+  return selected == nullptr ? QString() : QString::fromStdString(selected->key);
+}
+
+// The rows of the Problems pane: their node and message.
+QList<std::pair<QString, QString>> ProblemRows(AppWindow& window) {
+  QList<std::pair<QString, QString>> rows;
+  ProblemsPane* pane = window.problems_pane();
+  for (int i = 0; i < pane->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* row = pane->topLevelItem(i);
+    rows.append({row->data(0, ProblemsPane::kNodeKeyRole).toString(), row->text(1)});
+  }
+  return rows;
+}
+
+}  // namespace
+
+class AppWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    // The settings of this run stay in a folder of its own.
+    settings_folder_ = std::make_unique<TempFolder>();
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings_folder_->path().string()));
+    QCoreApplication::setOrganizationName("QuorvelTest");
+    QCoreApplication::setApplicationName("AppWindowTest");
+  }
+
+  void init() {
+    QSettings().clear();
+    qunsetenv(kCompilerEnvironment);
+    qunsetenv("QUORVEL_FAKE_COMPILER");
+    watchdog_ = std::make_unique<ModalWatchdog>();
+    folder_ = std::make_unique<TempFolder>();
+    window_ = std::make_unique<AppWindow>(folder_->path());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  void cleanup() {
+    window_.reset();
+    folder_.reset();
+    watchdog_.reset();
+  }
+
+  void FormKeepsItsPlaceAndPanesAreShown() {
+    MainWindow* form = window_->form();
+    QCOMPARE(window_->centralWidget(), form);
+    QVERIFY(!form->isWindow());
+    QCOMPARE(form->size(), QSize(8850 / 15, 9705 / 15));
+    QVERIFY(window_->source_dock()->isVisible());
+    QVERIFY(window_->problems_dock()->isVisible());
+    QCOMPARE(window_->dockWidgetArea(window_->source_dock()), Qt::RightDockWidgetArea);
+    // View's entries hide and show the panes.
+    auto* toggle_source = Child<QAction>(*window_, "ToggleSource");
+    toggle_source->trigger();
+    QVERIFY(!window_->source_dock()->isVisible());
+    toggle_source->trigger();
+    QVERIFY(window_->source_dock()->isVisible());
+    Child<QAction>(*window_, "ToggleProblems")->trigger();
+    QVERIFY(!window_->problems_dock()->isVisible());
+  }
+
+  // After every step the pane shows the very bytes Save writes.
+  void SourcePaneIsWhatSaveWritesAlongTheRoad() {
+    AppWindow& window = *window_;
+    QTest::keyClicks(Child<QLineEdit>(window, "Text1"), "road");
+    const auto same_as_saved = [&](const char* step) {
+      Click(window, "Command3");
+      const std::string saved = ReadFile(folder_->path() / "road.sma");
+      QVERIFY2(window.source_pane()->source() == saved, step);
+      QVERIFY2(window.source_pane()->toPlainText().replace("\n", "\r\n").toStdString() == saved,
+               step);
+    };
+    same_as_saved("empty");
+    AddEvent(window, "Client Command", {"hello"});
+    same_as_saved("an event");
+    ClickTreeNode(window, {0});
+    AddCommand(window, "Give Item", {"id", "weapon_knife"});
+    same_as_saved("a command");
+    QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "Road");
+    QTest::keyClicks(Child<QLineEdit>(window, "Text5"), "On the road");
+    same_as_saved("texts");
+    AddEvent(window, "Player Join");
+    ClickTreeNode(window, {1});
+    AddCommand(window, "Respawn", {"id"});
+    same_as_saved("a second event");
+    ClickTreeNode(window, {1});
+    Click(window, "Command7");
+    QCOMPARE(window.form()->project().tree.roots().front()->caption, std::string("Player Join"));
+    same_as_saved("a move");
+    ClickTreeNode(window, {1, 0});
+    Click(window, "Command5");
+    same_as_saved("a delete");
+    QVERIFY(window.problems_pane()->topLevelItemCount() == 0);
+  }
+
+  // A node's lines are marked where the writer put them; a click on a line selects its node.
+  void SelectingANodeMarksItsLinesAndALineSelectsItsNode() {
+    AppWindow& window = *window_;
+    AddEvent(window, "Client Command", {"hello"});
+    ClickTreeNode(window, {0});
+    AddCommand(window, "Give Item", {"id", "weapon_knife"});
+    ClickTreeNode(window, {0});
+    SourcePane* pane = window.source_pane();
+    const std::string event_key = window.form()->project().tree.roots().front()->key;
+    const auto ranges = pane->map().LinesOf(event_key);
+    QCOMPARE(ranges.size(), std::size_t{2});  // the registration and the function
+    QList<int> expected;
+    for (const LineRange& lines : ranges) {
+      for (int line = lines.first; line <= lines.last; ++line) expected << line;
+    }
+    QList<int> marked;
+    for (const QTextEdit::ExtraSelection& mark : pane->extraSelections()) {
+      marked << mark.cursor.blockNumber() + 1;
+    }
+    QCOMPARE(marked, expected);
+    QVERIFY(pane->document()->findBlockByNumber(ranges[0].first - 1).text().contains(
+        "register_clcmd(\"hello\""));
+
+    // The command's line, in the event's function.
+    const QTextBlock line = pane->document()->findBlockByNumber(ranges[1].first + 1);
+    QCOMPARE(line.text(), QString("\tgive_item(id,\"weapon_knife\")"));
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, {},
+                      pane->cursorRect(QTextCursor(line)).center() + QPoint(20, 0));
+    QCOMPARE(SelectedKey(window), QString("player-giveitem0"));
+    QCOMPARE(Child<QTreeView>(window, "TreeView1")->currentIndex().data().toString(),
+             QString("Give Item"));
+  }
+
+  void ProblemDoubleClickSelectsItsNode() {
+    AppWindow& window = *window_;
+    AddEvent(window, "Client Command", {"my cmd"});
+    AddEvent(window, "Player Join");
+    ClickTreeNode(window, {1});
+    ProblemsPane* pane = window.problems_pane();
+    QVERIFY(pane->topLevelItemCount() > 0);
+    QTreeWidgetItem* row = pane->topLevelItem(0);
+    QCOMPARE(row->text(0), QString("Error"));
+    QVERIFY2(row->text(1).contains("my cmd"), qPrintable(row->text(1)));
+    const QPoint at = pane->visualItemRect(row).center();
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(pane->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(SelectedKey(window), QString("clientcommand"));
+  }
+
+  // The real compiler's error lands on the node whose line it names.
+  void CompileListsTheCompilersErrorOnItsNode() {
+    if (!QFileInfo(kRealCompiler).isExecutable()) QSKIP("no AMX Mod X compiler");
+    qputenv(kCompilerEnvironment, kRealCompiler.toUtf8());
+    AppWindow& window = *window_;
+    AddEvent(window, "Player Join");
+    AddEvent(window, "Client Command", {"my cmd"});
+    QSignalSpy finished(&window, &AppWindow::compileFinished);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_F9);
+    QVERIFY2(window.compiling() || finished.count() > 0, "F9 started no compile");
+    QVERIFY2(finished.wait(kCompileWaitMs), "the compile did not end in time");
+    const QString summary = finished.front().front().toString();
+    QVERIFY2(summary.endsWith("errors.") || summary.endsWith("error."), qPrintable(summary));
+    QCOMPARE(window.statusBar()->currentMessage(), summary);
+    bool on_node = false;
+    for (const auto& [key, message] : ProblemRows(window)) {
+      QVERIFY2(key != "playerjoin", qPrintable(message));
+      if (message.startsWith("Line ") && message.contains("error")) {
+        QCOMPARE(key, QString("clientcommand"));
+        on_node = true;
+      }
+    }
+    QVERIFY2(on_node, "no compiler error was listed");
+    // The compiler's messages belong to the source compiled: a change takes them away.
+    QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "x");
+    for (const auto& row : ProblemRows(window)) QVERIFY(!row.second.startsWith("Line "));
+  }
+
+  void CompileOfACleanPluginSaysCompiled() {
+    if (!QFileInfo(kRealCompiler).isExecutable()) QSKIP("no AMX Mod X compiler");
+    QSettings().setValue(kCompilerPathSetting, kRealCompiler);
+    AddEvent(*window_, "Client Command", {"hello"});
+    QSignalSpy finished(window_.get(), &AppWindow::compileFinished);
+    Child<QAction>(*window_, "Compile")->trigger();
+    QVERIFY2(finished.wait(kCompileWaitMs), "the compile did not end in time");
+    QCOMPARE(finished.front().front().toString(), QString("Compiled."));
+  }
+
+  // Whatever the compiler does, the window says so clearly and goes on working.
+  void CompilerThatMisbehavesIsReported_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("runs too long") << kFakeCompiler << "" << "hang" << "ran longer than";
+    QTest::newRow("crashes") << kFakeCompiler << "" << "crash" << "crashed";
+    QTest::newRow("prints garbage") << kFakeCompiler << "" << "garbage"
+                                    << "not that of the AMX Mod X compiler";
+    QTest::newRow("prints nothing") << "" << kFakeCompiler << "silent" << "printed nothing";
+    QTest::newRow("names an error") << kFakeCompiler << "" << "error" << "1 error.";
+    QTest::newRow("chosen is missing") << "/nonexistent/amxxpc" << kFakeCompiler << "silent"
+                                       << "Compiler Settings, \"/nonexistent/amxxpc\", is not there";
+    QTest::newRow("named is missing") << "" << "/nonexistent/amxxpc" << "silent"
+                                      << "QUORVEL_AMXXPC, \"/nonexistent/amxxpc\", is not there";
+    QTest::newRow("none anywhere") << "" << "" << "silent" << "No AMX Mod X compiler was found";
+  }
+
+  void CompilerThatMisbehavesIsReported() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, environment);
+    QFETCH(QString, mode);
+    QFETCH(QString, said);
+    if (!chosen.isEmpty()) QSettings().setValue(kCompilerPathSetting, chosen);
+    if (!environment.isEmpty()) qputenv(kCompilerEnvironment, environment.toUtf8());
+    qputenv("QUORVEL_FAKE_COMPILER", mode.toUtf8());
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "/usr/bin:/bin");  // the script's shell, and no amxxpc
+    AppWindow& window = *window_;
+    AddEvent(window, "Client Command", {"hello"});
+    const std::string key = window.form()->project().tree.roots().front()->key;
+    qputenv("QUORVEL_FAKE_LINE",
+            QByteArray::number(window.source_pane()->map().LinesOf(key).back().first));
+    window.SetCompileTimeout(500);
+    QSignalSpy finished(&window, &AppWindow::compileFinished);
+    window.Compile();
+    const bool ended = finished.count() > 0 || finished.wait(kCompileWaitMs);
+    qputenv("PATH", path);
+    QVERIFY2(ended, "the compile did not end in time");
+    const QString summary = finished.front().front().toString();
+    QVERIFY2(summary.contains(said), qPrintable(summary));
+    QCOMPARE(window.statusBar()->currentMessage(), summary);
+    QVERIFY(!window.compiling());
+    QVERIFY(Child<QAction>(window, "Compile")->isEnabled());
+    QVERIFY(!ProblemRows(window).isEmpty());
+    if (mode == "error" && !chosen.contains("nonexistent")) {
+      QCOMPARE(ProblemRows(window).back().first, QString::fromStdString(key));
+    }
+    // The window goes on: the next change shows, and the old messages go.
+    QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "Still here");
+    QVERIFY(window.source_pane()->source().find("Still here") != std::string::npos);
+    QVERIFY(ProblemRows(window).isEmpty());
+  }
+
+ private:
+  std::unique_ptr<TempFolder> settings_folder_;
+  std::unique_ptr<ModalWatchdog> watchdog_;
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<AppWindow> window_;
+};
+
+}  // namespace quorvel
+
+QTEST_MAIN(quorvel::AppWindowTest)
+#include "app_window_test.moc"
