@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "model/picture_list.h"
 #include "catalog/command_palette.h"
 #include "catalog/picture_loader.h"
+#include "model/picture_list.h"
 
 namespace quorvel {
 
@@ -22,7 +22,7 @@ struct PluginLoadState {
 // window; it serves plug-in authors on the error stream, and tests.
 struct PluginProblem {
   std::filesystem::path folder;
-  std::string file;  // "precache_program.txt", "info.txt" or "commands.txt"
+  std::string file;       // "precache_program.txt", "info.txt" or "commands.txt"
   std::int64_t line = 0;  // 1-based line number, 0 when the file could not be opened
   std::string reason;
 };
@@ -44,16 +44,16 @@ struct PluginFolderList {
 // ties broken by bytes. Empty when the folder is missing or unreadable.
 PluginFolderList ListPluginFolders(const std::filesystem::path& plugins_dir);
 
-// Appends every folder's pictures to both lists, from position 57 on. Returns what ended a
-// folder early, in the order met; the folders after it still load.
-std::vector<PluginProblem> PluginPicturePass(const std::vector<std::filesystem::path>& folders,
-                                             PictureList& image_list1, PictureList& image_list2,
-                                             PictureLoader& loader);
+// Appends every folder's pictures to the list, from position 57 on. Returns what ended a folder
+// early, in the order met; the folders after it still load.
+[[nodiscard]] std::vector<PluginProblem> PluginPicturePass(
+    const std::vector<std::filesystem::path>& folders, PictureList& pictures,
+    PictureLoader& loader);
 
 // Adds every folder's group, sub-group and command nodes to the palette. Returns what ended a
 // folder (or the rest of its commands.txt) early, in the order met.
-std::vector<PluginProblem> PluginCataloguePass(const std::vector<std::filesystem::path>& folders,
-                                               const PictureList& image_list1,
-                                               CommandPalette& palette, PluginLoadState& state);
+[[nodiscard]] std::vector<PluginProblem> PluginCataloguePass(
+    const std::vector<std::filesystem::path>& folders, const PictureList& pictures,
+    CommandPalette& palette, PluginLoadState& state);
 
 }  // namespace quorvel

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "app/printable_text.h"
 #include "codegen/pawn_lexer.h"
 #include "records/entry_record.h"
 #include "records/line_escapes.h"
+#include "records/printable_text.h"
 
 namespace quorvel {
 namespace {
@@ -111,8 +111,7 @@ std::optional<std::string> TextFault(std::string_view text) {
       return "ends in ^, which takes the character after it as an escape: write ^^ for a ^";
     }
     if (!IsEscapeStart(text[i + 1])) {
-      return "holds " + Quoted(text.substr(i, 2)) +
-             ", which is no Pawn escape: write ^^ for a ^";
+      return "holds " + Quoted(text.substr(i, 2)) + ", which is no Pawn escape: write ^^ for a ^";
     }
     ++i;
   }
@@ -130,12 +129,12 @@ void CheckTextAnswers(const TreeNode& node, const Written& written,
              t.span.offset < answer.offset && answer.offset < t.span.offset + t.span.size;
     });
     if (!in_text) continue;
-    const std::string_view typed = std::string_view(written.text).substr(answer.offset, answer.size);
+    const std::string_view typed =
+        std::string_view(written.text).substr(answer.offset, answer.size);
     if (const auto fault = TextFault(typed)) {
-      problems.push_back({node.key,
-                          Subject(node) + " has the answer " + Quoted(typed) + ", which " + *fault +
-                              ".",
-                          CheckSeverity::kError});
+      problems.push_back(
+          {node.key, Subject(node) + " has the answer " + Quoted(typed) + ", which " + *fault + ".",
+           CheckSeverity::kError});
       return;
     }
   }
@@ -146,10 +145,10 @@ void CheckPluginTexts(const PluginInfo& info, std::vector<SourceProblem>& proble
       {"name", &info.name}, {"version", &info.version}, {"author", &info.author}};
   for (const auto& [what, text] : texts) {
     if (const auto fault = TextFault(*text)) {
-      problems.push_back({{},
-                          "The plugin's " + std::string(what) + " " + Quoted(*text) + " " +
-                              *fault + ".",
-                          CheckSeverity::kError});
+      problems.push_back(
+          {{},
+           "The plugin's " + std::string(what) + " " + Quoted(*text) + " " + *fault + ".",
+           CheckSeverity::kError});
     }
   }
   if (info.description.find_first_of("\r\n") != std::string::npos) {
@@ -436,8 +435,8 @@ std::vector<SourceProblem> CheckPlugin(const PluginInfo& info, const IncludeList
   return problems;
 }
 
-std::vector<SourceProblem> CheckPlugin(const PluginProject& project) {
-  return CheckPlugin(project.info, project.includes, project.tree);
+std::vector<SourceProblem> CheckPlugin(const Document& document) {
+  return CheckPlugin(document.info, document.includes, document.tree);
 }
 
 }  // namespace quorvel

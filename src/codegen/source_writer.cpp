@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/printable_text.h"
 #include "records/cp1252.h"
 #include "records/entry_record.h"
 #include "records/line_escapes.h"
+#include "records/printable_text.h"
 
 namespace quorvel {
 namespace {
@@ -124,11 +124,11 @@ std::filesystem::path SourcePath(const std::filesystem::path& program_folder,
   return program_folder / (file_name + ".sma");
 }
 
-SaveResult SaveSource(const PluginProject& project, const std::filesystem::path& program_folder,
+SaveResult SaveSource(const Document& document, const std::filesystem::path& program_folder,
                       WriteOptions options) {
   SaveResult result;
-  result.path = SourcePath(program_folder, project.info.file_name);
-  if (IsRefusedName(project.info.file_name)) {
+  result.path = SourcePath(program_folder, document.info.file_name);
+  if (IsRefusedName(document.info.file_name)) {
     result.status = SaveStatus::kRefusedName;
     result.detail =
         "A file name cannot hold \"/\", \"\\\" or control characters such as a line break: "
@@ -136,7 +136,7 @@ SaveResult SaveSource(const PluginProject& project, const std::filesystem::path&
     return result;
   }
   StringSink source;
-  WriteSource(project.info, project.includes, project.tree, source);
+  WriteSource(document.info, document.includes, document.tree, source);
   const EncodeResult encoded = EncodeCp1252(source.text());
   if (encoded.error) {
     result.status = SaveStatus::kUnencodable;

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/plugin_project.h"
 #include "codegen/atomic_write.h"
 #include "codegen/line_sink.h"
+#include "model/document.h"
 
 namespace quorvel {
 
@@ -14,17 +14,17 @@ namespace quorvel {
 void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
                  LineSink& sink);
 
-enum class SaveStatus {
-  kSaved,
-  kRefusedName,  // the file name holds "/", "\" or a control character: the file always goes
-                 // into the program folder, under the name as typed
-  kUnencodable,  // a character has no Windows-1252 byte; nothing was written
-  kReadOnly,     // the file is there and read-only, and was left as it was: ask the user, then
-                 // save again with replace_read_only
-  kWriteFailed,  // the system refused; an existing file was left as it was
+enum class [[nodiscard]] SaveStatus{
+    kSaved,
+    kRefusedName,  // the file name holds "/", "\" or a control character: the file always goes
+                   // into the program folder, under the name as typed
+    kUnencodable,  // a character has no Windows-1252 byte; nothing was written
+    kReadOnly,     // the file is there and read-only, and was left as it was: ask the user, then
+                   // save again with replace_read_only
+    kWriteFailed,  // the system refused; an existing file was left as it was
 };
 
-struct SaveResult {
+struct [[nodiscard]] SaveResult {
   SaveStatus status = SaveStatus::kSaved;
   std::filesystem::path path;  // the file meant
   std::string detail;          // the reason, in plain words, for every status but kSaved
@@ -37,7 +37,7 @@ std::filesystem::path SourcePath(const std::filesystem::path& program_folder,
 // Writes the source file into the program folder, replacing an existing one atomically (see
 // WriteFileAtomically: a link is written through, permissions are kept, a read-only file is
 // replaced only when `options` allow it).
-SaveResult SaveSource(const PluginProject& project, const std::filesystem::path& program_folder,
+SaveResult SaveSource(const Document& document, const std::filesystem::path& program_folder,
                       WriteOptions options = {});
 
 }  // namespace quorvel

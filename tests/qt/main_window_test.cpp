@@ -251,11 +251,8 @@ class MainWindowTest : public QObject {
   }
 
   void StartsWithTheStartUpState() {
-    const PluginProject& project = window_->project();
-    QCOMPARE(project.image_list1.size(), std::size_t{56});
-    QCOMPARE(project.image_list2.size(), std::size_t{56});
-    QCOMPARE(project.help_file, folder_->path() / "Quorvel.hlp");
-    QCOMPARE(project.use_counters.size(), project.commands.size());
+    QCOMPARE(window_->catalogue().pictures().size(), std::size_t{56});
+    QVERIFY(window_->document().use_counters.untouched());
     auto* includes = Child<QListWidget>(*window_, "List3");
     QCOMPARE(includes->count(), 1);
     QCOMPARE(includes->item(0)->text(), QString("amxmodx"));
@@ -413,7 +410,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(driver.shown().size(), 1);
     QCOMPARE(driver.shown()[0].text, QString("[TEXT] Map name:"));
     QCOMPARE(TreeCaptions(*window_), QStringList({"Suicide", "  Change Map", "Player Join"}));
-    QCOMPARE(window_->project().tree.Find("server-changemap0")->record,
+    QCOMPARE(window_->document().tree.Find("server-changemap0")->record,
              "2•1•server_cmd(\"changelevel ^\"de_dust2^\"\")•Map name:•amxmodx");
   }
 
@@ -436,7 +433,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(driver.shown().size(), 1);
     QCOMPARE(driver.shown()[0].text, QString("[TEXT] Map name:"));
     QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "  Change Map"}));
-    QCOMPARE(window_->project().tree.Find("server-changemap0")->record,
+    QCOMPARE(window_->document().tree.Find("server-changemap0")->record,
              "2•1•server_cmd(\"changelevel ^\"de_dust2^\"\")•Map name:•amxmodx");
     // Once the prompt is answered, the buttons act again.
     Click(*window_, "Command1");
@@ -482,7 +479,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(driver.shown().size(), 1);
     }
     const std::string typed(40000, 'a');
-    QCOMPARE(window_->project().tree.Find("clientcommand")->record,
+    QCOMPARE(window_->document().tree.Find("clientcommand")->record,
              "1•3•register_clcmd(\"" + typed + "\",\"command_" + typed + "\")•command_" + typed +
                  "(id)•Command:");
 
@@ -495,7 +492,7 @@ class MainWindowTest : public QObject {
     QGuiApplication::clipboard()->setText(name);
     QTest::keyClick(name_edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(name_edit->text().size(), name.size());
-    QCOMPARE(window_->project().info.name, name.toStdString());
+    QCOMPARE(window_->document().info.name, name.toStdString());
     for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5"}) {
       QVERIFY2(Child<QLineEdit>(*window_, box)->maxLength() > 1'000'000, box);
     }
@@ -527,7 +524,7 @@ class MainWindowTest : public QObject {
     ClickTreeNode(*window_, {1});
     Click(*window_, "Command7");  // "U": the event moves with its commands
     QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "Player Spawn", "  Respawn"}));
-    QCOMPARE(window_->project().tree.selected()->key, "playerjoin");
+    QCOMPARE(window_->SelectedNode()->key, "playerjoin");
     Click(*window_, "Command7");  // already first: nothing
     Click(*window_, "Command8");
     QCOMPARE(TreeCaptions(*window_), QStringList({"Player Spawn", "  Respawn", "Player Join"}));
@@ -544,7 +541,7 @@ class MainWindowTest : public QObject {
     ClickTreeNode(*window_, {0});
     QTest::keyClick(tree, Qt::Key_Delete);
     QCOMPARE(TreeCaptions(*window_), QStringList());
-    QVERIFY(window_->project().tree.selected() == nullptr);
+    QVERIFY(window_->SelectedNode() == nullptr);
     Click(*window_, "Command5");  // nothing selected: nothing happens
   }
 
@@ -571,13 +568,13 @@ class MainWindowTest : public QObject {
     Click(*window_, "Command7");
     QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "  Give Item", "  Respawn"}));
     QCOMPARE(selected_caption(), QString("Give Item"));
-    QCOMPARE(window_->project().tree.selected()->key, "player-giveitem0");
+    QCOMPARE(window_->SelectedNode()->key, "player-giveitem0");
     Click(*window_, "Command8");
     QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "  Respawn", "  Give Item"}));
     QCOMPARE(selected_caption(), QString("Give Item"));
-    QCOMPARE(window_->project().tree.selected()->key, "player-giveitem0");
+    QCOMPARE(window_->SelectedNode()->key, "player-giveitem0");
     ClickTreeNode(*window_, {0, 0});
-    QCOMPARE(window_->project().tree.selected()->key, "player-respawn0");
+    QCOMPARE(window_->SelectedNode()->key, "player-respawn0");
   }
 
   void HiddenRecordButtonShowsTheSelectedRecord() {
@@ -613,7 +610,7 @@ class MainWindowTest : public QObject {
             commands->topLevelItem(0)->icon(0).pixmap(32).toImage());
     QTreeWidgetItem* players = commands->topLevelItem(0);
     QCOMPARE(players->child(players->childCount() - 1)->text(0), QString("Ring a bell"));
-    QCOMPARE(window.project().use_counters.size(), std::size_t{44});
+    QCOMPARE(window.catalogue().commands().size(), std::size_t{44});
 
     ClickEvent(window, "Player Spawn");
     Click(window, "Command1");

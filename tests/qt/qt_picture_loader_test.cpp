@@ -149,7 +149,7 @@ class QtPictureLoaderTest : public QObject {
                                             "program can read")
                                         .arg((folder / "precache_program.txt").c_str())));
     MainWindow window(program.path());
-    QCOMPARE(window.project().image_list1.size(), std::size_t{kBuiltInPictures + 1});
+    QCOMPARE(window.catalogue().pictures().size(), std::size_t{kBuiltInPictures + 1});
     auto* palette = window.findChild<QTreeWidget*>("TreeView2");
     const QList<QTreeWidgetItem*> next =
         palette->findItems("Next Commands [Plugin]", Qt::MatchExactly);
@@ -180,7 +180,7 @@ class QtPictureLoaderTest : public QObject {
     }
     QTest::failOnWarning(QRegularExpression("."));
     MainWindow window(program.path());
-    QCOMPARE(window.project().image_list1.size(), std::size_t{kBuiltInPictures + 120});
+    QCOMPARE(window.catalogue().pictures().size(), std::size_t{kBuiltInPictures + 120});
     QCOMPARE(window.findChild<QTreeWidget*>("TreeView2")
                  ->findItems("Many Commands [Plugin]", Qt::MatchExactly)
                  .size(),

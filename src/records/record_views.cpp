@@ -1,0 +1,50 @@
+#include "records/record_views.h"
+
+namespace quorvel {
+
+std::optional<EventView> EventView::Of(const Fields& fields) {
+  if (FieldAt(fields, record_field::kKind) != kEventKind) return std::nullopt;
+  return EventView(fields);
+}
+
+std::optional<EventSubkind> EventView::subkind() const {
+  const std::optional<std::string_view> subkind = FieldAt(*fields_, record_field::kSubkind);
+  if (subkind == "1") return EventSubkind::kFixedRegistration;
+  if (subkind == "2") return EventSubkind::kCalledByName;
+  if (subkind == "3") return EventSubkind::kAskedRegistration;
+  return std::nullopt;
+}
+
+std::optional<std::string_view> EventView::registration() const {
+  const std::optional<EventSubkind> kind = subkind();
+  if (kind != EventSubkind::kFixedRegistration && kind != EventSubkind::kAskedRegistration) {
+    return std::nullopt;
+  }
+  return FieldAt(*fields_, record_field::kCode);
+}
+
+std::optional<std::string_view> EventView::handler_head() const {
+  const std::optional<EventSubkind> kind = subkind();
+  if (!kind) return std::nullopt;
+  if (*kind == EventSubkind::kCalledByName) return FieldAt(*fields_, record_field::kCode);
+  return FieldAt(*fields_, record_field::kRegisteredHandlerHead);
+}
+
+std::optional<CommandView> CommandView::Of(const Fields& fields) {
+  if (FieldAt(fields, record_field::kKind) != kCommandKind) return std::nullopt;
+  return CommandView(fields);
+}
+
+std::optional<std::string_view> CommandView::statement() const {
+  if (FieldAt(*fields_, record_field::kSubkind) != "1") return std::nullopt;
+  return code();
+}
+
+std::optional<TextSpan> StatementSpan(std::string_view record) {
+  const Fields fields = SplitRecord(record);
+  const std::optional<CommandView> command = CommandView::Of(fields);
+  if (!command || !command->statement()) return std::nullopt;
+  return FieldSpan(record, record_field::kCode);
+}
+
+}  // namespace quorvel
