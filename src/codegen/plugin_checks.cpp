@@ -9,6 +9,7 @@
 #include "records/entry_record.h"
 #include "records/line_escapes.h"
 #include "records/printable_text.h"
+#include "records/record_views.h"
 
 namespace quorvel {
 namespace {
@@ -30,9 +31,10 @@ std::string Subject(const TreeNode& node) {
   return "The command " + Quoted(node.caption) + " under " + Quoted(RootOf(node).caption);
 }
 
-// A command whose statement SaveSource writes: kind "2", subkind "1", with a field 2.
+// A command whose statement SaveSource writes.
 bool WritesStatement(const Fields& fields) {
-  return FieldAt(fields, 0) == "2" && FieldAt(fields, 1) == "1" && FieldAt(fields, 2);
+  const std::optional<CommandView> command = CommandView::Of(fields);
+  return command && command->statement().has_value();
 }
 
 // A field of a node's record as Save writes it, and where the user's answers stand in it.
@@ -260,11 +262,12 @@ struct EventFields {
 };
 
 std::optional<EventFields> EventFieldsOf(const Fields& fields) {
-  if (FieldAt(fields, 0) != "1") return std::nullopt;
-  const auto subkind = FieldAt(fields, 1);
-  if (subkind == "2" && FieldAt(fields, 2)) return EventFields{2, std::nullopt};
-  if ((subkind == "1" || subkind == "3") && FieldAt(fields, 3)) return EventFields{3, 2};
-  return std::nullopt;
+  const std::optional<EventView> event = EventView::Of(fields);
+  if (!event || !event->handler_head()) return std::nullopt;
+  if (event->subkind() == EventSubkind::kCalledByName) {
+    return EventFields{record_field::kCode, std::nullopt};
+  }
+  return EventFields{record_field::kRegisteredHandlerHead, record_field::kCode};
 }
 
 // The function names seen so far, as the compiler reads them (the first kSymbolLength
@@ -345,13 +348,13 @@ void CheckCommand(const Function& function, const TreeNode& command,
     problems.push_back({command.key,
                         Subject(command) +
                             " has no code: the answers left its statement empty, so its text " +
-                            Quoted(fields[2]) +
+                            Quoted(fields[record_field::kCode]) +
                             " is written as code. Delete the command, or add it again with "
                             "an answer.",
                         CheckSeverity::kError});
     return;
   }
-  const auto statement = WrittenField(command, 2, true);
+  const auto statement = WrittenField(command, record_field::kCode, true);
   CheckTextAnswers(command, *statement, problems);
   CheckEventParameters(command, *statement, function, problems);
   if (TrimEnd(function.name) != kPrecacheFunction && Precaches(*statement)) {

@@ -7,29 +7,31 @@
 #include "records/entry_record.h"
 #include "records/line_escapes.h"
 #include "records/printable_text.h"
+#include "records/record_views.h"
 
 namespace quorvel {
 namespace {
 
 constexpr std::string_view kTab = "\t";
 
-bool IsEvent(std::string_view record) { return RecordField(record, 0) == "1"; }
-
-// The registration statement of a registering event (subkinds "1" and "3"), or none.
-std::optional<std::string_view> Registration(std::string_view record) {
-  if (!IsEvent(record)) return std::nullopt;
-  const auto subkind = RecordField(record, 1);
-  if (subkind != "1" && subkind != "3") return std::nullopt;
-  return RecordField(record, 2);
+// The registration statement of a registering event, or none.
+std::optional<std::string> Registration(std::string_view record) {
+  const Fields fields = SplitRecord(record);
+  const std::optional<EventView> event = EventView::Of(fields);
+  if (!event) return std::nullopt;
+  const std::optional<std::string_view> registration = event->registration();
+  if (!registration) return std::nullopt;
+  return std::string(*registration);
 }
 
-// The handler head of an event of subkind "1", "2" or "3", or none.
-std::optional<std::string_view> HandlerHead(std::string_view record) {
-  if (!IsEvent(record)) return std::nullopt;
-  const auto subkind = RecordField(record, 1);
-  if (subkind == "2") return RecordField(record, 2);
-  if (subkind == "1" || subkind == "3") return RecordField(record, 3);
-  return std::nullopt;
+// The head of the function that handles an event, or none.
+std::optional<std::string> HandlerHead(std::string_view record) {
+  const Fields fields = SplitRecord(record);
+  const std::optional<EventView> event = EventView::Of(fields);
+  if (!event) return std::nullopt;
+  const std::optional<std::string_view> head = event->handler_head();
+  if (!head) return std::nullopt;
+  return std::string(*head);
 }
 
 // The answers typed into `span` of a node's record, counted from the start of the span.
@@ -43,11 +45,10 @@ std::vector<TextSpan> AnswersIn(const TreeNode& node, TextSpan span) {
   return inside;
 }
 
-// The statement of a command (kind "2", subkind "1") with the escapes of its own text
-// expanded, or none. The answers typed into it are written exactly as typed.
+// The statement of a command with the escapes of its own text expanded, or none. The answers
+// typed into it are written exactly as typed.
 std::optional<std::string> Statement(const TreeNode& node) {
-  if (RecordField(node.record, 0) != "2" || RecordField(node.record, 1) != "1") return std::nullopt;
-  const auto code = FieldSpan(node.record, 2);
+  const std::optional<TextSpan> code = StatementSpan(node.record);
   if (!code) return std::nullopt;
   return ExpandLineEscapes(std::string_view(node.record).substr(code->offset, code->size),
                            AnswersIn(node, *code));

@@ -40,10 +40,12 @@ std::optional<std::string_view> CommandView::statement() const {
   return code();
 }
 
+// Read field by field, without splitting: Save asks this of every command.
 std::optional<TextSpan> StatementSpan(std::string_view record) {
-  const Fields fields = SplitRecord(record);
-  const std::optional<CommandView> command = CommandView::Of(fields);
-  if (!command || !command->statement()) return std::nullopt;
+  if (RecordField(record, record_field::kKind) != kCommandKind ||
+      RecordField(record, record_field::kSubkind) != "1") {
+    return std::nullopt;
+  }
   return FieldSpan(record, record_field::kCode);
 }
 

@@ -58,8 +58,10 @@ class CommandView {
 
   // The code template, field 2, whatever the subkind.
   std::optional<std::string_view> code() const { return FieldAt(*fields_, record_field::kCode); }
-  // The statement written into its event's function: the code of subkind "1". Other subkinds
-  // write nothing.
+  // Whether the command writes a statement into its event's function: subkind "1" does, the
+  // others write nothing.
+  bool writes_statement() const { return FieldAt(*fields_, record_field::kSubkind) == "1"; }
+  // The statement written into its event's function: the code of subkind "1".
   std::optional<std::string_view> statement() const;
   // The last field: what adding the command puts into the include list. Only a record of
   // kFewestCommandFields or more has a field of its own for it; in a shorter one it is another
