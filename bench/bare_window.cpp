@@ -98,7 +98,7 @@ BareWindow::BareWindow() {
 
   Place(new QPushButton("Add Event", this), Twips(120, 6480, 1455, 375));
   Place(new QPushButton("Add Command", this), Twips(4320, 6480, 1455, 375));
-  Place(new QLabel("Quorvel - Version 1.2", this), Twips(120, 6960, 2895, 255));
+  Place(new QLabel("Quorvel - Version " QUORVEL_VERSION, this), Twips(120, 6960, 2895, 255));
   auto* info = Place(new QGroupBox("Plugin Info", this), Twips(3120, 6960, 5535, 1095));
   Place(new QLabel("Name:", info), Twips(120, 240, 735, 255));
   Place(new QLineEdit(info), Twips(720, 240, 2415, 285));

@@ -307,7 +307,7 @@ TEST_F(GeneratedPlugins, ListsDirectoriesByNameIgnoringAsciiCase) {
 TEST_F(GeneratedPlugins, NoPluginsFolderGivesNoFolders) {
   const PluginFolderList missing = ListPluginFolders(root() / "missing");
   EXPECT_THAT(missing.folders, IsEmpty());
-  EXPECT_EQ(missing.error, "") << "a program folder without plug-ins is no fault";
+  EXPECT_EQ(missing.error, std::nullopt) << "a program folder without plug-ins is no fault";
   WriteBytes("../plain-file", "x");
   EXPECT_THAT(ListPluginFolders(root() / "plain-file").folders, IsEmpty());
 }

@@ -12,8 +12,7 @@ Catalogue LoadCatalogue(const ProgramPlaces& places, PictureLoader& loader) {
   loading.places = PluginPlaces(places);
   for (const std::filesystem::path& place : loading.places) {
     PluginFolderList listed = ListPluginFolders(place);
-    if (!listed.error.empty())
-      loading.unreadable_places.emplace_back(place, std::move(listed.error));
+    if (listed.error) loading.unreadable_places.emplace_back(place, std::move(*listed.error));
     loading.folders.insert(loading.folders.end(), listed.folders.begin(), listed.folders.end());
   }
   loading.problems = PluginPicturePass(loading.folders, pictures, loader);

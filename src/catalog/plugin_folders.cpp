@@ -51,8 +51,11 @@ bool FolderNameLess(const fs::path& a, const fs::path& b) {
 
 // --- Reading one file of a folder ---
 
-// Handles one line before "*END*"; returns why the file must stop there, or empty text.
-using LineHandler = std::function<std::string(std::string_view line)>;
+// Why a line stops its file there, in plain words; none when the line is taken.
+using Refusal = std::optional<std::string>;
+
+// Handles one line before "*END*"; gives why the file must stop there, or none.
+using LineHandler = std::function<Refusal(std::string_view line)>;
 
 // Reads `file_name` of `folder` up to its line "*END*". Returns false, with the problem appended,
 // when the file cannot be opened, ends without that line or a handler refuses a line.
@@ -73,15 +76,15 @@ bool ReadPluginFile(const fs::path& folder, std::string_view file_name,
     if (read != detail::LineRead::kLine) return fail(file.line_number(), file.ReadError(read));
     // Both kinds of file give "*END*" no other meaning, so it can stop the file before handling.
     if (line == kEndLine) return true;
-    std::string reason = handle(line);
-    if (!reason.empty()) return fail(file.line_number(), std::move(reason));
+    Refusal refusal = handle(line);
+    if (refusal) return fail(file.line_number(), std::move(*refusal));
   }
 }
 
 // --- The picture pass ---
 
-std::string AddPicture(const fs::path& folder, std::string_view line, PictureList& pictures,
-                       PictureLoader& loader) {
+Refusal AddPicture(const fs::path& folder, std::string_view line, PictureList& pictures,
+                   PictureLoader& loader) {
   if (line.starts_with("//")) {
     return "precache_program.txt has no comments: every line before \"*END*\" names a picture";
   }
@@ -128,7 +131,7 @@ class CatalogueLoader {
   CatalogueLoader(const PictureList& pictures, CommandPalette& palette, PluginLoadState& state)
       : pictures_(pictures), palette_(palette), state_(state) {}
 
-  std::string InfoLine(std::string_view line) {
+  Refusal InfoLine(std::string_view line) {
     const Fields fields = SplitRecord(line);
     if (fields.empty()) return std::string(kBlankLine);
     if (IsComment(fields)) return {};
@@ -147,7 +150,7 @@ class CatalogueLoader {
     return {};
   }
 
-  std::string CommandsLine(std::string_view line) {
+  Refusal CommandsLine(std::string_view line) {
     const Fields fields = SplitRecord(line);
     if (fields.empty()) return std::string(kBlankLine);
     if (IsComment(fields)) return {};
@@ -175,9 +178,9 @@ class CatalogueLoader {
     std::string_view unknown_parent = {};  // empty: the generic words, naming the key
   };
 
-  // Why the node keyed `parent_key` cannot take a child, or empty text. Only groups hold nodes:
+  // Why the node keyed `parent_key` cannot take a child, or none. Only groups hold nodes:
   // a command under a command would let one file nest the palette as deep as it has lines.
-  std::string ParentRefusal(std::string_view parent_key, const FailureWords& words) const {
+  Refusal ParentRefusal(std::string_view parent_key, const FailureWords& words) const {
     const std::optional<int> parent = palette_.Find(parent_key);
     if (!parent) {
       if (!words.unknown_parent.empty()) return std::string(words.unknown_parent);
@@ -195,16 +198,16 @@ class CatalogueLoader {
     return {};
   }
 
-  // Adds the node that the load state names when its picture is found; returns why the add
-  // failed, or empty text.
-  std::string AddNodes(std::optional<std::string_view> parent, const std::string& caption,
-                       std::string_view picture_value, const std::string& record,
-                       const FailureWords& words) {
+  // Adds the node that the load state names when its picture is found; gives why the add
+  // failed, or none.
+  Refusal AddNodes(std::optional<std::string_view> parent, const std::string& caption,
+                   std::string_view picture_value, const std::string& record,
+                   const FailureWords& words) {
     const PictureChoice choice = ChoosePicture(picture_value);
     if (!choice.found) return {};
     if (parent) {
-      std::string refusal = ParentRefusal(*parent, words);
-      if (!refusal.empty()) return refusal;
+      Refusal refusal = ParentRefusal(*parent, words);
+      if (refusal) return refusal;
     }
     if (state_.key.empty()) return std::string(words.empty_key);
     if (palette_.Find(state_.key)) {
@@ -218,14 +221,14 @@ class CatalogueLoader {
     return {};
   }
 
-  std::string AddGroup(std::string_view picture_value) {
+  Refusal AddGroup(std::string_view picture_value) {
     return AddNodes(std::nullopt, state_.caption + std::string(kGroupCaptionTail), picture_value,
                     {},
                     {.empty_key = "the plug-in group's key is empty: put a line "
                                   "\"shortname\u2022key\" before the line \"image\""});
   }
 
-  std::string AddSubGroup(const Fields& fields) {
+  Refusal AddSubGroup(const Fields& fields) {
     // The state takes each value the line has, up to the first one it lacks.
     if (fields.size() > 1) state_.caption = fields[1];
     if (fields.size() > 2) state_.key = fields[2];
@@ -238,7 +241,7 @@ class CatalogueLoader {
                                        "info.txt added none"});
   }
 
-  std::string AddCommand(const Fields& fields) {
+  Refusal AddCommand(const Fields& fields) {
     if (fields.size() > 2) state_.caption = fields[2];
     if (fields.size() > 3) state_.key = fields[3];
     if (fields.size() < 5) {

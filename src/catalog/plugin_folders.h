@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,9 @@ std::string DescribePluginProblem(const PluginProblem& problem);
 struct PluginFolderList {
   std::vector<std::filesystem::path> folders;
   // Why a "plugins" that is there could not be listed (a file, a named pipe, a loop of links, no
-  // permission), in the system's words. Empty when it was listed, and when it is missing: a
+  // permission), in the system's words. None when it was listed, and when it is missing: a
   // program folder without plug-ins is no fault.
-  std::string error;
+  std::optional<std::string> error;
 };
 
 // The immediate subfolders of `plugins_dir` as full paths, ordered by name ignoring ASCII case,
