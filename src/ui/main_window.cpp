@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,30 +14,27 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QWhatsThis>
-#include <span>
 #include <utility>
 #include <vector>
 
 #include "app/project_snapshot.h"
 #include "app/save_folder.h"
 #include "app/start_up.h"
-#include "catalog/record_summary.h"
 #include "codegen/plugin_checks.h"
 #include "codegen/source_writer.h"
 #include "editing/add_command.h"
 #include "editing/add_event.h"
 #include "editing/tree_edits.h"
-#include "records/printable_text.h"
 #include "ui/main_window_layout.h"
+#include "ui/palette_views.h"
 #include "ui/plugin_tree_model.h"
+#include "ui/save_messages.h"
 
 // The pictures live in a static library: their resource must be registered by hand.
 static void InitPictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace quorvel {
 namespace {
-
-constexpr int kPositionRole = Qt::UserRole;
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -82,77 +78,6 @@ W* PartAs(const std::array<QWidget*, kPartCount>& parts, Part part) {
   auto* widget = qobject_cast<W*>(parts[IndexOf(part)]);
   Q_ASSERT(widget != nullptr);
   return widget;
-}
-
-QString GroupTip(const PaletteNode& group) {
-  if (group.children.empty()) return "An empty group: it holds nothing to add.";
-  return QString("A group of %1: open it and pick a command.")
-      .arg(group.children.size() == 1 ? QString("one entry")
-                                      : QString("%1 entries").arg(group.children.size()));
-}
-
-// A command palette entry whose tooltip is written when it is first shown: a palette of
-// thousands of plug-in commands starts without describing each of them.
-class PaletteItem : public QTreeWidgetItem {
- public:
-  // The palette is complete before the window fills its view, so `node` stays where it is.
-  explicit PaletteItem(const PaletteNode& node) : node_(node) {}
-
-  QVariant data(int column, int role) const override {
-    // The tooltip is also the accessible description: both are worded when first asked for.
-    if (column != 0 || (role != Qt::ToolTipRole && role != Qt::AccessibleDescriptionRole)) {
-      return QTreeWidgetItem::data(column, role);
-    }
-    return node_.record.empty() ? GroupTip(node_) : Text(DescribeRecord(node_.record));
-  }
-
- private:
-  const PaletteNode& node_;
-};
-
-void ShowFailure(QWidget* parent, const SaveResult& result) {
-  QMessageBox box(QMessageBox::Critical, "Quorvel",
-                  QString("The plugin was not saved to \"%1\".\n\n%2")
-                      .arg(Text(PrintablePath(result.path)), Text(result.detail)),
-                  QMessageBox::Ok, parent);
-  box.setObjectName("SaveError");
-  box.exec();
-}
-
-// The file went into the documents folder: without this the user would look for it beside the
-// program.
-void ShowSavedInDocuments(QWidget* parent, const SaveResult& result,
-                          const std::filesystem::path& program_folder) {
-  QMessageBox box(QMessageBox::Information, "Quorvel",
-                  QString("The plugin was saved to \"%1\".\n\nThe program folder \"%2\" cannot "
-                          "be written into, so the file went into your documents folder.")
-                      .arg(Text(result.path.string()), Text(program_folder.string())),
-                  QMessageBox::Ok, parent);
-  box.setObjectName("SavedInDocuments");
-  box.exec();
-}
-
-// Tells what the checks found in a plugin that was saved all the same.
-void ShowProblems(QWidget* parent, const SaveResult& result,
-                  const std::vector<SourceProblem>& problems) {
-  QString text = QString("The plugin was saved to \"%1\", but its source has problems:\n")
-                     .arg(Text(PrintablePath(result.path)));
-  for (const SourceProblem& problem : problems) text += "\n- " + Text(problem.message);
-  QMessageBox box(QMessageBox::Warning, "Quorvel", text, QMessageBox::Ok, parent);
-  box.setObjectName("SaveWarning");
-  box.exec();
-}
-
-// Asks before a read-only file is replaced; true to replace it.
-bool AskReplaceReadOnly(QWidget* parent, const SaveResult& result) {
-  QMessageBox box(QMessageBox::Question, "Quorvel",
-                  QString("The file \"%1\" is read-only. Replace it all the same? It stays "
-                          "read-only.")
-                      .arg(Text(PrintablePath(result.path))),
-                  QMessageBox::Yes | QMessageBox::No, parent);
-  box.setObjectName("ReplaceReadOnly");
-  box.setDefaultButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace
@@ -280,34 +205,8 @@ void MainWindow::BuildWidgets() {
 }
 
 void MainWindow::FillPalettes() {
-  const std::span<const EventEntry> events = catalogue_.events();
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    const EventEntry& entry = events[i];
-    auto* item = new QListWidgetItem(pictures_->Large(entry.picture), Text(entry.caption));
-    item->setData(kPositionRole, static_cast<int>(i) + 1);
-    const QString tip = Text(DescribeRecord(entry.record));
-    item->setToolTip(tip);
-    item->setData(Qt::AccessibleDescriptionRole, tip);
-    event_palette_view_->addItem(item);
-  }
-  // Built apart from the view and handed to it whole, so that the view hears of it once.
-  const CommandPalette& commands = catalogue_.commands();
-  std::vector<QTreeWidgetItem*> items(commands.size() + 1, nullptr);
-  QList<QTreeWidgetItem*> roots;
-  for (int position = 1; position <= static_cast<int>(commands.size()); ++position) {
-    const PaletteNode& node = commands.at(position);
-    auto* item = new PaletteItem(node);
-    item->setText(0, Text(node.caption));
-    item->setIcon(0, pictures_->Large(node.picture));
-    item->setData(0, kPositionRole, position);
-    if (node.parent) {
-      items[static_cast<std::size_t>(*node.parent)]->addChild(item);
-    } else {
-      roots.append(item);
-    }
-    items[static_cast<std::size_t>(position)] = item;
-  }
-  command_palette_view_->addTopLevelItems(roots);
+  ShowEventPalette(catalogue_.events(), *pictures_, *event_palette_view_);
+  ShowCommandPalette(catalogue_.commands(), *pictures_, *command_palette_view_);
 }
 
 void MainWindow::ConnectHandlers() {
@@ -374,13 +273,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 std::optional<int> MainWindow::SelectedEventPosition() const {
   const QList<QListWidgetItem*> selected = event_palette_view_->selectedItems();
   if (selected.isEmpty()) return std::nullopt;
-  return selected.front()->data(kPositionRole).toInt();
+  return selected.front()->data(kPalettePositionRole).toInt();
 }
 
 std::optional<int> MainWindow::SelectedCommandPosition() const {
   const QList<QTreeWidgetItem*> selected = command_palette_view_->selectedItems();
   if (selected.isEmpty()) return std::nullopt;
-  return selected.front()->data(0, kPositionRole).toInt();
+  return selected.front()->data(0, kPalettePositionRole).toInt();
 }
 
 TreeNode* MainWindow::SelectedTreeNode() const {
