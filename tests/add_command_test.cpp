@@ -146,11 +146,11 @@ TEST_F(AddCommandTest, SelectedCommandStandsForItsEvent) {
   EXPECT_THAT(Keys(*command), ElementsAre("nested"));
 }
 
-TEST_F(AddCommandTest, WithoutPaletteSelectionNothingChanges) {
+TEST_F(AddCommandTest, WithoutAPaletteEntryNothingChanges) {
   for (const std::optional<int> position :
        {std::optional<int>(), std::optional<int>(0), std::optional<int>(8)}) {
     ScriptedPrompt prompt;
-    EXPECT_EQ(Add(position, prompt), AddOutcome::kNoPaletteSelection);
+    EXPECT_EQ(Add(position, prompt), AddOutcome::kNoPaletteEntry);
   }
   EXPECT_TRUE(document_.use_counters.untouched());
   EXPECT_TRUE(spawn_->children.empty());
@@ -167,7 +167,7 @@ TEST_F(AddCommandTest, GroupAddsNothingAndKeepsItsCounter) {
 TEST_F(AddCommandTest, WithoutATargetOnlyTheCounterIsLowered) {
   target_ = nullptr;
   ScriptedPrompt prompt;
-  EXPECT_EQ(Add(kGiveItem, prompt), AddOutcome::kNoTreeSelection);
+  EXPECT_EQ(Add(kGiveItem, prompt), AddOutcome::kNoTarget);
   EXPECT_EQ(Counter(kGiveItem), -1);
   EXPECT_EQ(document_.tree.size(), 2u);
   EXPECT_TRUE(prompt.asked().empty());

@@ -85,11 +85,11 @@ TEST_F(AddEventTest, AppendsFilledRootAfterTheOthersAndGivesIt) {
   EXPECT_EQ(spawn->record, R"(1•1•register_event("ResetHUD","event_spawn","be")•event_spawn(id))");
 }
 
-TEST_F(AddEventTest, NoSelectionChangesNothing) {
+TEST_F(AddEventTest, WithoutAPaletteEntryNothingChanges) {
   for (const std::optional<int> position : {std::optional<int>(), std::optional<int>(0),
                                             std::optional<int>(-1), std::optional<int>(7)}) {
     ScriptedPrompt prompt;
-    EXPECT_EQ(Add(position, prompt), AddOutcome::kNoPaletteSelection);
+    EXPECT_EQ(Add(position, prompt), AddOutcome::kNoPaletteEntry);
     EXPECT_TRUE(prompt.asked().empty());
   }
   EXPECT_TRUE(document_.tree.empty());

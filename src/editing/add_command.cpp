@@ -10,14 +10,14 @@ namespace quorvel {
 AddResult AddCommand(Document& document, const Catalogue& catalogue,
                      std::optional<int> palette_position, const TreeNode* target, Prompt& prompt) {
   const PaletteNode* command = catalogue.CommandAt(palette_position);
-  if (command == nullptr) return {AddOutcome::kNoPaletteSelection};
+  if (command == nullptr) return {AddOutcome::kNoPaletteEntry};
   if (command->record.empty()) return {AddOutcome::kNoRecord};
 
   // Taken before the target is known: a command chosen with no event to go under still uses
   // its number up.
   const UseCounter use = document.use_counters.Take(command->key);
 
-  if (target == nullptr) return {AddOutcome::kNoTreeSelection};
+  if (target == nullptr) return {AddOutcome::kNoTarget};
   // Commands belong to events: a command stands for the event that holds it.
   const AddedNode added = document.tree.AddChild(
       RootOf(*target).key, command->key + std::to_string(use), command->caption, command->picture);

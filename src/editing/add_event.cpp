@@ -10,7 +10,7 @@ namespace quorvel {
 AddResult AddEvent(Document& document, const Catalogue& catalogue,
                    std::optional<int> event_position, Prompt& prompt) {
   const EventEntry* entry = catalogue.EventAt(event_position);
-  if (entry == nullptr) return {AddOutcome::kNoPaletteSelection};
+  if (entry == nullptr) return {AddOutcome::kNoPaletteEntry};
 
   const AddedNode added =
       document.tree.AddRoot(std::string(entry->key), std::string(entry->caption), entry->picture);

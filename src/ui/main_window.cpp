@@ -294,9 +294,9 @@ void MainWindow::AddEventClicked() {
   const QScopedValueRollback<bool> asking(adding_, true);
   const AddResult added = AddEvent(document_, catalogue_, SelectedEventPosition(), prompt_);
   switch (added.outcome) {
-    case AddOutcome::kNoPaletteSelection:
+    case AddOutcome::kNoPaletteEntry:
     case AddOutcome::kNoRecord:
-    case AddOutcome::kNoTreeSelection:
+    case AddOutcome::kNoTarget:
     case AddOutcome::kDuplicateKey:
       return;  // nothing changed
     case AddOutcome::kFillStopped:
@@ -313,9 +313,9 @@ void MainWindow::AddCommandClicked() {
   const AddResult added =
       AddCommand(document_, catalogue_, SelectedCommandPosition(), SelectedTreeNode(), prompt_);
   switch (added.outcome) {
-    case AddOutcome::kNoPaletteSelection:
+    case AddOutcome::kNoPaletteEntry:
     case AddOutcome::kNoRecord:
-    case AddOutcome::kNoTreeSelection:
+    case AddOutcome::kNoTarget:
     case AddOutcome::kDuplicateKey:
       return;  // nothing changed that the window shows
     case AddOutcome::kFillStopped:
