@@ -35,7 +35,8 @@ std::string Bmp(std::uint32_t width, std::uint32_t height, bool whole = true) {
   PutLittle(bmp, pixels, 4);
   PutLittle(bmp, 2835, 4);
   PutLittle(bmp, 2835, 4);
-  PutLittle(bmp, 0, 8);
+  PutLittle(bmp, 0, 4);  // colours in the palette
+  PutLittle(bmp, 0, 4);  // colours that matter
   if (whole) bmp += std::string(pixels, '\0');
   return bmp;
 }
