@@ -31,7 +31,7 @@ build-asan: deps
 
 build-core: deps
 	cmake -S . -B $(CORE_BUILD) -DQUORVEL_GUI=OFF -DQUORVEL_BENCH=OFF
-	cmake --build $(CORE_BUILD) -j $(JOBS) --target quorvel_core
+	cmake --build $(CORE_BUILD) -j $(JOBS) --target quorvel_core_libraries
 
 build-fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \

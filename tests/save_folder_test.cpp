@@ -47,7 +47,7 @@ class SaveSourceWhereItCanTest : public ::testing::Test {
   TempFolder root_;
   ProgramPlaces places_{.program_folder = root_.path() / "usr" / "bin",
                         .documents_folder = root_.path() / "home" / "Documents"};
-  PluginProject project_;
+  Document project_;
 };
 
 TEST_F(SaveSourceWhereItCanTest, WritesIntoTheProgramFolderWhenItCan) {

@@ -15,9 +15,9 @@
 #include <set>
 #include <utility>
 
-#include "app/printable_text.h"
 #include "model/picture_list.h"
 #include "records/entry_record.h"
+#include "records/printable_text.h"
 
 namespace quorvel {
 namespace {
@@ -361,8 +361,8 @@ class ProjectReader {
 
   void ReadCounters(const Json& counters) {
     for (const auto& [key, value] : counters.items()) {
-      project_.use_counters[key] =
-          WholeAt(value, -kCounterBound, kCounterBound, Below("/use_counters", key));
+      project_.use_counters.Set(
+          key, WholeAt(value, -kCounterBound, kCounterBound, Below("/use_counters", key)));
     }
   }
 
@@ -395,10 +395,11 @@ class ProjectReader {
     const std::optional<int> picture = ReadPicture(value, place);
 
     PluginTree& tree = *project_.tree;
-    TreeNode* node = parent == nullptr
-                         ? tree.AddRoot(key, std::move(caption), picture)
-                         : tree.AddChild(parent->key, key, std::move(caption), picture);
-    if (node == nullptr) Refuse("the key " + Quoted(key) + " stands twice in the tree", place);
+    const AddedNode added = parent == nullptr
+                                ? tree.AddRoot(key, std::move(caption), picture)
+                                : tree.AddChild(parent->key, key, std::move(caption), picture);
+    if (!added) Refuse("the key " + Quoted(key) + " stands twice in the tree", place);
+    TreeNode* node = &added->get();
     tree.SetRecord(*node, std::move(record), std::move(answers));
     node->statement_emptied = FlagMember(value, "statement_emptied", place);
     node->module_empty = FlagMember(value, "module_empty", place);
@@ -479,8 +480,7 @@ class ProjectReader {
   void LowerCounterBelow(std::string_view key, const std::string& palette_key) {
     const auto used = CounterInKey(key, palette_key);
     if (!used || *used <= -kCounterBound) return;
-    auto [it, added] = project_.use_counters.try_emplace(palette_key, 0);
-    it->second = std::min(it->second, *used - 1);
+    project_.use_counters.LowerTo(palette_key, *used - 1);
   }
 
   static void NoteOnce(std::vector<std::string>& keys, std::set<std::string>& noted,

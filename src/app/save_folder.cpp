@@ -11,7 +11,7 @@ SaveFolder ChooseSaveFolder(const ProgramPlaces& places, bool program_folder_wri
   return {places.documents_folder, true};
 }
 
-PlacedSave SaveSourceWhereItCan(const PluginProject& project, const ProgramPlaces& places,
+PlacedSave SaveSourceWhereItCan(const Document& document, const ProgramPlaces& places,
                                 bool program_folder_writable, WriteOptions options) {
   const SaveFolder target = ChooseSaveFolder(places, program_folder_writable);
   if (target.in_documents) {
@@ -20,7 +20,7 @@ PlacedSave SaveSourceWhereItCan(const PluginProject& project, const ProgramPlace
     std::error_code ignored;
     std::filesystem::create_directories(target.folder, ignored);
   }
-  return {SaveSource(project, target.folder, options), target.in_documents};
+  return {SaveSource(document, target.folder, options), target.in_documents};
 }
 
 }  // namespace quorvel

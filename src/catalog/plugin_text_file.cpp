@@ -7,8 +7,8 @@
 #include <cstring>
 #include <system_error>
 
-#include "app/printable_text.h"
 #include "records/cp1252.h"
+#include "records/printable_text.h"
 
 namespace quorvel::detail {
 namespace {
@@ -67,9 +67,9 @@ bool PluginTextFile::Refill() {
 LineRead PluginTextFile::ReadLine(std::string& line) {
   if (!stream_.is_open()) return LineRead::kFailed;
   raw_.clear();
-  bool begun = false;      // some byte of this line, its line end included, was read
-  bool too_long = false;   // the line outgrew the limit: the rest of it is skipped
-  bool ended = false;      // its LF was read
+  bool begun = false;     // some byte of this line, its line end included, was read
+  bool too_long = false;  // the line outgrew the limit: the rest of it is skipped
+  bool ended = false;     // its LF was read
   while (!ended && Refill()) {
     if (bytes_read_ > kMostPluginFileBytes) {
       ++line_number_;

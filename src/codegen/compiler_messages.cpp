@@ -5,8 +5,8 @@
 #include <charconv>
 #include <utility>
 
-#include "app/printable_text.h"
 #include "records/cp1252.h"
+#include "records/printable_text.h"
 
 namespace quorvel {
 namespace {
@@ -124,11 +124,16 @@ std::optional<int> ReadCount(std::string_view line, std::string_view one, std::s
 // Lines the compiler prints around its messages: its banner, the sizes of a written plugin,
 // what it says when it wrote nothing or was called wrongly.
 bool IsCompilerProse(std::string_view line) {
-  constexpr std::array<std::string_view, 10> kPrefixes = {
-      "Copyright (c) ", "Header size:",    "Code size:",
-      "Data size:",     "Stack/heap size:", "Total requirements:",
-      "Could not locate output file", "Usage: ",  "Use -? or --help",
-      "Compilation aborted."};
+  constexpr std::array<std::string_view, 10> kPrefixes = {"Copyright (c) ",
+                                                          "Header size:",
+                                                          "Code size:",
+                                                          "Data size:",
+                                                          "Stack/heap size:",
+                                                          "Total requirements:",
+                                                          "Could not locate output file",
+                                                          "Usage: ",
+                                                          "Use -? or --help",
+                                                          "Compilation aborted."};
   return std::any_of(kPrefixes.begin(), kPrefixes.end(),
                      [&](std::string_view prefix) { return StartsWith(line, prefix); });
 }
@@ -240,7 +245,7 @@ std::vector<SourceProblem> CompilerProblems(const CompilerOutput& output, const 
     problem.message = where + ": " + KindWord(message.kind) + " " + MessageNumber(message.number) +
                       ": " + message.text;
     problem.severity = message.kind == CompilerMessageKind::kWarning ? CheckSeverity::kWarning
-                                                                       : CheckSeverity::kError;
+                                                                     : CheckSeverity::kError;
     problems.push_back(std::move(problem));
   }
   return problems;

@@ -33,10 +33,14 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 AppWindow::AppWindow(std::filesystem::path program_folder, QWidget* parent)
     : AppWindow(ProgramPlaces{.program_folder = std::move(program_folder)}, parent) {}
 
-AppWindow::AppWindow(ProgramPlaces places, QWidget* parent) : QMainWindow(parent) {
+AppWindow::AppWindow(ProgramPlaces places, QWidget* parent)
+    : AppWindow(StartProgram(places), places, parent) {}
+
+AppWindow::AppWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
+    : QMainWindow(parent) {
   setObjectName("AppWindow");
   setWindowTitle("Quorvel");
-  form_ = new MainWindow(std::move(places));
+  form_ = new MainWindow(std::move(start), std::move(places));
   setCentralWidget(form_);  // a child now: its fixed size fixes the middle of the window
   compiler_ = new CompilerRun(this);
   connect(compiler_, &CompilerRun::finished, this, &AppWindow::CompileEnded);
@@ -123,9 +127,9 @@ QMenu* AppWindow::AddHelpMenu() {
 
 void AppWindow::DocumentChanged() {
   ++generation_;
-  const PluginProject& project = form_->project();
-  source_pane_->Refresh(project.info, project.includes, project.tree);
-  checked_ = CheckPlugin(project);
+  const Document& document = form_->document();
+  source_pane_->Refresh(document.info, document.includes, document.tree);
+  checked_ = CheckPlugin(document);
   // The compiler's lines belong to a source that is no more.
   compiled_.clear();
   ShowProblems();

@@ -13,6 +13,7 @@
 #include "app/program_places.h"
 #include "codegen/plugin_checks.h"
 #include "codegen/source_map.h"
+#include "ui/main_window.h"
 
 class QAction;
 class QDockWidget;
@@ -23,7 +24,7 @@ namespace quorvel {
 
 class CompilerRun;
 struct CompilerRunResult;
-class MainWindow;
+
 class ProblemsPane;
 class SourcePane;
 
@@ -31,6 +32,9 @@ class AppWindow : public QMainWindow {
   Q_OBJECT
 
  public:
+  // The form over what start-up made; main() runs start-up first.
+  AppWindow(WindowStart start, ProgramPlaces places, QWidget* parent = nullptr);
+  // These run start-up themselves, as the form's own such constructors do.
   explicit AppWindow(ProgramPlaces places, QWidget* parent = nullptr);
   explicit AppWindow(std::filesystem::path program_folder, QWidget* parent = nullptr);
   ~AppWindow() override;

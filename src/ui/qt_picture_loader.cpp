@@ -32,7 +32,7 @@ bool OpenNative(const std::filesystem::path& path, QFile& file) {
 #endif
 }
 
-// The size to decode a picture of `size` at: shrunk to fit the largest icon, never enlarged.
+// The size to decode a picture of `size` at: shrunk to fit the largest size it is shown at, never enlarged.
 QSize ShownSize(const QSize& size) {
   if (size.width() <= kLargestShownSide && size.height() <= kLargestShownSide) return size;
   return size.scaled(kLargestShownSide, kLargestShownSide, Qt::KeepAspectRatio)
