@@ -3,6 +3,7 @@
 #   make test   install what is missing, build (plain and sanitized), run every test; the core
 #               is also built alone without Qt, so a stray Qt include in it fails
 #   make bench  build the benchmarks in Release, run each beside its floor, end with the table
+#   make screenshot  draw the README's picture of the window into docs/screenshot.png
 #   make package  build the Debian package quorvel_VERSION_ARCH.deb into the project folder
 #   make fuzz   build the fuzz targets (clang, ASan, UBSan) and run each FUZZ_SECONDS seconds,
 #               FUZZ_PARALLEL at a time; `make test` runs each over its seed corpus only
@@ -16,7 +17,7 @@ FUZZ_PARALLEL ?= $(JOBS)
 BENCH_BUILD ?= build-bench
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench package fuzz deps build build-asan build-core build-fuzz build-bench clean
+.PHONY: run test bench package fuzz deps build build-asan build-core build-fuzz build-bench screenshot clean
 
 deps:
 	bash scripts/install-deps
@@ -56,6 +57,10 @@ build-bench: deps
 # BENCH_FLAGS passes Google Benchmark's flags, e.g. BENCH_FLAGS=--benchmark_filter=save
 bench: build-bench
 	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/quorvel_bench $(BENCH_FLAGS)
+
+screenshot: build
+	cmake --build $(BUILD) -j $(JOBS) --target quorvel_screenshot
+	./$(BUILD)/bin/quorvel_screenshot docs/screenshot.png
 
 # CPack stages and packs inside the build folder; the .deb lands here, where apt can install it.
 package: build

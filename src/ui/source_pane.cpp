@@ -34,6 +34,8 @@ SourcePane::SourcePane(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setUndoRedoEnabled(false);
   setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  // A tab as four characters, as Pawn editors show it, rather than Qt's 80 pixels.
+  setTabStopDistance(4 * fontMetrics().horizontalAdvance(QLatin1Char(' ')));
   highlighter_ = new PawnHighlighter(document());
 }
 
