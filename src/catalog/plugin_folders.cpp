@@ -66,7 +66,7 @@ bool ReadPluginFile(const fs::path& folder, std::string_view file_name,
     return false;
   };
   detail::PluginTextFile file(folder / file_name);
-  if (!file.open_error().empty()) return fail(0, file.open_error());
+  if (file.open_error()) return fail(0, *file.open_error());
   std::string line;
   while (true) {
     const detail::LineRead read = file.ReadLine(line);
@@ -89,7 +89,7 @@ Refusal AddPicture(const fs::path& folder, std::string_view line, PictureList& p
     return "precache_program.txt has no comments: every line before \"*END*\" names a picture";
   }
   detail::PicturePath picture = detail::ResolvePicturePath(folder, line);
-  if (!picture.error.empty()) return picture.error;
+  if (picture.refusal) return std::move(picture.refusal);
   if (!loader.Load(picture.file)) {
     return "the picture " + QuoteForMessage(line) + " holds no picture the program can read";
   }

@@ -234,8 +234,9 @@ std::vector<SourceProblem> CompilerProblems(const CompilerOutput& output, const 
     const bool own = !own_name.empty() && LastComponent(message.file) == own_name;
     SourceProblem problem;
     if (own) {
-      problem.node_key = std::string(map.NodeAt(message.first_line));
-      if (problem.node_key.empty()) problem.node_key = std::string(map.NodeAt(message.last_line));
+      std::optional<std::string_view> node = map.NodeAt(message.first_line);
+      if (!node) node = map.NodeAt(message.last_line);
+      if (node) problem.node_key = std::string(*node);
     }
     std::string where = own ? "Line " : PrintableText(LastComponent(message.file)) + ", line ";
     where += std::to_string(message.first_line);

@@ -21,7 +21,8 @@ void WriteSource(const PluginInfo& info, const IncludeList& includes, const Plug
 void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
                  LineSink& sink, SourceMap* map);
 
-enum class [[nodiscard]] SaveStatus {
+// What Save did; it comes inside a SaveResult, which must not be dropped.
+enum class SaveStatus {
   kSaved,
   kRefusedName,  // the file name holds "/", "\" or a control character: the file always goes
                  // into the program folder, under the name as typed

@@ -68,9 +68,10 @@ struct DetachedNode {
   int row = 0;                            // among its siblings, from 0
 };
 
-enum class [[nodiscard]] MoveOutcome{
-    kMoved,
-    kNoNeighbour,  // the node stands first (last) among its siblings: nothing changed
+// What a move did. The tree's moves return it [[nodiscard]]: a move that did nothing is news.
+enum class MoveOutcome {
+  kMoved,
+  kNoNeighbour,  // the node stands first (last) among its siblings: nothing changed
 };
 
 // The plugin tree: keyed nodes in order. It knows nothing of a selection: that is the view's.
@@ -105,8 +106,8 @@ class PluginTree {
   [[nodiscard]] AddedNode Attach(DetachedNode&& detached);
 
   // Moves `node`, with its subtree, one place up or down among its siblings.
-  MoveOutcome MoveUp(TreeNode& node) { return Move(node, -1); }
-  MoveOutcome MoveDown(TreeNode& node) { return Move(node, +1); }
+  [[nodiscard]] MoveOutcome MoveUp(TreeNode& node) { return Move(node, -1); }
+  [[nodiscard]] MoveOutcome MoveDown(TreeNode& node) { return Move(node, +1); }
 
   const std::vector<std::unique_ptr<TreeNode>>& roots() const { return roots_; }
   // The siblings of `node` including itself: its parent's children, or the roots.
@@ -133,7 +134,7 @@ class PluginTree {
   AddedNode Append(TreeNode* parent, std::string key, std::string caption,
                    std::optional<int> picture);
   std::vector<std::unique_ptr<TreeNode>>& MutableSiblings(const TreeNode& node);
-  MoveOutcome Move(TreeNode& node, int step);
+  [[nodiscard]] MoveOutcome Move(TreeNode& node, int step);
   bool AnyKeyIndexed(const TreeNode& node) const;
   void IndexSubtree(TreeNode& node);
   void Unindex(const TreeNode& node);

@@ -144,7 +144,8 @@ void AppWindow::Compile() {
     statusBar()->showMessage("The compiler is still running.");
     return;
   }
-  const CompilerLocation compiler = FindCompiler(QSettings().value(kCompilerPathSetting).toString());
+  const CompilerLocation compiler =
+      FindCompiler(QSettings().value(kCompilerPathSetting).toString());
   if (compiler.path.isEmpty()) {
     Failed(compiler.problem);
     return;
@@ -152,8 +153,8 @@ void AppWindow::Compile() {
   const EncodeResult encoded = EncodeCp1252(source_pane_->source());
   if (encoded.error) {
     Failed(QString("Not compiled: the character %1 cannot be written in the Windows-1252 "
-                       "text of a source file.")
-                   .arg(Text(CodePointName(encoded.error->code_point))));
+                   "text of a source file.")
+               .arg(Text(CodePointName(encoded.error->code_point))));
     return;
   }
   compile_folder_ = std::make_unique<QTemporaryDir>();
@@ -163,10 +164,10 @@ void AppWindow::Compile() {
       file.write(encoded.bytes.data(), static_cast<qint64>(encoded.bytes.size())) !=
           static_cast<qint64>(encoded.bytes.size()) ||
       !file.flush()) {
-    Failed(QString("Not compiled: the source could not be written into a temporary file "
-                       "(%1).")
-                   .arg(compile_folder_->isValid() ? file.errorString()
-                                                   : compile_folder_->errorString()));
+    const QString why =
+        compile_folder_->isValid() ? file.errorString() : compile_folder_->errorString();
+    Failed(QString("Not compiled: the source could not be written into a temporary file (%1).")
+               .arg(why));
     return;
   }
   file.close();
@@ -186,8 +187,8 @@ void AppWindow::CompileEnded(const CompilerRunResult& result) {
   const CompilerOutput output = ParseCompilerOutput(result.output.toStdString());
   const QString summary = Text(CompilerSummary(output, result.exit_code));
   if (compiled_generation_ != generation_) {
-    EndCompile(summary + " The plugin changed while it compiled: compile again to see its "
-                         "messages.");
+    EndCompile(summary +
+               " The plugin changed while it compiled: compile again to see its messages.");
     return;
   }
   compiled_ = CompilerProblems(output, compiled_map_, kCompiledFileName);

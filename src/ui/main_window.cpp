@@ -7,13 +7,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTreeView>
 #include <QTreeWidget>
-#include <QWhatsThis>
 #include <utility>
 #include <vector>
 
@@ -25,7 +23,9 @@
 #include "editing/add_command.h"
 #include "editing/add_event.h"
 #include "editing/tree_edits.h"
+#include "ui/help_mode.h"
 #include "ui/main_window_layout.h"
+#include "ui/palette_clicks.h"
 #include "ui/palette_views.h"
 #include "ui/plugin_tree_model.h"
 #include "ui/save_messages.h"
@@ -143,11 +143,6 @@ void MainWindow::BuildWidgets() {
       widget->setAccessibleName(label->text());
       label->setBuddy(widget);
     }
-    if (place.help != nullptr) {
-      // The help file's topic, and the short help "?" shows for the widget.
-      widget->setProperty("helpTopic", place.help_topic);
-      widget->setWhatsThis(place.help);
-    }
     parts_[IndexOf(place.part)] = widget;
   }
 
@@ -180,16 +175,7 @@ void MainWindow::BuildWidgets() {
 
   show_record_button_->hide();
 
-  QFont help_font("Arial");
-  help_font.setPointSizeF(9.75);
-  help_font.setBold(true);
-  help_button_->setFont(help_font);
-  help_button_->setStyleSheet(
-      "QPushButton { background-color: rgb(192, 192, 255); border: 1px solid rgb(96, 96, 176);"
-      " border-radius: 3px; }"
-      "QPushButton:pressed { background-color: rgb(160, 160, 232); }");
-  help_button_->setAccessibleDescription(
-      "Click, then click any part of the window to learn about it");
+  new HelpMode(*help_button_, parts_);  // a child of the button
 
   event_palette_view_->setViewMode(QListView::IconMode);
   event_palette_view_->setIconSize(QSize(32, 32));
@@ -229,10 +215,9 @@ void MainWindow::ConnectHandlers() {
   // What Save did, the user has been shown already.
   connect(save_button_, &QPushButton::clicked, this, [this] { static_cast<void>(SaveClicked()); });
   connect(show_record_button_, &QPushButton::clicked, this, &MainWindow::ShowSelectedRecord);
-  connect(help_button_, &QPushButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
-
-  event_palette_view_->viewport()->installEventFilter(this);
-  command_palette_view_->viewport()->installEventFilter(this);
+  auto* palette_clicks = new PaletteClicks(*event_palette_view_, *command_palette_view_, this);
+  connect(palette_clicks, &PaletteClicks::addEventAsked, this, &MainWindow::AddEventClicked);
+  connect(palette_clicks, &PaletteClicks::addCommandAsked, this, &MainWindow::AddCommandClicked);
 
   // A key that reaches the window while a dialog is open (before the dialog has taken the
   // focus) belongs to no one: the window's shortcuts act only when no dialog is open.
@@ -247,28 +232,6 @@ void MainWindow::ConnectHandlers() {
   shortcut(plugin_tree_view_, QKeySequence(Qt::CTRL | Qt::Key_Down), &MainWindow::MoveDownClicked);
   shortcut(event_palette_view_, QKeySequence(Qt::Key_Return), &MainWindow::AddEventClicked);
   shortcut(command_palette_view_, QKeySequence(Qt::Key_Return), &MainWindow::AddCommandClicked);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // A double-click acts on the palette's selection wherever it lands, so a click on the empty
-  // part of a palette keeps the selection instead of clearing it.
-  if (event->type() == QEvent::MouseButtonPress) {
-    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    if (watched == event_palette_view_->viewport())
-      return !event_palette_view_->indexAt(at).isValid();
-    if (watched == command_palette_view_->viewport()) {
-      return !command_palette_view_->indexAt(at).isValid();
-    }
-  }
-  if (event->type() == QEvent::MouseButtonDblClick) {
-    if (watched == event_palette_view_->viewport()) {
-      AddEventClicked();
-    } else if (watched == command_palette_view_->viewport()) {
-      const QList<QTreeWidgetItem*> selected = command_palette_view_->selectedItems();
-      if (!selected.isEmpty() && selected.front()->childCount() == 0) AddCommandClicked();
-    }
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 std::optional<int> MainWindow::SelectedEventPosition() const {
