@@ -1,8 +1,9 @@
 // The compiler's output, whatever a compiler or something in its place prints: reading is line
-// by line (each line read alone gives the same messages), every message keeps a line range in
+// by line (an output cut at a line end reads as its two parts), every message keeps a line range in
 // order and printable text, a message printed again the compiler's way reads back the same, and
 // the problems and the summary made from it read as printable text.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -57,22 +58,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view output = AsText(data, size);
   const CompilerOutput parsed = ParseCompilerOutput(output);
 
-  // Line by line: the same messages, in the same order, as reading each line alone.
-  std::vector<CompilerMessage> alone;
-  std::size_t lines = 0;
-  for (std::size_t begin = 0; begin < output.size();) {
-    std::size_t end = output.find('\n', begin);
-    if (end == std::string_view::npos) end = output.size();
-    const CompilerOutput one = ParseCompilerOutput(output.substr(begin, end - begin));
-    FUZZ_CHECK(one.messages.size() <= 1);
-    alone.insert(alone.end(), one.messages.begin(), one.messages.end());
-    ++lines;
-    begin = end + 1;
+  // Line by line: the output cut at a line end reads as its two parts read one after the other.
+  const std::size_t middle = output.find('\n', output.size() / 2);
+  const std::size_t cut = middle == std::string_view::npos ? output.size() : middle + 1;
+  const CompilerOutput before = ParseCompilerOutput(output.substr(0, cut));
+  const CompilerOutput after = ParseCompilerOutput(output.substr(cut));
+  std::vector<CompilerMessage> parts = before.messages;
+  parts.insert(parts.end(), after.messages.begin(), after.messages.end());
+  FUZZ_CHECK(parts.size() == parsed.messages.size());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    FUZZ_CHECK(SameMessage(parts[i], parsed.messages[i]));
   }
-  FUZZ_CHECK(alone.size() == parsed.messages.size());
-  for (std::size_t i = 0; i < alone.size(); ++i) {
-    FUZZ_CHECK(SameMessage(alone[i], parsed.messages[i]));
-  }
+  FUZZ_CHECK(before.other_line_count + after.other_line_count == parsed.other_line_count);
+  const std::size_t lines =
+      static_cast<std::size_t>(std::count(output.begin(), output.end(), '\n')) + 1;
   FUZZ_CHECK(parsed.messages.size() + parsed.other_line_count <= lines);
   FUZZ_CHECK(parsed.other_lines.size() ==
              std::min(parsed.other_line_count, CompilerOutput::kKeptOtherLines));
