@@ -24,5 +24,6 @@ int main(int argc, char** argv) {
   RegisterWindowEditBenchmarks();
   RegisterSaveBenchmarks();
   RegisterFillBenchmarks();
+  RegisterCompilerOutputBenchmarks();
   return RunWithFloors(argc, argv);
 }
