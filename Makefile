@@ -6,7 +6,8 @@
 #   make screenshot  draw the README's picture of the window into docs/screenshot.png
 #   make package  build the Debian package quorvel_VERSION_ARCH.deb into the project folder
 #   make fuzz   build the fuzz targets (clang, ASan, UBSan) and run each FUZZ_SECONDS seconds,
-#               FUZZ_PARALLEL at a time; `make test` runs each over its seed corpus only
+#               FUZZ_PARALLEL at a time (FUZZ_RUNS=N: until N executions, within that time);
+#               `make test` runs each over its seed corpus only
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 SAN_BUILD ?= build-asan
@@ -14,6 +15,7 @@ CORE_BUILD ?= build-core
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_PARALLEL ?= $(JOBS)
+FUZZ_RUNS ?= 0
 BENCH_BUILD ?= build-bench
 CMAKE_FLAGS ?=
 
@@ -48,7 +50,7 @@ test: build build-asan build-core build-fuzz
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 fuzz: build-fuzz
-	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
+	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL) $(FUZZ_RUNS)
 
 build-bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON $(CMAKE_FLAGS)

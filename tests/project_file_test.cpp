@@ -390,7 +390,7 @@ TEST_P(RefusedFileTest, IsRefusedWithItsFileAndWhatIsWrong) {
   const std::string message = error.Message();
   EXPECT_THAT(message, HasSubstr("\"/home/me/broken.qvproj\""));
   EXPECT_TRUE(std::none_of(message.begin(), message.end(), [](char ch) {
-    return static_cast<unsigned char>(ch) < 0x20;
+    return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F;
   })) << message;
 }
 
@@ -403,6 +403,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "", true},
         RefusedCase{"NotUtf8", Replaced("\"n\"", "\"\xff\x1b[2J\""), "not valid JSON", "", true},
         RefusedCase{"TrailingGarbage", std::string(kValid) + "}", "not valid JSON", "", true},
+        RefusedCase{"FormatAsObject",
+                    Replaced(R"("format": "quorvel-project")",
+                             "\"format\": {\"plain\x7f\": \"" + std::string(500, 'v') + "\"}"),
+                    "its format is \"{\"plain\\x7f\":\"vvv", "/format"},
+        RefusedCase{"NumberPastDouble",
+                    Replaced(R"("file_name": "x",)", R"("file_name": "x", "extra": 1e400,)"),
+                    "a number too large to be read", ""},
         RefusedCase{"AnArray", "[1, 2]", "holds an array where a project holds an object", ""},
         RefusedCase{"NoFormat", Replaced(R"("format": "quorvel-project",)", ""),
                     "\"format\" is missing", ""},

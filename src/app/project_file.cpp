@@ -294,6 +294,9 @@ Json ParseJson(std::string_view text) {
     if (after_position != std::string_view::npos) words.remove_prefix(after_position + 2);
     const auto [line, column] = LineAndColumn(text, error.byte);
     throw Refusal{"it is not valid JSON: " + PrintableText(words), {}, line, column};
+  } catch (const Json::out_of_range&) {
+    // The parser's only other refusal: a number past what a double holds, such as 1e400.
+    Refuse("it holds a number too large to be read");
   }
 }
 
@@ -306,7 +309,7 @@ void CheckFormat(const Json& root) {
   if (format == nullptr) Refuse("it is not a Quorvel project: \"format\" is missing");
   if (!format->is_string() || format->get<std::string>() != kProjectFormat) {
     Refuse("it is not a Quorvel project: its format is " +
-               (format->is_string() ? Quoted(format->get<std::string>()) : format->dump()) +
+               Quoted(format->is_string() ? format->get<std::string>() : format->dump()) +
                ", not \"" + std::string(kProjectFormat) + "\"",
            "/format");
   }
