@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/printable_text.h"
+#include "records/printable_text.h"
 #include "codegen/compiler_messages.h"
 #include "codegen/source_map.h"
 #include "fuzz_support.h"

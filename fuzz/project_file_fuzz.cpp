@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/printable_text.h"
+#include "records/printable_text.h"
 #include "app/project_file.h"
 #include "fuzz_support.h"
 #include "model/picture_list.h"
