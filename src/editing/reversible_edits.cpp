@@ -98,8 +98,7 @@ ReversibleTreeEdit ReversibleMove(Document& document, TreeNode& node, bool up) {
 ReversibleAdd AddEventReversibly(Document& document, const Catalogue& catalogue,
                                  std::optional<int> event_position, Prompt& prompt) {
   const std::size_t includes_before = document.includes.names().size();
-  return Reversible(includes_before,
-                    AddEvent(document, catalogue, event_position, prompt));
+  return Reversible(includes_before, AddEvent(document, catalogue, event_position, prompt));
 }
 
 ReversibleAdd AddCommandReversibly(Document& document, const Catalogue& catalogue,
