@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   RegisterStartUpBenchmarks();
   RegisterPluginFolderBenchmarks();
   RegisterEditBenchmarks();
+  RegisterUndoBenchmarks();
   RegisterWindowEditBenchmarks();
   RegisterSaveBenchmarks();
   RegisterFillBenchmarks();

@@ -11,6 +11,7 @@ namespace quorvel::bench {
 void RegisterStartUpBenchmarks();
 void RegisterPluginFolderBenchmarks();
 void RegisterEditBenchmarks();
+void RegisterUndoBenchmarks();
 void RegisterWindowEditBenchmarks();
 void RegisterSaveBenchmarks();
 void RegisterFillBenchmarks();

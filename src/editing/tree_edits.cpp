@@ -12,11 +12,16 @@ TreeNode* Successor(const PluginTree& tree, const TreeNode& node) {
 
 }  // namespace
 
-TreeEdit DeleteNode(PluginTree& tree, TreeNode& node) {
+TreeEdit DeleteNode(PluginTree& tree, TreeNode& node, DetachedNode& removed) {
   TreeNode* successor = Successor(tree, node);
-  // The detached subtree goes here, with its nodes.
-  [[maybe_unused]] const DetachedNode removed = tree.Detach(node);
+  removed = tree.Detach(node);
   return {.changed = true, .select = successor};
+}
+
+TreeEdit DeleteNode(PluginTree& tree, TreeNode& node) {
+  // The detached subtree goes here, with its nodes.
+  DetachedNode removed;
+  return DeleteNode(tree, node, removed);
 }
 
 // The tree moves the node itself, so the node to select is the same one.

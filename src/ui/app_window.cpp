@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "codegen/compiler_messages.h"
@@ -86,9 +87,31 @@ void AppWindow::BuildPanes() {
 
 // Every menu of the bar is built here, in the order the bar shows them.
 void AppWindow::BuildMenus() {
+  AddUndoActions(AddEditMenu());
   AddViewMenu();
   AddBuildMenu();
   AddHelpMenu();
+}
+
+QMenu* AppWindow::AddEditMenu() {
+  QMenu* edit = menuBar()->addMenu("&Edit");
+  edit->setObjectName("EditMenu");
+  return edit;
+}
+
+// Undo and Redo act on the form's stack and name the step they would take back or make again.
+// Their keys act while this window is the active one: not while a dialog is open.
+void AppWindow::AddUndoActions(QMenu* edit) {
+  QUndoStack* stack = form_->undo_stack();
+  QAction* undo = stack->createUndoAction(edit, "&Undo");
+  undo->setObjectName("Undo");
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction* redo = stack->createRedoAction(edit, "&Redo");
+  redo->setObjectName("Redo");
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  edit->addAction(undo);
+  edit->addAction(redo);
 }
 
 QMenu* AppWindow::AddViewMenu() {

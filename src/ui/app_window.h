@@ -63,6 +63,8 @@ class AppWindow : public QMainWindow {
  private:
   void BuildPanes();
   void BuildMenus();
+  QMenu* AddEditMenu();
+  void AddUndoActions(QMenu* edit);
   QMenu* AddViewMenu();
   QMenu* AddBuildMenu();
   QMenu* AddHelpMenu();

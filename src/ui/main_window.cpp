@@ -12,10 +12,11 @@
 #include <QShortcut>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QKeyEvent>
+#include <QUndoStack>
 #include <utility>
 #include <vector>
 
-#include "app/project_snapshot.h"
 #include "app/save_folder.h"
 #include "app/start_up.h"
 #include "codegen/plugin_checks.h"
@@ -24,6 +25,7 @@
 #include "editing/add_event.h"
 #include "editing/tree_edits.h"
 #include "ui/help_mode.h"
+#include "editing/reversible_edits.h"
 #include "ui/main_window_layout.h"
 #include "ui/palette_clicks.h"
 #include "ui/palette_views.h"
@@ -121,12 +123,17 @@ MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
   BuildWidgets();
   FillPalettes();
   ShowIncludes();
+  undo_stack_ = new QUndoStack(this);
+  undo_stack_->setObjectName("UndoStack");
+  step_hooks_ = {.tree_changed = [this](const TreeNode* select) { ShowStepOfTree(select); },
+                 .info_changed = [this](InfoField field) { ShowStepOfInfo(field); }};
   ConnectHandlers();
   ConnectChangeSignals();
-  saved_snapshot_ = ProjectSnapshot(document_);
 }
 
 MainWindow::~MainWindow() {
+  // The steps hold subtrees and call back into the window: they go first.
+  delete undo_stack_;
   // The model unhooks itself from the core tree before the document goes.
   delete tree_model_;
 }
@@ -197,14 +204,15 @@ void MainWindow::FillPalettes() {
 }
 
 void MainWindow::ConnectHandlers() {
-  const std::pair<QLineEdit*, std::string PluginInfo::*> info_boxes[] = {
-      {name_box_, &PluginInfo::name},           {plugin_version_box_, &PluginInfo::version},
-      {author_box_, &PluginInfo::author},       {description_box_, &PluginInfo::description},
-      {file_name_box_, &PluginInfo::file_name},
-  };
-  for (const auto& [box, field] : info_boxes) {
+  for (const InfoField field : {InfoField::kName, InfoField::kVersion, InfoField::kAuthor,
+                                InfoField::kDescription, InfoField::kFileName}) {
+    QLineEdit* box = InfoBox(field);
     connect(box, &QLineEdit::textChanged, this,
-            [this, field](const QString& typed) { document_.info.*field = typed.toStdString(); });
+            [this, field](const QString& typed) { InfoTyped(field, typed); });
+    // Leaving a box ends its typing: typing there again is a step of its own.
+    connect(box, &QLineEdit::editingFinished, this, [this] { ++typing_session_; });
+    // Undo and Redo keys reach the window's undo stack, not the box's own history.
+    box->installEventFilter(this);
   }
 
   connect(add_event_button_, &QPushButton::clicked, this, &MainWindow::AddEventClicked);
@@ -234,6 +242,20 @@ void MainWindow::ConnectHandlers() {
   shortcut(command_palette_view_, QKeySequence(Qt::Key_Return), &MainWindow::AddCommandClicked);
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    if (qobject_cast<QLineEdit*>(watched) != nullptr) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      // Left unaccepted, a shortcut override lets the window's Undo and Redo take the keys.
+      if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+          key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) {
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 std::optional<int> MainWindow::SelectedEventPosition() const {
   const QList<QListWidgetItem*> selected = event_palette_view_->selectedItems();
   if (selected.isEmpty()) return std::nullopt;
@@ -256,7 +278,9 @@ const TreeNode* MainWindow::SelectedNode() const { return SelectedTreeNode(); }
 void MainWindow::AddEventClicked() {
   if (adding_) return;
   const QScopedValueRollback<bool> asking(adding_, true);
-  const AddResult added = AddEvent(document_, catalogue_, SelectedEventPosition(), prompt_);
+  ReversibleAdd reversible =
+      AddEventReversibly(document_, catalogue_, SelectedEventPosition(), prompt_);
+  const AddResult& added = reversible.result;
   switch (added.outcome) {
     case AddOutcome::kNoPaletteEntry:
     case AddOutcome::kNoRecord:
@@ -267,6 +291,7 @@ void MainWindow::AddEventClicked() {
     case AddOutcome::kAdded:
       // The event's module went into the include list as soon as the node was added.
       ShowIncludes();
+      PushTreeStep("Add " + Text(added.added->caption), std::move(reversible.reversible));
       return;
   }
 }
@@ -274,8 +299,9 @@ void MainWindow::AddEventClicked() {
 void MainWindow::AddCommandClicked() {
   if (adding_) return;
   const QScopedValueRollback<bool> asking(adding_, true);
-  const AddResult added =
-      AddCommand(document_, catalogue_, SelectedCommandPosition(), SelectedTreeNode(), prompt_);
+  ReversibleAdd reversible = AddCommandReversibly(document_, catalogue_, SelectedCommandPosition(),
+                                                  SelectedTreeNode(), prompt_);
+  const AddResult& added = reversible.result;
   switch (added.outcome) {
     case AddOutcome::kNoPaletteEntry:
     case AddOutcome::kNoRecord:
@@ -288,6 +314,7 @@ void MainWindow::AddCommandClicked() {
       const TreeNode& event = RootOf(*added.added);
       if (event.children.size() == 1) plugin_tree_view_->expand(tree_model_->IndexOf(&event));
       ShowIncludes();
+      PushTreeStep("Add " + Text(added.added->caption), std::move(reversible.reversible));
       return;
     }
   }
@@ -297,23 +324,79 @@ void MainWindow::AddCommandClicked() {
 void MainWindow::DeleteClicked() {
   TreeNode* selected = SelectedTreeNode();
   if (adding_ || selected == nullptr) return;
-  const TreeEdit edit = DeleteNode(document_.tree, *selected);
-  if (edit.changed) SelectInTree(edit.select);
+  const QString text = "Delete " + Text(selected->caption);
+  ReversibleTreeEdit deleted = DeleteNodeReversibly(document_, *selected);
+  if (!deleted.edit.changed) return;
+  SelectInTree(deleted.edit.select);
+  PushTreeStep(text, std::move(deleted.reversible));
 }
 
 void MainWindow::MoveUpClicked() {
   TreeNode* selected = SelectedTreeNode();
   if (adding_ || selected == nullptr) return;
-  const TreeEdit edit = MoveNodeUp(document_.tree, *selected);
-  if (edit.changed) SelectInTree(edit.select);
+  ReversibleTreeEdit moved = MoveNodeUpReversibly(document_, *selected);
+  if (!moved.edit.changed) return;
+  SelectInTree(moved.edit.select);
+  PushTreeStep("Move " + Text(selected->caption) + " Up", std::move(moved.reversible));
 }
 
 void MainWindow::MoveDownClicked() {
   TreeNode* selected = SelectedTreeNode();
   if (adding_ || selected == nullptr) return;
-  const TreeEdit edit = MoveNodeDown(document_.tree, *selected);
-  if (edit.changed) SelectInTree(edit.select);
+  ReversibleTreeEdit moved = MoveNodeDownReversibly(document_, *selected);
+  if (!moved.edit.changed) return;
+  SelectInTree(moved.edit.select);
+  PushTreeStep("Move " + Text(selected->caption) + " Down", std::move(moved.reversible));
 }
+
+void MainWindow::PushTreeStep(const QString& text, std::unique_ptr<ReversibleEdit> edit) {
+  ++typing_session_;  // another action ends the typing in a box
+  undo_stack_->push(new TreeStep(text, std::move(edit), document_, step_hooks_));
+}
+
+void MainWindow::InfoTyped(InfoField field, const QString& typed) {
+  std::unique_ptr<InfoTextEdit> edit = SetInfoText(document_, field, typed.toStdString());
+  if (edit == nullptr) return;
+  undo_stack_->push(new InfoStep(std::move(edit), typing_session_, document_, step_hooks_));
+}
+
+// The tree model followed the tree's changes row by row; the include list and the selection
+// follow here.
+void MainWindow::ShowStepOfTree(const TreeNode* select) {
+  ++typing_session_;
+  ShowIncludes();
+  SelectInTree(select);
+  emit documentChanged();
+}
+
+// The box shows the text the step gave back, without making a step of it.
+void MainWindow::ShowStepOfInfo(InfoField field) {
+  QLineEdit* box = InfoBox(field);
+  {
+    const QSignalBlocker quiet(box);
+    box->setText(Text(InfoText(document_.info, field)));
+  }
+  ++typing_session_;  // typing after an undo starts a step of its own
+  emit documentChanged();
+}
+
+QLineEdit* MainWindow::InfoBox(InfoField field) const {
+  switch (field) {
+    case InfoField::kFileName:
+      return file_name_box_;
+    case InfoField::kName:
+      return name_box_;
+    case InfoField::kVersion:
+      return plugin_version_box_;
+    case InfoField::kAuthor:
+      return author_box_;
+    case InfoField::kDescription:
+      return description_box_;
+  }
+  Q_UNREACHABLE();
+}
+
+bool MainWindow::HasUnsavedChanges() const { return !undo_stack_->isClean(); }
 
 bool MainWindow::SaveClicked() {
   PlacedSave saved = SaveSourceWhereItCan(document_, places_, CanWriteInto(places_.program_folder));
@@ -327,7 +410,7 @@ bool MainWindow::SaveClicked() {
     return false;
   }
   if (saved.in_documents) ShowSavedInDocuments(this, saved.result, places_.program_folder);
-  saved_snapshot_ = ProjectSnapshot(document_);
+  undo_stack_->setClean();
   if (const std::vector<SourceProblem> problems = CheckPlugin(document_); !problems.empty()) {
     ShowProblems(this, saved.result, problems);
   }
@@ -340,13 +423,19 @@ void MainWindow::ShowSelectedRecord() {
   QMessageBox::information(this, "Quorvel", Text(selected->record), QMessageBox::Ok);
 }
 
+// Adds put names at the end of the include list, and their undo takes them away from the end.
 void MainWindow::ShowIncludes() {
   const auto& names = document_.includes.names();
-  const bool grew = static_cast<std::size_t>(include_list_view_->count()) < names.size();
+  bool changed = false;
+  while (static_cast<std::size_t>(include_list_view_->count()) > names.size()) {
+    delete include_list_view_->takeItem(include_list_view_->count() - 1);
+    changed = true;
+  }
   for (std::size_t i = include_list_view_->count(); i < names.size(); ++i) {
     include_list_view_->addItem(Text(names[i]));
+    changed = true;
   }
-  if (grew) emit documentChanged();
+  if (changed) emit documentChanged();
 }
 
 // The tree model hears of every change of the core tree, whoever makes it; the texts are
@@ -388,7 +477,7 @@ void MainWindow::SelectInTree(const TreeNode* node) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (ProjectSnapshot(document_) == saved_snapshot_) {
+  if (!HasUnsavedChanges()) {
     event->accept();
     return;
   }

@@ -8,8 +8,9 @@
 // row by row). The selection of the plugin tree lives only in its view. Each slot reads the
 // palettes' and the tree's selection, calls one core operation (AddEvent, AddCommand, DeleteNode,
 // MoveNodeUp/Down, SaveSourceWhereItCan) with a QtPrompt where questions are asked, then shows
-// what it returned. The text boxes write through to PluginInfo as they are typed. Closing
-// compares the document with its snapshot at the last save to know whether to ask.
+// what it returned. The text boxes write through to PluginInfo as they are typed. Every change
+// is one step on the window's undo stack (ui/undo_steps.h); closing asks about unsaved changes
+// when the stack stands elsewhere than at the last save.
 
 #include <QWidget>
 #include <array>
@@ -25,12 +26,14 @@
 #include "ui/picture_set.h"
 #include "ui/qt_picture_loader.h"
 #include "ui/qt_prompt.h"
+#include "ui/undo_steps.h"
 
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTreeView;
 class QTreeWidget;
+class QUndoStack;
 
 namespace quorvel {
 
@@ -69,6 +72,11 @@ class MainWindow : public QWidget {
   // Selects the plugin-tree node keyed `key` and shows it; false when no node has that key.
   bool SelectNode(const QString& key);
 
+  // Every change of the document, one step each; clean at the last save.
+  QUndoStack* undo_stack() const { return undo_stack_; }
+  // The stack stands elsewhere than at the last save (or nothing was saved and it is not empty).
+  bool HasUnsavedChanges() const;
+
  signals:
   // The plugin that Save would write changed: its tree, its texts or its includes.
   void documentChanged();
@@ -77,6 +85,7 @@ class MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildWidgets();
@@ -97,6 +106,11 @@ class MainWindow : public QWidget {
   void ShowIncludes();
   void SelectInTree(const TreeNode* node);
   void ConnectChangeSignals();
+  void PushTreeStep(const QString& text, std::unique_ptr<ReversibleEdit> edit);
+  void InfoTyped(InfoField field, const QString& typed);
+  void ShowStepOfTree(const TreeNode* select);
+  void ShowStepOfInfo(InfoField field);
+  QLineEdit* InfoBox(InfoField field) const;
 
   ProgramPlaces places_;
   Catalogue catalogue_;
@@ -104,7 +118,10 @@ class MainWindow : public QWidget {
   QtPictureLoader decoded_pictures_;
   std::unique_ptr<PictureSet> pictures_;
   QtPrompt prompt_;
-  std::string saved_snapshot_;
+  QUndoStack* undo_stack_ = nullptr;
+  StepHooks step_hooks_;
+  // Counts the times a box of the plugin information was left: typing merges within one.
+  int typing_session_ = 0;
   // Set while an add asks its questions: no other add, delete or move starts meanwhile.
   bool adding_ = false;
 
