@@ -162,7 +162,7 @@ TEST_F(ReadOnlyProgramFolderTest, NoFolderToWriteIntoFailsSayingWhy) {
   EXPECT_EQ(saved.result.status, SaveStatus::kWriteFailed);
   EXPECT_TRUE(saved.in_documents);
   EXPECT_EQ(saved.result.path, places_.documents_folder / "welcome.sma");
-  EXPECT_FALSE(saved.result.detail.empty());
+  EXPECT_THAT(saved.result.detail, HasSubstr("Permission denied"));
   EXPECT_FALSE(fs::exists(places_.documents_folder));
   EXPECT_EQ(ReadFile(places_.program_folder / "welcome.sma"), kEarlier);
   EXPECT_THAT(Names(places_.program_folder), UnorderedElementsAre("welcome.sma"));

@@ -1,5 +1,6 @@
 #include "app/save_folder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -75,7 +76,8 @@ TEST_F(SaveSourceWhereItCanTest, DocumentsFolderThatCannotBeMadeFailsSayingWhere
   EXPECT_EQ(saved.result.status, SaveStatus::kWriteFailed);
   EXPECT_TRUE(saved.in_documents);
   EXPECT_EQ(saved.result.path, places_.documents_folder / "welcome.sma");
-  EXPECT_FALSE(saved.result.detail.empty());
+  EXPECT_THAT(saved.result.detail, ::testing::HasSubstr("cannot be made"));
+  EXPECT_THAT(saved.result.detail, ::testing::HasSubstr(places_.documents_folder.string()));
 }
 
 }  // namespace
