@@ -179,6 +179,13 @@ SaveResult SaveSource(const PluginProject& project, const std::filesystem::path&
         "the file is always saved in the program folder. Type the name alone, without a folder.";
     return result;
   }
+  return SaveSourceTo(project, result.path, options);
+}
+
+SaveResult SaveSourceTo(const PluginProject& project, const std::filesystem::path& file,
+                        WriteOptions options) {
+  SaveResult result;
+  result.path = file;
   StringSink source;
   WriteSource(project.info, project.includes, project.tree, source);
   const EncodeResult encoded = EncodeCp1252(source.text());

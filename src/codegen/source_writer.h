@@ -47,4 +47,8 @@ std::filesystem::path SourcePath(const std::filesystem::path& program_folder,
 SaveResult SaveSource(const PluginProject& project, const std::filesystem::path& program_folder,
                       WriteOptions options = {});
 
+// Writes the same bytes as SaveSource into `file`, wherever it is (File > Export Source As…).
+SaveResult SaveSourceTo(const PluginProject& project, const std::filesystem::path& file,
+                        WriteOptions options = {});
+
 }  // namespace quorvel

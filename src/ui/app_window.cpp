@@ -7,17 +7,23 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 
+#include "app/project_io.h"
+#include "app/project_snapshot.h"
 #include "codegen/compiler_messages.h"
 #include "records/cp1252.h"
 #include "ui/compiler_run.h"
 #include "ui/compiler_settings_dialog.h"
 #include "ui/main_window.h"
 #include "ui/problems_pane.h"
+#include "ui/qt_prompt.h"
+#include "ui/recovery_file.h"
 #include "ui/source_pane.h"
 
 namespace quorvel {
@@ -40,6 +46,17 @@ AppWindow::AppWindow(ProgramPlaces places, QWidget* parent) : QMainWindow(parent
   setCentralWidget(form_);  // a child now: its fixed size fixes the middle of the window
   compiler_ = new CompilerRun(this);
   connect(compiler_, &CompilerRun::finished, this, &AppWindow::CompileEnded);
+  prompt_ = std::make_unique<QtPrompt>(this);
+  saved_snapshot_ = ProjectSnapshot(form_->project());
+  recovery_ = std::make_unique<RecoveryFile>(
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+      [this] { return ProjectText(form_->project()); });
+  connect(recovery_.get(), &RecoveryFile::written, this, [this](const QString& problem) {
+    if (!problem.isEmpty()) {
+      statusBar()->showMessage("The recovery file could not be written: " + problem);
+    }
+  });
+  setAcceptDrops(true);
   BuildPanes();
   BuildMenus();
   connect(form_, &MainWindow::documentChanged, this, &AppWindow::DocumentChanged);
@@ -82,6 +99,8 @@ void AppWindow::BuildPanes() {
 
 // Every menu of the bar is built here, in the order the bar shows them.
 void AppWindow::BuildMenus() {
+  AddFileMenu();
+  AddEditMenu();
   AddViewMenu();
   AddBuildMenu();
   AddHelpMenu();
@@ -117,6 +136,10 @@ QMenu* AppWindow::AddBuildMenu() {
 QMenu* AppWindow::AddHelpMenu() {
   QMenu* help = menuBar()->addMenu("&Help");
   help->setObjectName("HelpMenu");
+  QAction* whats_this = QWhatsThis::createAction(this);  // Shift+F1
+  whats_this->setObjectName("WhatsThis");
+  help->addAction(whats_this);
+  help->addSeparator();
   help->addAction("&About Quorvel", this, &AppWindow::ShowAbout)->setObjectName("About");
   return help;
 }
@@ -129,6 +152,12 @@ void AppWindow::DocumentChanged() {
   // The compiler's lines belong to a source that is no more.
   compiled_.clear();
   ShowProblems();
+  ShowTitle();
+  if (isWindowModified()) {
+    recovery_->Schedule();
+  } else {
+    recovery_->Discard();
+  }
 }
 
 void AppWindow::ShowProblems() { problems_pane_->Show(checked_, compiled_); }
@@ -220,9 +249,10 @@ void AppWindow::ShowAbout() {
   box.exec();
 }
 
-// The form asks about unsaved changes: closing it is closing the window.
+// The window asks about the project's unsaved changes: the form's own Save writes only the
+// source, which cannot be opened again.
 void AppWindow::closeEvent(QCloseEvent* event) {
-  if (form_->close()) {
+  if (KeepChangesAsked("closing")) {
     event->accept();
   } else {
     event->ignore();

@@ -481,6 +481,37 @@ void MainWindow::ConnectChangeSignals() {
   }
 }
 
+void MainWindow::ReplacePlugin(const std::function<void(PluginProject&)>& replace) {
+  tree_model_->Reset([&] { replace(project_); });
+  {
+    // Each box writes through as it is set: the same texts, so the project keeps them.
+    const PluginInfo info = project_.info;
+    QLineEdit* boxes[] = {file_name_edit_, findChild<QLineEdit*>("Text2"),
+                          findChild<QLineEdit*>("Text3"), findChild<QLineEdit*>("Text4"),
+                          findChild<QLineEdit*>("Text5")};
+    const std::string* texts[] = {&info.file_name, &info.name, &info.version, &info.author,
+                                  &info.description};
+    for (int i = 0; i < 5; ++i) {
+      const QSignalBlocker quiet(boxes[i]);
+      boxes[i]->setText(Text(*texts[i]));
+    }
+  }
+  include_view_->clear();
+  for (const std::string& name : project_.includes.names()) include_view_->addItem(Text(name));
+  ShowTreeSelection();
+  emit selectedNodeChanged(QString());
+  emit documentChanged();
+}
+
+bool MainWindow::EditSelectedNode(const std::function<void(PluginProject&, TreeNode&)>& edit) {
+  TreeNode* node = project_.tree.selected();
+  if (adding_ || node == nullptr) return false;
+  const QScopedValueRollback<bool> asking(adding_, true);
+  edit(project_, *node);
+  ShowIncludes();
+  return true;
+}
+
 bool MainWindow::SelectNode(const QString& key) {
   TreeNode* node = project_.tree.Find(key.toStdString());
   if (node == nullptr) return false;

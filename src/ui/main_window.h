@@ -12,6 +12,7 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,9 +45,22 @@ class MainWindow : public QWidget {
   ~MainWindow() override;
 
   const PluginProject& project() const { return project_; }
+  const ProgramPlaces& places() const { return places_; }
 
   // Selects the plugin-tree node keyed `key` and shows it; false when no node has that key.
   bool SelectNode(const QString& key);
+
+  // Replaces the whole plugin through `replace` (opening a project, starting a new one) and
+  // shows it: the tree, the texts and the includes; the selection is cleared.
+  void ReplacePlugin(const std::function<void(PluginProject&)>& replace);
+  // Runs `edit` on the selected node (an edit that may ask questions), then shows what changed.
+  // False, with nothing run, when no node is selected or an add is asking its questions.
+  bool EditSelectedNode(const std::function<void(PluginProject&, TreeNode&)>& edit);
+
+  // What the Delete, U and D buttons do.
+  void DeleteClicked();
+  void MoveUpClicked();
+  void MoveDownClicked();
 
  signals:
   // The plugin that Save would write changed: its tree, its texts or its includes.
@@ -65,9 +79,6 @@ class MainWindow : public QWidget {
 
   void AddEventClicked();
   void AddCommandClicked();
-  void DeleteClicked();
-  void MoveUpClicked();
-  void MoveDownClicked();
   bool SaveClicked();
   void ShowSelectedRecord();
 
