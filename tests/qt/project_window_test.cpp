@@ -17,6 +17,7 @@
 #include "modal_driver.h"
 #include "ui/app_window.h"
 #include "ui/main_window.h"
+#include "ui/recovery_file.h"
 #include "ui/source_pane.h"
 
 namespace quorvel {
@@ -448,6 +449,30 @@ class ProjectWindowTest : public QObject {
     QTest::keyClick(name, Qt::Key_Delete);
     QCOMPARE(name->text(), QString("elcome"));
     QCOMPARE(roots(), QStringList({"playerspawn", "playerjoin"}));
+  }
+
+  // The recovery file holds the unsaved changes; a save, or going back to the saved plugin,
+  // removes it. (A killed run's file is tested with the real program: recovery_after_kill_test.)
+  void TheRecoveryFileFollowsTheUnsavedChanges() {
+    AppWindow& window = *window_;
+    const fs::path file = window.recovery()->path().toStdString();
+    QVERIFY(!fs::exists(file));
+    auto* name = Child<QLineEdit>(window, "Text2");
+    QTest::keyClicks(name, "Unsaved");
+    QVERIFY2(window.recovery()->WaitUntilWritten(10000), "the recovery file to be written");
+    QVERIFY(ReadFile(file).find("\"Unsaved\"") != std::string::npos);
+    {
+      ModalDriver driver({QString::fromStdString((folder_->path() / "u.qvproj").string())});
+      Action(window, "SaveProject")->trigger();
+    }
+    QVERIFY(!fs::exists(file));
+    QTest::keyClicks(name, "X");
+    QVERIFY(window.recovery()->WaitUntilWritten(10000));
+    QVERIFY(ReadFile(file).find("\"UnsavedX\"") != std::string::npos);
+    QTest::keyClick(name, Qt::Key_Backspace);  // as saved again
+    QVERIFY(!window.isWindowModified());
+    QVERIFY(window.recovery()->WaitUntilWritten(10000));
+    QVERIFY(!fs::exists(file));
   }
 
  private:
