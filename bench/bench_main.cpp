@@ -25,5 +25,6 @@ int main(int argc, char** argv) {
   RegisterSaveBenchmarks();
   RegisterFillBenchmarks();
   RegisterSourcePaneBenchmarks();
+  RegisterProjectFileBenchmarks();
   return RunWithFloors(argc, argv);
 }

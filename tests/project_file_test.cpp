@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -271,6 +273,25 @@ TEST_F(ProjectFileTest, AMinimalHandWrittenFileOpens) {
   EXPECT_THAT(Nodes(*load.project->tree),
               ElementsAre("0|playerjoin|Player Join|playerjoin|none|1•2•client_putinserver(id)|00",
                           "1|c|C|player-slayplayer|none|2•1•user_kill(id)•amxmodx|00"));
+}
+
+// The text is written straight from the tree, and is what the library itself writes for the
+// same JSON (indented by two, every answer's pair on one line), stray bytes of a text included.
+TEST_F(ProjectFileTest, TextIsTheLibrarysDumpOfTheSameJson) {
+  ASSERT_NO_FATAL_FAILURE(AddEverything());
+  project_.info.author = "a stray \xff byte, a cut \xe2\x82 one and \xed\xa0\x80 a surrogate";
+  const std::string text = Written();
+  const auto json = nlohmann::ordered_json::parse(text);
+  const std::string dumped = json.dump(2) + "\n";
+  const std::regex pair(R"(\[\n *(\d+),\n *(\d+)\n *\])");
+  EXPECT_EQ(text, std::regex_replace(dumped, pair, "[$1, $2]"));
+  // The stray bytes became U+FFFD as the library replaces them.
+  const std::string replaced =
+      nlohmann::ordered_json::parse(nlohmann::ordered_json(project_.info.author)
+                                        .dump(-1, ' ', false,
+                                              nlohmann::ordered_json::error_handler_t::replace))
+          .get<std::string>();
+  EXPECT_EQ(json["info"]["author"].get<std::string>(), replaced);
 }
 
 TEST_F(ProjectFileTest, MissingPluginPictureOpensWithoutItAndIsNamedOnce) {
