@@ -33,11 +33,9 @@ QString Write(const QString& path, const std::string& text) {
 
 RecoveryFile::RecoveryFile(QString folder, std::function<std::string()> text, QObject* parent)
     : QObject(parent), folder_(std::move(folder)), text_(std::move(text)) {
-  QDir().mkpath(folder_);
   path_ = QDir(folder_).filePath(kPrefix + QUuid::createUuid().toString(QUuid::Id128) + kSuffix);
   lock_ = std::make_unique<QLockFile>(LockPathOf(path_));
   lock_->setStaleLockTime(0);
-  lock_->tryLock(0);
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &RecoveryFile::StartWrite);
   connect(&watcher_, &QFutureWatcher<QString>::finished, this, &RecoveryFile::WriteEnded);
@@ -47,7 +45,14 @@ RecoveryFile::~RecoveryFile() {
   timer_.stop();
   watcher_.waitForFinished();
   RemoveFile();
-  lock_->unlock();
+  if (lock_->isLocked()) lock_->unlock();
+}
+
+// The lock says that a running program owns the file: taken before the file is first written.
+void RecoveryFile::Lock() {
+  if (lock_->isLocked()) return;
+  QDir().mkpath(folder_);
+  lock_->tryLock(0);
 }
 
 void RecoveryFile::Schedule() {
@@ -72,6 +77,7 @@ bool RecoveryFile::WriteNow() {
   watcher_.waitForFinished();
   due_ = false;
   since_write_.start();
+  Lock();
   const QString problem = Write(path_, text_());
   emit written(problem);
   return problem.isEmpty();
@@ -91,6 +97,7 @@ void RecoveryFile::StartWrite() {
   if (watcher_.isRunning()) return;  // WriteEnded schedules again
   due_ = false;
   since_write_.start();
+  Lock();
   // Serialised here, where the project lives; written where the window does not wait.
   watcher_.setFuture(QtConcurrent::run(Write, path_, text_()));
 }

@@ -25,7 +25,7 @@ class RecoveryFile : public QObject {
  public:
   static constexpr int kLeastGapMs = 2000;
 
-  // Recovery files go into `folder` (made when missing). `text` gives the project's text; it is
+  // Recovery files go into `folder` (made when first written into). `text` gives the project's text; it is
   // called on the window's thread when a write is due.
   RecoveryFile(QString folder, std::function<std::string()> text, QObject* parent = nullptr);
   // A clean exit: waits for a write under way and removes the file.
@@ -52,6 +52,7 @@ class RecoveryFile : public QObject {
   void written(const QString& problem);
 
  private:
+  void Lock();
   void StartWrite();
   void WriteEnded();
   void RemoveFile();
