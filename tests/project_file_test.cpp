@@ -459,6 +459,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "a text is expected here, not null", "/includes/1"},
         RefusedCase{"CounterAsFraction", Replaced("-1}", "-1.5}"), "a whole number from",
                     "/use_counters/player-giveitem"},
+        RefusedCase{"NumberBeyondADouble", Replaced("-1}", "-1e999}"),
+                    "it holds a number too large to be read", ""},
         RefusedCase{"CounterBeyondBound", Replaced("-1}", "-9007199254740993}"),
                     "not -9007199254740993", "/use_counters/player-giveitem"},
         RefusedCase{"NodeAsText", Replaced(std::string(kCommand), "\"c\", {"),

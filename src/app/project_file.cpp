@@ -402,6 +402,9 @@ Json ParseJson(std::string_view text) {
     if (after_position != std::string_view::npos) words.remove_prefix(after_position + 2);
     const auto [line, column] = LineAndColumn(text, error.byte);
     throw Refusal{"it is not valid JSON: " + PrintableText(words), {}, line, column};
+  } catch (const Json::out_of_range&) {
+    // A number beyond what a double holds ("1e999"): the library says no more than that.
+    Refuse("it holds a number too large to be read");
   }
 }
 
