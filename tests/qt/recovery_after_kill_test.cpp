@@ -1,6 +1,7 @@
 // The real program, killed with SIGKILL in the middle of work, offers its unsaved changes at the
-// next start; restored, they are the plugin again. A generic plug-in drives the program from
-// inside (recovery_driver_plugin.cpp); every run has a home and data folder of its own.
+// next start; restored, they are the plugin again. And `quorvel FILE.qvproj` opens the file. A
+// generic plug-in drives the program from inside (recovery_driver_plugin.cpp); every run has a
+// home and data folder of its own.
 #include <signal.h>
 
 #include <QDir>
@@ -16,6 +17,19 @@ namespace fs = std::filesystem;
 
 constexpr int kStartMs = 20000;
 
+QProcessEnvironment Environment(const fs::path& home, const char* mode, const char* out) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("HOME", QString::fromStdString(home.string()));
+  env.insert("XDG_DATA_HOME", QString::fromStdString((home / "data").string()));
+  env.insert("XDG_CONFIG_HOME", QString::fromStdString((home / "config").string()));
+  env.insert("QT_PLUGIN_PATH", QUORVEL_DRIVER_PLUGINS);
+  env.insert("QT_QPA_GENERIC_PLUGINS", "quorvelrecoverydriver");
+  env.insert("QUORVEL_DRIVER_MODE", mode);
+  env.insert("QUORVEL_DRIVER_OUT", QString::fromStdString((home / out).string()));
+  return env;
+}
+
 }  // namespace
 
 class RecoveryAfterKillTest : public QObject {
@@ -30,16 +44,7 @@ class RecoveryAfterKillTest : public QObject {
       return recovery_folder.entryList({"recovery-*.qvproj"}, QDir::Files);
     };
     const auto environment = [&](const char* mode, const char* out) {
-      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-      env.insert("QT_QPA_PLATFORM", "offscreen");
-      env.insert("HOME", QString::fromStdString(home.path().string()));
-      env.insert("XDG_DATA_HOME", data);
-      env.insert("XDG_CONFIG_HOME", QString::fromStdString((home.path() / "config").string()));
-      env.insert("QT_PLUGIN_PATH", QUORVEL_DRIVER_PLUGINS);
-      env.insert("QT_QPA_GENERIC_PLUGINS", "quorvelrecoverydriver");
-      env.insert("QUORVEL_DRIVER_MODE", mode);
-      env.insert("QUORVEL_DRIVER_OUT", QString::fromStdString((home.path() / out).string()));
-      return env;
+      return Environment(home.path(), mode, out);
     };
 
     QProcess working;
@@ -80,6 +85,21 @@ class RecoveryAfterKillTest : public QObject {
     QVERIFY2(shown.contains("\ntitle=Untitled[*] - Quorvel\n"), qPrintable(shown));
     // Restored, then discarded at a clean exit: nothing is left to offer.
     QVERIFY2(recovery_files().isEmpty(), qPrintable(recovery_files().join(", ")));
+  }
+
+  void CommandLineOpensAProjectFile() {
+    const TempFolder home;
+    QProcess program;
+    program.setProcessEnvironment(Environment(home.path(), "report", "shown.txt"));
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QUORVEL_PROGRAM, {QUORVEL_FIXTURES "/project/welcome.qvproj"});
+    QVERIFY2(program.waitForFinished(kStartMs), "the program to show the file and close");
+    QCOMPARE(program.exitCode(), 0);
+    const QString shown = QString::fromStdString(ReadFile(home.path() / "shown.txt"));
+    QVERIFY2(shown.contains("\nname=Welcome\n"), qPrintable(shown));
+    QVERIFY2(shown.contains("\ntitle=welcome[*] - Quorvel\nmodified=0\nnode=Player Spawn\n"
+                            "node=Client Command\nnode=Player Join\n"),
+             qPrintable(shown));
   }
 };
 

@@ -3,7 +3,8 @@
 // from QT_PLUGIN_PATH. QUORVEL_DRIVER_MODE says what it does:
 //   change   types a plugin name and adds a Client Command event, then waits to be killed;
 //   restore  answers the recovery prompt with Restore, writes what the window then shows into
-//            QUORVEL_DRIVER_OUT and closes the window, discarding the changes.
+//            QUORVEL_DRIVER_OUT and closes the window, discarding the changes;
+//   report   writes what the window shows once it is up, and closes it.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
@@ -76,11 +77,11 @@ class Driver : public QObject {
       events->setCurrentItem(events->findItems("Client Command", Qt::MatchExactly).value(0));
       QMetaObject::invokeMethod(window->findChild<QPushButton*>("Command1"), "click",
                                 Qt::QueuedConnection);
-    } else if (mode_ == "restore") {
+    } else if (mode_ == "restore" || mode_ == "report") {
       // The prompt's answer is seen before the window has restored the plugin: the restored
       // plugin has changes. A run without either ends after five seconds, telling what it saw.
       const bool restored = !restore_prompt_.isEmpty() && window->isWindowModified();
-      if (!restored && waited_.elapsed() < 5000) return;
+      if (mode_ == "restore" && !restored && waited_.elapsed() < 5000) return;
       done_ = true;
       QString shown = "prompt=" + restore_prompt_ + "\n";
       shown += "name=" + window->findChild<QLineEdit*>("Text2")->text() + "\n";
