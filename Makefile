@@ -3,9 +3,11 @@
 #   make test   install what is missing, build (plain and sanitized), run every test; the core
 #               is also built alone without Qt, so a stray Qt include in it fails
 #   make bench  build the benchmarks in Release, run each beside its floor, end with the table
+#   make screenshot  draw the README's picture of the window into docs/screenshot.png
 #   make package  build the Debian package quorvel_VERSION_ARCH.deb into the project folder
 #   make fuzz   build the fuzz targets (clang, ASan, UBSan) and run each FUZZ_SECONDS seconds,
-#               FUZZ_PARALLEL at a time; `make test` runs each over its seed corpus only
+#               FUZZ_PARALLEL at a time (FUZZ_RUNS=N: until N executions, within that time);
+#               `make test` runs each over its seed corpus only
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 SAN_BUILD ?= build-asan
@@ -13,10 +15,11 @@ CORE_BUILD ?= build-core
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_PARALLEL ?= $(JOBS)
+FUZZ_RUNS ?= 0
 BENCH_BUILD ?= build-bench
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench package fuzz deps build build-asan build-core build-fuzz build-bench clean
+.PHONY: run test bench package fuzz deps build build-asan build-core build-fuzz build-bench screenshot clean
 
 deps:
 	bash scripts/install-deps
@@ -31,7 +34,7 @@ build-asan: deps
 
 build-core: deps
 	cmake -S . -B $(CORE_BUILD) -DQUORVEL_GUI=OFF -DQUORVEL_BENCH=OFF
-	cmake --build $(CORE_BUILD) -j $(JOBS) --target quorvel_core
+	cmake --build $(CORE_BUILD) -j $(JOBS) --target quorvel_core_libraries
 
 build-fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
@@ -47,7 +50,7 @@ test: build build-asan build-core build-fuzz
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 fuzz: build-fuzz
-	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
+	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL) $(FUZZ_RUNS)
 
 build-bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON $(CMAKE_FLAGS)
@@ -56,6 +59,10 @@ build-bench: deps
 # BENCH_FLAGS passes Google Benchmark's flags, e.g. BENCH_FLAGS=--benchmark_filter=save
 bench: build-bench
 	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/quorvel_bench $(BENCH_FLAGS)
+
+screenshot: build
+	cmake --build $(BUILD) -j $(JOBS) --target quorvel_screenshot
+	./$(BUILD)/bin/quorvel_screenshot docs/screenshot.png
 
 # CPack stages and packs inside the build folder; the .deb lands here, where apt can install it.
 package: build

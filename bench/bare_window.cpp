@@ -77,7 +77,7 @@ BareWindow::BareWindow() {
   events->setWordWrap(true);
   events->setTextElideMode(Qt::ElideNone);
   for (const EventEntry& entry : BuiltInEvents()) {
-    events->addItem(new QListWidgetItem(Picture(entry.icon), Text(entry.caption)));
+    events->addItem(new QListWidgetItem(Picture(entry.picture), Text(entry.caption)));
   }
 
   Place(new QLabel("Commands:", this), Twips(4320, 3720, 975, 255));
@@ -89,8 +89,8 @@ BareWindow::BareWindow() {
   std::vector<QTreeWidgetItem*> items(palette.size() + 1, nullptr);
   for (int position = 1; position <= static_cast<int>(palette.size()); ++position) {
     const PaletteNode& node = palette.at(position);
-    auto* item = node.parent == 0 ? new QTreeWidgetItem(command_view_)
-                                  : new QTreeWidgetItem(items[node.parent]);
+    auto* item = node.parent ? new QTreeWidgetItem(items[static_cast<std::size_t>(*node.parent)])
+                             : new QTreeWidgetItem(command_view_);
     item->setText(0, Text(node.caption));
     if (node.picture) item->setIcon(0, Picture(*node.picture));
     items[position] = item;
@@ -98,7 +98,7 @@ BareWindow::BareWindow() {
 
   Place(new QPushButton("Add Event", this), Twips(120, 6480, 1455, 375));
   Place(new QPushButton("Add Command", this), Twips(4320, 6480, 1455, 375));
-  Place(new QLabel("Quorvel - Version 1.2", this), Twips(120, 6960, 2895, 255));
+  Place(new QLabel("Quorvel - Version " QUORVEL_VERSION, this), Twips(120, 6960, 2895, 255));
   auto* info = Place(new QGroupBox("Plugin Info", this), Twips(3120, 6960, 5535, 1095));
   Place(new QLabel("Name:", info), Twips(120, 240, 735, 255));
   Place(new QLineEdit(info), Twips(720, 240, 2415, 285));

@@ -21,10 +21,12 @@ int main(int argc, char** argv) {
   RegisterStartUpBenchmarks();
   RegisterPluginFolderBenchmarks();
   RegisterEditBenchmarks();
+  RegisterUndoBenchmarks();
   RegisterWindowEditBenchmarks();
   RegisterSaveBenchmarks();
   RegisterFillBenchmarks();
   RegisterSourcePaneBenchmarks();
   RegisterProjectFileBenchmarks();
+  RegisterCompilerOutputBenchmarks();
   return RunWithFloors(argc, argv);
 }

@@ -11,11 +11,13 @@ namespace quorvel::bench {
 void RegisterStartUpBenchmarks();
 void RegisterPluginFolderBenchmarks();
 void RegisterEditBenchmarks();
+void RegisterUndoBenchmarks();
 void RegisterWindowEditBenchmarks();
 void RegisterSaveBenchmarks();
 void RegisterFillBenchmarks();
 void RegisterSourcePaneBenchmarks();
 void RegisterProjectFileBenchmarks();
+void RegisterCompilerOutputBenchmarks();
 
 // `name`/N at 100, 1,000 and 10,000 nodes, `iterations` edits in each of `repetitions`, and the
 // lines comparing the larger sizes with 100.

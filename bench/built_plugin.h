@@ -26,25 +26,32 @@ class FixedAnswer : public Prompt {
 // Palette positions of events that ask nothing.
 inline constexpr std::array<int, 10> kQuietEvents = {1, 2, 3, 4, 5, 6, 7, 8, 9, 14};
 
+inline StartedProgram StartWithoutPlugins() {
+  NoPictures pictures;
+  return StartUp(std::filesystem::temp_directory_path() / "quorvel-bench-no-plugins", pictures);
+}
+
 struct BuiltPlugin {
-  explicit BuiltPlugin(int nodes) {
-    NoPictures pictures;
-    StartUp(project, std::filesystem::temp_directory_path() / "quorvel-bench-no-plugins", pictures);
-    give_item = project.commands.Find("player-giveitem");
-    for (const int event : kQuietEvents) AddEvent(project, event, prompt);
+  explicit BuiltPlugin(int nodes) : started(StartWithoutPlugins()) {
+    give_item = catalogue.commands().Find("player-giveitem").value_or(0);
+    for (const int event : kQuietEvents) {
+      static_cast<void>(AddEvent(document, catalogue, event, prompt));
+    }
     // Event by event, as a user builds a plugin.
     const int events = static_cast<int>(kQuietEvents.size());
     const int commands = nodes - events;
     for (int e = 0; e < events; ++e) {
-      project.tree.Select(Event(e));
       for (int c = commands * e / events; c < commands * (e + 1) / events; ++c) {
-        AddCommand(project, give_item, prompt);
+        static_cast<void>(AddCommandUnder(Event(e)));
       }
     }
-    project.tree.ClearSelection();
   }
 
-  TreeNode* Event(int i) const { return project.tree.roots()[static_cast<std::size_t>(i)].get(); }
+  AddResult AddCommandUnder(const TreeNode* event) {
+    return AddCommand(document, catalogue, give_item, event, prompt);
+  }
+
+  TreeNode* Event(int i) const { return document.tree.roots()[static_cast<std::size_t>(i)].get(); }
   // The event in the middle of the plugin, and the command in the middle of that event.
   TreeNode* MiddleEvent() const { return Event(static_cast<int>(kQuietEvents.size()) / 2); }
   TreeNode* MiddleCommand() const {
@@ -52,7 +59,9 @@ struct BuiltPlugin {
     return commands[commands.size() / 2].get();
   }
 
-  PluginProject project;
+  StartedProgram started;
+  const Catalogue& catalogue = started.catalogue;
+  Document& document = started.document;
   FixedAnswer prompt;
   int give_item = 0;
 };

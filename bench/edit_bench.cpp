@@ -19,39 +19,43 @@ double Since(Clock::time_point start) {
 // Adds a command under the middle event; the untimed part takes it away again.
 void AddCommandEdit(benchmark::State& state) {
   BuiltPlugin plugin(static_cast<int>(state.range(0)));
-  PluginTree& tree = plugin.project.tree;
+  PluginTree& tree = plugin.document.tree;
   for (auto _ : state) {
-    tree.Select(plugin.MiddleEvent());
     const auto start = Clock::now();
-    AddCommand(plugin.project, plugin.give_item, plugin.prompt);
+    const AddResult added = plugin.AddCommandUnder(plugin.MiddleEvent());
     state.SetIterationTime(Since(start));
-    tree.Remove(plugin.MiddleEvent()->children.back()->key);
+    if (added.added == nullptr) {
+      state.SkipWithError("the command was not added");
+      return;
+    }
+    static_cast<void>(DeleteNode(tree, *added.added));
   }
 }
 
 // Deletes the middle command of the middle event; the untimed part adds one at its end.
 void DeleteCommandEdit(benchmark::State& state) {
   BuiltPlugin plugin(static_cast<int>(state.range(0)));
-  PluginTree& tree = plugin.project.tree;
+  PluginTree& tree = plugin.document.tree;
   for (auto _ : state) {
-    tree.Select(plugin.MiddleCommand());
+    TreeNode& command = *plugin.MiddleCommand();
     const auto start = Clock::now();
-    DeleteSelectedNode(tree);
+    const TreeEdit deleted = DeleteNode(tree, command);
     state.SetIterationTime(Since(start));
-    tree.Select(plugin.MiddleEvent());
-    AddCommand(plugin.project, plugin.give_item, plugin.prompt);
+    benchmark::DoNotOptimize(deleted.select);
+    static_cast<void>(plugin.AddCommandUnder(plugin.MiddleEvent()));
   }
 }
 
 // Moves the middle command of the middle event up, then down, and so on.
 void MoveCommandEdit(benchmark::State& state) {
   BuiltPlugin plugin(static_cast<int>(state.range(0)));
-  PluginTree& tree = plugin.project.tree;
-  tree.Select(plugin.MiddleCommand());
+  PluginTree& tree = plugin.document.tree;
+  TreeNode& command = *plugin.MiddleCommand();
   bool up = true;
   for (auto _ : state) {
     const auto start = Clock::now();
-    up ? MoveSelectedNodeUp(tree) : MoveSelectedNodeDown(tree);
+    const TreeEdit moved = up ? MoveNodeUp(tree, command) : MoveNodeDown(tree, command);
+    benchmark::DoNotOptimize(moved.changed);
     state.SetIterationTime(Since(start));
     up = !up;
   }

@@ -22,8 +22,8 @@ constexpr int kNodes = 10000;
 // The plugin, and its project file written once into a folder of its own.
 struct SavedProject {
   SavedProject() : plugin(kNodes), file(folder.path() / "bench.qvproj") {
-    plugin.project.info.file_name = "bench";
-    SaveProject(file, plugin.project);
+    plugin.document.info.file_name = "bench";
+    static_cast<void>(SaveProject(file, plugin.document, plugin.catalogue));
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
@@ -38,7 +38,7 @@ struct SavedProject {
 void Open(benchmark::State& state) {
   SavedProject saved;
   for (auto _ : state) {
-    ProjectLoad load = LoadProject(saved.file, saved.plugin.project);
+    ProjectLoad load = LoadProject(saved.file, saved.plugin.catalogue);
     if (load.error) {
       state.SkipWithError(load.error->Message().c_str());
       return;
@@ -51,13 +51,13 @@ void Open(benchmark::State& state) {
 void OpenIntoProgram(benchmark::State& state) {
   SavedProject saved;
   for (auto _ : state) {
-    ProjectLoad load = LoadProject(saved.file, saved.plugin.project);
+    ProjectLoad load = LoadProject(saved.file, saved.plugin.catalogue);
     if (load.error) {
       state.SkipWithError(load.error->Message().c_str());
       return;
     }
-    TakeLoadedProject(saved.plugin.project, *load.project);
-    benchmark::DoNotOptimize(saved.plugin.project.tree.size());
+    TakeLoadedProject(saved.plugin.document, *load.project);
+    benchmark::DoNotOptimize(saved.plugin.document.tree.size());
   }
 }
 
@@ -75,7 +75,7 @@ void ParseAlone(benchmark::State& state) {
 void Save(benchmark::State& state) {
   SavedProject saved;
   for (auto _ : state) {
-    if (const auto error = SaveProject(saved.file, saved.plugin.project)) {
+    if (const auto error = SaveProject(saved.file, saved.plugin.document, saved.plugin.catalogue)) {
       state.SkipWithError(error->reason.c_str());
       return;
     }
@@ -84,7 +84,7 @@ void Save(benchmark::State& state) {
 
 void WriteText(benchmark::State& state) {
   SavedProject saved;
-  for (auto _ : state) benchmark::DoNotOptimize(ProjectText(saved.plugin.project).size());
+  for (auto _ : state) benchmark::DoNotOptimize(ProjectText(saved.plugin.document, saved.plugin.catalogue).size());
 }
 
 // The library's text of the same JSON, written over the file and flushed to the disk.

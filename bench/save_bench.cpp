@@ -18,10 +18,10 @@ constexpr int kNodes = 10000;
 
 void Save(benchmark::State& state) {
   BuiltPlugin plugin(kNodes);
-  plugin.project.info.file_name = "bench";
+  plugin.document.info.file_name = "bench";
   const TempFolder program_folder;
   for (auto _ : state) {
-    const SaveResult result = SaveSource(plugin.project, program_folder.path());
+    const SaveResult result = SaveSource(plugin.document, program_folder.path());
     if (result.status != SaveStatus::kSaved) {
       state.SkipWithError(result.detail.c_str());
       return;
@@ -34,9 +34,9 @@ void Save(benchmark::State& state) {
 // The bytes Save writes for the same plugin.
 std::string SavedBytes() {
   BuiltPlugin plugin(kNodes);
-  plugin.project.info.file_name = "bench";
+  plugin.document.info.file_name = "bench";
   const TempFolder program_folder;
-  SaveSource(plugin.project, program_folder.path());
+  static_cast<void>(SaveSource(plugin.document, program_folder.path()));
   std::ifstream in(SourcePath(program_folder.path(), "bench"), std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();

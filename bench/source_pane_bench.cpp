@@ -16,11 +16,11 @@ constexpr int kNodes = 1000;
 
 // One edit: the middle command trades places with its neighbour, back and forth.
 void Edit(BuiltPlugin& plugin, bool& down) {
-  const std::string key = plugin.MiddleCommand()->key;
+  TreeNode& command = *plugin.MiddleCommand();
   if (down) {
-    plugin.project.tree.MoveDown(key);
+    static_cast<void>(plugin.document.tree.MoveDown(command));
   } else {
-    plugin.project.tree.MoveUp(key);
+    static_cast<void>(plugin.document.tree.MoveUp(command));
   }
   down = !down;
 }
@@ -29,7 +29,7 @@ void RefreshPane(benchmark::State& state) {
   BuiltPlugin plugin(kNodes);
   SourcePane pane;
   pane.resize(480, 600);
-  const PluginProject& project = plugin.project;
+  const Document& project = plugin.document;
   pane.Refresh(project.info, project.includes, project.tree);
   bool down = true;
   for (auto _ : state) {
@@ -41,7 +41,7 @@ void RefreshPane(benchmark::State& state) {
 
 void WriteString(benchmark::State& state) {
   BuiltPlugin plugin(kNodes);
-  const PluginProject& project = plugin.project;
+  const Document& project = plugin.document;
   bool down = true;
   for (auto _ : state) {
     Edit(plugin, down);

@@ -74,7 +74,7 @@ inline int RunStartProbe(int argc, char** argv, const MakeWindow& make_window) {
   const std::filesystem::path program_folder = argv[2];
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorvel");
-  QApplication::setApplicationVersion("1.2");
+  QApplication::setApplicationVersion(QUORVEL_VERSION);
   std::unique_ptr<QWidget> window = make_window(program_folder);
   FirstPaint first_paint(start_ns);
   window->installEventFilter(&first_paint);

@@ -1,6 +1,8 @@
 // Start-up, each run in a process of its own: Quorvel's window against a bare window with the
 // same widgets and items, from the start of the process to the end of the first paint, and the
-// peak memory of the process by then.
+// peak memory of the process by then. Then Quorvel's start-up over each hostile plug-in folder
+// (tests/hostile_folders.h) against its start-up over none: every one is refused or shrunk, so
+// the window comes up about as fast and holds about as much.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -8,11 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string>
 
+#include "../tests/hostile_folders.h"
 #include "bench_files.h"
 #include "benches.h"
 #include "floor_table.h"
@@ -107,6 +111,31 @@ void StartUp(benchmark::State& state, const char* probe_name) {
   state.counters["MiB"] = peak_mib / static_cast<double>(state.iterations());
 }
 
+// Quorvel's start-up over plugins/a_hostile, one row of the hostile folders, and a good folder
+// after it. The folder is written once; its files' size is reported beside the peak memory.
+void HostileStartUp(benchmark::State& state, const hostile::Row& row) {
+  const fs::path probe = ProbeFolder() / "start_probe_quorvel";
+  const TempFolder program_folder;
+  hostile::WriteRow(row, program_folder.path() / "plugins");
+  const double files_mib =
+      static_cast<double>(hostile::FilesSize(program_folder.path() / "plugins")) / (1 << 20);
+  double peak_mib = 0;
+  double slowest = 0;
+  for (auto _ : state) {
+    const ProbeRun run = RunProbe(probe, program_folder.path());
+    if (!run.error.empty()) {
+      state.SkipWithError(run.error.c_str());
+      return;
+    }
+    state.SetIterationTime(run.seconds);
+    peak_mib += run.peak_mib;
+    slowest = std::max(slowest, run.seconds);
+  }
+  state.counters["MiB"] = peak_mib / static_cast<double>(state.iterations());
+  state.counters["files_MiB"] = files_mib;
+  state.counters["slowest_s"] = slowest;
+}
+
 }  // namespace
 
 void RegisterStartUpBenchmarks() {
@@ -122,6 +151,21 @@ void RegisterStartUpBenchmarks() {
                "start-up/start_probe_bare", 1.1);
   AddFloorLine("Start-up peak memory", "start-up/start_probe_quorvel", "start-up/start_probe_bare",
                1.1, "MiB");
+  // The window comes up within 2 s and 4x the files plus its own memory; every row is far
+  // inside that, since each is refused or shrunk before it costs: the goals here are against
+  // the start-up over no plug-in folder.
+  for (const hostile::Row& row : hostile::Rows()) {
+    const std::string name = std::string("start-up/hostile/") + row.name;
+    Register(
+        name, [&row](benchmark::State& state) { HostileStartUp(state, row); }, 3)
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+    AddFloorLine(std::string("Start-up over ") + row.name, name, "start-up/start_probe_quorvel",
+                 1.5);
+    AddFloorLine(std::string("Start-up peak memory over ") + row.name, name,
+                 "start-up/start_probe_quorvel", 1.5, "MiB");
+  }
 }
 
 }  // namespace quorvel::bench

@@ -9,11 +9,11 @@
 #include <QTreeWidget>
 #include <chrono>
 
-#include "ui/main_window.h"
 #include "bench_files.h"
 #include "benches.h"
 #include "built_plugin.h"
 #include "floor_table.h"
+#include "ui/main_window.h"
 
 namespace quorvel::bench {
 namespace {
@@ -55,7 +55,7 @@ class WindowPlugin {
     Settle();
   }
 
-  std::size_t size() const { return window_->project().tree.size(); }
+  std::size_t size() const { return window_->document().tree.size(); }
 
   void Click(const char* button) { window_->findChild<QPushButton*>(button)->click(); }
 

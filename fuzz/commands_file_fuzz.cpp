@@ -23,7 +23,10 @@ const fs::path& MakeFolder() {
     const fs::path made = ScratchFolder() / "fuzzed";
     fs::create_directories(made);
     WriteBytes(made / "info.txt",
-               "name\x95" "Fuzz\r\nshortname\x95" "fuzzgroup\r\nimage\x95" "lamp.bmp\r\n*END*\r\n");
+               "name\x95"
+               "Fuzz\r\nshortname\x95"
+               "fuzzgroup\r\nimage\x95"
+               "lamp.bmp\r\n*END*\r\n");
     return made;
   }();
   return folder;
@@ -46,10 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path& folder = MakeFolder();
   WriteBytes(folder / "commands.txt", bytes);
 
-  PictureList pictures;
-  for (int i = 0; i < kBuiltInPictures; ++i) pictures.Append({});
-  pictures.Append({"lamp.bmp", folder / "lamp.bmp"});
-  pictures.Append({"dark.bmp", folder / "dark.bmp"});
+  PictureList pictures = PictureList::WithBuiltIns();
+  FUZZ_CHECK(pictures.Append({"lamp.bmp", folder / "lamp.bmp"}));
+  FUZZ_CHECK(pictures.Append({"dark.bmp", folder / "dark.bmp"}));
   CommandPalette palette;
   FillStandInPalette(palette);
   const int first_new = static_cast<int>(palette.size()) + 1;
@@ -65,11 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (problems.empty()) FUZZ_CHECK(HasEndLine(bytes));
 
-  const int group = palette.Find("fuzzgroup");
-  FUZZ_CHECK(group == first_new && palette.at(group).picture == 57);
+  const std::optional<int> group = palette.Find("fuzzgroup");
+  FUZZ_CHECK(group == first_new && palette.at(*group).picture == 57);
   for (int position = first_new + 1; position <= static_cast<int>(palette.size()); ++position) {
     const PaletteNode& node = palette.at(position);
-    FUZZ_CHECK(node.parent != 0);
+    FUZZ_CHECK(node.parent.has_value());
     FUZZ_CHECK(!node.key.empty());
     FUZZ_CHECK(bytes.find(FileBytesOf(node.key)) != std::string_view::npos);
     FUZZ_CHECK(bytes.find(FileBytesOf(node.caption)) != std::string_view::npos);

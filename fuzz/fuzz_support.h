@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/printable_text.h"
 #include "catalog/command_palette.h"
 #include "catalog/plugin_folders.h"
 #include "model/picture_list.h"
+#include "records/printable_text.h"
 
 namespace quorvel::fuzz {
 
@@ -101,9 +101,11 @@ inline void CheckProblem(const PluginProblem& problem, std::string_view file_byt
 // A stand-in for the built-in palette, small so that each input runs fast: the group
 // "playergroup" and one command in it.
 inline void FillStandInPalette(CommandPalette& palette) {
-  palette.Add(std::nullopt, "playergroup", "Player Commands", 9);
-  const int slay = palette.Add("playergroup", "player-slayplayer", "Slay Player", 56);
-  palette.SetRecord(slay, "2\u20221\u2022user_kill(#1)\u2022Slay who?\u2022amxmodx");
+  FUZZ_CHECK(palette.Add(std::nullopt, "playergroup", "Player Commands", 9));
+  const std::optional<int> slay =
+      palette.Add("playergroup", "player-slayplayer", "Slay Player", 56);
+  FUZZ_CHECK(slay);
+  palette.SetRecord(*slay, "2\u20221\u2022user_kill(#1)\u2022Slay who?\u2022amxmodx");
 }
 
 // The palette's own invariants: each node is found by its key, stands below its parent at one
@@ -114,11 +116,11 @@ inline void CheckPalette(const CommandPalette& palette, const PictureList& pictu
     const PaletteNode& node = palette.at(position);
     FUZZ_CHECK(palette.Find(node.key) == position);
     FUZZ_CHECK(node.depth >= 1 && node.depth <= kMaxPaletteDepth);
-    if (node.parent == 0) {
+    if (!node.parent) {
       FUZZ_CHECK(node.depth == 1);
     } else {
-      FUZZ_CHECK(node.parent < position);
-      const PaletteNode& parent = palette.at(node.parent);
+      FUZZ_CHECK(*node.parent < position);
+      const PaletteNode& parent = palette.at(*node.parent);
       FUZZ_CHECK(parent.record.empty());
       FUZZ_CHECK(node.depth == parent.depth + 1);
     }

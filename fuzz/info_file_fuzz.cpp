@@ -32,13 +32,20 @@ const Folders& MakeFolders() {
     fs::create_directories(fuzzed);
     fs::create_directories(good);
     WriteBytes(fuzzed / "commands.txt",
-               "group\x95Sub\x95" "fuzz-sub\x95*\r\n"
-               "command\x95" "fuzz-sub\x95Go\x95" "fuzz-go\x95" "lamp.bmp\x95" "1\x95go()\x95"
+               "group\x95Sub\x95"
+               "fuzz-sub\x95*\r\n"
+               "command\x95"
+               "fuzz-sub\x95Go\x95"
+               "fuzz-go\x95"
+               "lamp.bmp\x95"
+               "1\x95go()\x95"
                "amxmodx\r\n*END*\r\n");
-    WriteBytes(good / "info.txt", "name\x95Good\r\nshortname\x95goodgroup\r\nimage\x95*\r\n*END*\r\n");
+    WriteBytes(good / "info.txt",
+               "name\x95Good\r\nshortname\x95goodgroup\r\nimage\x95*\r\n*END*\r\n");
     WriteBytes(good / "commands.txt",
                "group\x95Good sub\x95good-sub\x95*\r\n"
-               "command\x95good-sub\x95Good go\x95good-go\x95*\x95" "1\x95go()\x95"
+               "command\x95good-sub\x95Good go\x95good-go\x95*\x95"
+               "1\x95go()\x95"
                "amxmodx\r\n*END*\r\n");
     return Folders{fuzzed, good};
   }();
@@ -68,9 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Folders& folders = MakeFolders();
   WriteBytes(folders.fuzzed / "info.txt", bytes);
 
-  PictureList pictures;
-  for (int i = 0; i < kBuiltInPictures; ++i) pictures.Append({});
-  pictures.Append({"lamp.bmp", folders.fuzzed / "lamp.bmp"});
+  PictureList pictures = PictureList::WithBuiltIns();
+  FUZZ_CHECK(pictures.Append({"lamp.bmp", folders.fuzzed / "lamp.bmp"}));
   CommandPalette palette;
   FillStandInPalette(palette);
   const std::size_t built_in = palette.size();
@@ -90,10 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // info.txt adds only groups at the root, one per image line at most; the nodes below them
   // come from commands.txt, which is read only after all of info.txt.
   std::size_t roots = 0;
-  for (int position = static_cast<int>(built_in) + 1;
-       position <= static_cast<int>(palette.size()); ++position) {
+  for (int position = static_cast<int>(built_in) + 1; position <= static_cast<int>(palette.size());
+       ++position) {
     const PaletteNode& node = palette.at(position);
-    if (node.parent != 0) {
+    if (node.parent.has_value()) {
       FUZZ_CHECK(info_read);
       FUZZ_CHECK(node.key == "fuzz-sub" || node.key == "fuzz-go");
       continue;
@@ -102,25 +108,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(node.record.empty());
     FUZZ_CHECK(node.caption.ends_with(kTail));
     FUZZ_CHECK(!node.key.empty());
-    FUZZ_CHECK(state.group_key.empty() || palette.Find(state.group_key) != 0);
+    FUZZ_CHECK(state.group_key.empty() || palette.Find(state.group_key).has_value());
   }
   FUZZ_CHECK(roots <= ImageLines(bytes));
 
   // A folder after it that names its own caption and keys loads in full, whatever state the
   // fuzzed one left, unless that one took its keys.
   for (const char* key : {"goodgroup", "good-sub", "good-go"}) {
-    if (palette.Find(key) != 0) return 0;
+    if (palette.Find(key).has_value()) return 0;
   }
   const std::vector<PluginProblem> good_problems =
       PluginCataloguePass({folders.good}, pictures, palette, state);
   FUZZ_CHECK(good_problems.empty());
   CheckPalette(palette, pictures);
-  const int good_group = palette.Find("goodgroup");
-  FUZZ_CHECK(good_group != 0 && palette.at(good_group).parent == 0);
-  FUZZ_CHECK(palette.at(good_group).caption == "Good Commands [Plugin]");
-  const int good_go = palette.Find("good-go");
-  FUZZ_CHECK(good_go != 0 && palette.at(palette.at(good_go).parent).key == "good-sub");
-  FUZZ_CHECK(palette.at(good_go).record == "2\u20221\u2022go()\u2022amxmodx");
+  const std::optional<int> good_group = palette.Find("goodgroup");
+  FUZZ_CHECK(good_group && !palette.at(*good_group).parent);
+  FUZZ_CHECK(palette.at(*good_group).caption == "Good Commands [Plugin]");
+  const std::optional<int> good_go = palette.Find("good-go");
+  FUZZ_CHECK(good_go && palette.at(*good_go).parent &&
+             palette.at(*palette.at(*good_go).parent).key == "good-sub");
+  FUZZ_CHECK(palette.at(*good_go).record == "2\u20221\u2022go()\u2022amxmodx");
   FUZZ_CHECK(state.group_key == "goodgroup" && state.key == "good-go");
   return 0;
 }

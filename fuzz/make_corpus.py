@@ -14,6 +14,7 @@ import re
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent
 FIXTURES = ROOT / "tests" / "fixtures" / "plugins"
+PROJECTS = ROOT / "tests" / "fixtures" / "project"
 EXAMPLES = ROOT / "examples" / "plugins"
 
 
@@ -79,6 +80,47 @@ def main():
         fills.append(b"".join(provider_string(a) for a in answers) + record +
                      bytes([len(answers), 0, 1 if event else 0]))
     write("fill_record_fuzz", fills)
+    write("project_file_fuzz", project_seeds())
+    write("compiler_messages_fuzz", compiler_seeds())
+
+
+def project_seeds():
+    """The project fixtures, and the same with a plug-in picture, one that is not loaded, a node
+    of a removed plug-in and a use counter of a key the tree already took."""
+    seeds = [p.read_bytes() for p in sorted(PROJECTS.glob("*.qvproj"))]
+    for seed in list(seeds):
+        seeds.append(seed.replace(b'"picture": 1,', b'"picture": "lamp",', 1))
+        seeds.append(seed.replace(b'"picture": 1,', b'"picture": "ghost",', 1))
+        seeds.append(seed.replace(b'"palette_key": "playerspawn"', b'"palette_key": "gone"', 1))
+        seeds.append(seed.replace(b'"player-giveitem": -1', b'"player-giveitem": 0', 1))
+    seeds.append(b'{"format": "quorvel-project", "version": 1, "file_name": "x", "info": '
+                 b'{"name": "", "version": "", "author": "", "description": ""}, '
+                 b'"includes": [], "use_counters": {}, "tree": []}')
+    return seeds
+
+
+COMPILER_BANNER = (b"AMX Mod X Compiler 1.10.0-manual\n"
+                   b"Copyright (c) 1997-2006 ITB CompuPhase\n"
+                   b"Copyright (c) 2004-2013 AMX Mod X Team\n\n")
+
+
+def compiler_seeds():
+    """What the compiler printed for sources broken on purpose, and for a source it compiled."""
+    bodies = [
+        b"/tmp/q/space.sma(14) : error 001: expected token: \";\", but found \"-identifier-\"\n"
+        b"/tmp/q/space.sma(14) : warning 203: symbol is never used: \"cmd\"\n\n1 Error.\n"
+        b"Could not locate output file /tmp/q/space.amx (compile failed).\n",
+        b"/tmp/q/warn.sma(7) : warning 203: symbol is never used: \"b\"\n"
+        b"Header size:            192 bytes\nCode size:              124 bytes\n"
+        b"Data size:              308 bytes\nStack/heap size:      16384 bytes\n"
+        b"Total requirements:   17008 bytes\n\n1 Warning.\nDone.\n",
+        b"/tmp/q/inc.sma(2) : fatal error 100: cannot read from file: \"\"\n\n"
+        b"Compilation aborted.\n1 Error.\n",
+        b"C:\\q\\plugin.sma(3 -- 5) : error 029: invalid expression, assumed zero\r\n"
+        b"plugin.sma(9) : error 017: undefined symbol \"caf\xe9\"\r\n2 Errors.\r\n",
+        b"Usage: <file.sma> [options]\nUse -? or --help to see full options\n\n",
+    ]
+    return [COMPILER_BANNER + body for body in bodies] + [b"Segmentation fault\n"]
 
 
 if __name__ == "__main__":

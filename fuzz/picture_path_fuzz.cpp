@@ -36,7 +36,8 @@ char LowerByte(char c) {
 
 void CheckResolved(const fs::path& folder, std::string_view line) {
   const detail::PicturePath picture = detail::ResolvePicturePath(folder, line);
-  if (!picture.error.empty()) {
+  if (picture.refusal) {
+    FUZZ_CHECK(!picture.refusal->empty());
     FUZZ_CHECK(picture.file.empty());
     return;
   }

@@ -41,14 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path& folder = PictureFolder();
   WriteBytes(folder / "precache_program.txt", bytes);
 
-  PictureList list1;
-  PictureList list2;
-  for (int i = 0; i < kBuiltInPictures; ++i) {
-    list1.Append({});
-    list2.Append({});
-  }
+  PictureList pictures = PictureList::WithBuiltIns();
   CheckingLoader loader;
-  const std::vector<PluginProblem> problems = PluginPicturePass({folder}, list1, list2, loader);
+  const std::vector<PluginProblem> problems = PluginPicturePass({folder}, pictures, loader);
 
   FUZZ_CHECK(problems.size() <= 1);
   for (const PluginProblem& problem : problems) {
@@ -57,18 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (problems.empty()) FUZZ_CHECK(HasEndLine(bytes));
 
-  FUZZ_CHECK(list1.size() == list2.size());
-  FUZZ_CHECK(list1.size() - kBuiltInPictures <= static_cast<std::size_t>(MostLineNumber(bytes)));
+  FUZZ_CHECK(pictures.size() - kBuiltInPictures <= static_cast<std::size_t>(MostLineNumber(bytes)));
   std::set<std::string> keys;
-  for (int position = kBuiltInPictures + 1; position <= static_cast<int>(list1.size());
+  for (int position = kBuiltInPictures + 1; position <= static_cast<int>(pictures.size());
        ++position) {
-    const PictureEntry& entry = list1.at(position);
-    FUZZ_CHECK(entry.key == list2.at(position).key && entry.file == list2.at(position).file);
+    const PictureEntry& entry = pictures.at(position);
     FUZZ_CHECK(entry.key.has_value());
     FUZZ_CHECK(IsResolvedBelow(entry.file, folder));
     FUZZ_CHECK(detail::LowerPictureKey(*entry.key) == *entry.key);
     FUZZ_CHECK(keys.insert(*entry.key).second);
-    FUZZ_CHECK(list1.Find(*entry.key) == std::vector<int>{position});
+    FUZZ_CHECK(pictures.Find(*entry.key) == position);
   }
   return 0;
 }

@@ -1,34 +1,54 @@
-// The project file's reader over any text: it either loads or refuses with a message, never
-// both, never neither. A loaded project written again reads back, and writes the same text.
+// The project-file reader: any text is either refused with a printable message that names the
+// file, or loads into a document that saves back to a text which loads into an equal document
+// (saving that one gives the same text again), with no picture or palette key lost twice.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "records/printable_text.h"
 #include "app/project_file.h"
 #include "fuzz_support.h"
+#include "model/picture_list.h"
 
 namespace quorvel::fuzz {
 namespace {
 
-constexpr int kPluginPicture = kBuiltInPictures + 1;
+// The plug-in pictures the stand-in catalogue has, after the built-in ones.
+constexpr std::array<std::string_view, 2> kPluginPictures = {"lamp", "door"};
+// The palette keys it has; any other key is one of a removed plug-in.
+constexpr std::array<std::string_view, 4> kPaletteKeys = {"playerspawn", "clientcommand",
+                                                          "player-giveitem", "player-slayplayer"};
 
-const ProjectLookups kLookups{
-    [](std::string_view key) -> std::optional<int> {
-      if (key == "icon.bmp") return kPluginPicture;
-      return std::nullopt;
-    },
-    [](std::string_view key) { return key != "gone"; }};
+const ProjectLookups& Lookups() {
+  static const ProjectLookups lookups{
+      [](std::string_view key) -> std::optional<int> {
+        for (std::size_t i = 0; i < kPluginPictures.size(); ++i) {
+          if (kPluginPictures[i] == key) return kBuiltInPictures + 1 + static_cast<int>(i);
+        }
+        return std::nullopt;
+      },
+      [](std::string_view key) {
+        for (const std::string_view known : kPaletteKeys) {
+          if (known == key) return true;
+        }
+        return false;
+      }};
+  return lookups;
+}
 
-const PictureKeyAt kKeys = [](int position) -> std::optional<std::string> {
-  if (position == kPluginPicture) return "icon.bmp";
-  return std::nullopt;
-};
+std::optional<std::string> PictureKey(int position) {
+  const int index = position - kBuiltInPictures - 1;
+  if (index < 0 || index >= static_cast<int>(kPluginPictures.size())) return std::nullopt;
+  return std::string(kPluginPictures[static_cast<std::size_t>(index)]);
+}
 
-std::string Written(const LoadedProject& project) {
+std::string Saved(const LoadedProject& project) {
   return WriteProjectText({project.info, project.includes, project.use_counters, *project.tree},
-                          kKeys);
+                          PictureKey);
 }
 
 }  // namespace
@@ -37,16 +57,27 @@ std::string Written(const LoadedProject& project) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quorvel;
   using namespace quorvel::fuzz;
-  const ProjectLoad load = ReadProjectText(AsText(data, size), "fuzz.qvproj", kLookups);
-  FUZZ_CHECK(load.project.has_value() != load.error.has_value());
-  if (load.error) {
-    FUZZ_CHECK(!load.error->reason.empty());
+  const std::filesystem::path file = "/projects/fuzzed.qvproj";
+  const ProjectLoad first = ReadProjectText(AsText(data, size), file, Lookups());
+  FUZZ_CHECK(first.project.has_value() != first.error.has_value());
+  if (first.error) {
+    const std::string message = first.error->Message();
+    FUZZ_CHECK(!first.error->reason.empty());
+    FUZZ_CHECK(message.find(file.string()) != std::string::npos);
+    FUZZ_CHECK(PrintableText(message) == message);
     return 0;
   }
-  const std::string written = Written(*load.project);
-  const ProjectLoad again = ReadProjectText(written, "again.qvproj", kLookups);
-  FUZZ_CHECK(again.project.has_value());
-  FUZZ_CHECK(again.project->tree->size() == load.project->tree->size());
-  FUZZ_CHECK(Written(*again.project) == written);
+  FUZZ_CHECK(first.project->tree != nullptr);
+
+  const std::string saved = Saved(*first.project);
+  const ProjectLoad second = ReadProjectText(saved, file, Lookups());
+  if (second.error) std::fprintf(stderr, "%s\n", second.error->Message().c_str());
+  FUZZ_CHECK(second.project.has_value());
+  // The pictures that were missing were dropped from the nodes; the palette keys stay.
+  FUZZ_CHECK(second.project->missing_pictures.empty());
+  FUZZ_CHECK(second.project->missing_palette_keys == first.project->missing_palette_keys);
+  FUZZ_CHECK(second.project->use_counters == first.project->use_counters);
+  FUZZ_CHECK(second.project->includes.names() == first.project->includes.names());
+  FUZZ_CHECK(Saved(*second.project) == saved);
   return 0;
 }

@@ -27,33 +27,45 @@ constexpr int kChangeMap = 5;
 constexpr int kPluginFun = 6;
 constexpr int kBroken = 7;
 
-// Two events, "Player Spawn" selected, and a palette of real and plug-in commands.
+void AddPaletteCommand(CommandPalette& palette, std::string_view group, std::string key,
+                       std::string caption, std::optional<int> picture, std::string record) {
+  const std::optional<int> position =
+      palette.Add(group, std::move(key), std::move(caption), picture);
+  ASSERT_TRUE(position);
+  palette.SetRecord(*position, std::move(record));
+}
+
+// A palette of real and plug-in commands.
+CommandPalette MakePalette() {
+  CommandPalette palette;
+  EXPECT_TRUE(palette.Add(std::nullopt, "playergroup", "Player Commands", 9));
+  AddPaletteCommand(palette, "playergroup", "player-giveitem", "Give Item", 8, kGiveItemRecord);
+  AddPaletteCommand(palette, "playergroup", "player-respawn", "Respawn", 13,
+                    "2•1•spawn(#1)•Respawn who? (id = Player that trigger event) (0 = ALL):•fun");
+  EXPECT_TRUE(palette.Add(std::nullopt, "servergroup", "Server Commands", 23));
+  AddPaletteCommand(palette, "servergroup", "server-changemap", "Change Map", 24,
+                    R"(2•1•server_cmd("changelevel ^"&1^"")•Map name:•amxmodx)");
+  AddPaletteCommand(palette, "playergroup", "plugin-funthing", "Fun Thing", std::nullopt,
+                    "2•1•fun_thing(#1)•Who:•Fun");
+  AddPaletteCommand(palette, "playergroup", "plugin-broken", "Broken", 57, "2•1•broken(&1)");
+  return palette;
+}
+
+// Two events, the command going under "Player Spawn".
 class AddCommandTest : public testing::Test {
  protected:
   AddCommandTest() {
-    CommandPalette& palette = project_.commands;
-    palette.Add(std::nullopt, "playergroup", "Player Commands", 9);
-    AddPaletteCommand("playergroup", "player-giveitem", "Give Item", 8, kGiveItemRecord);
-    AddPaletteCommand("playergroup", "player-respawn", "Respawn", 13,
-                      "2•1•spawn(#1)•Respawn who? (id = Player that trigger event) (0 = ALL):•fun");
-    palette.Add(std::nullopt, "servergroup", "Server Commands", 23);
-    AddPaletteCommand("servergroup", "server-changemap", "Change Map", 24,
-                      R"(2•1•server_cmd("changelevel ^"&1^"")•Map name:•amxmodx)");
-    AddPaletteCommand("playergroup", "plugin-funthing", "Fun Thing", std::nullopt,
-                      "2•1•fun_thing(#1)•Who:•Fun");
-    AddPaletteCommand("playergroup", "plugin-broken", "Broken", 57, "2•1•broken(&1)");
-    project_.use_counters.assign(palette.size(), 0);
-
-    project_.includes.AddIfMissing("amxmodx");
-    spawn_ = project_.tree.AddRoot("playerspawn", "Player Spawn", 1);
-    project_.tree.AddRoot("playerjoin", "Player Join", 2);
-    project_.tree.Select(spawn_);
+    document_.includes.AddIfMissing("amxmodx");
+    spawn_ = &document_.tree.AddRoot("playerspawn", "Player Spawn", 1)->get();
+    EXPECT_TRUE(document_.tree.AddRoot("playerjoin", "Player Join", 2));
+    target_ = spawn_;
   }
 
-  void AddPaletteCommand(std::string_view group, std::string key, std::string caption,
-                         std::optional<int> picture, std::string record) {
-    const int position = project_.commands.Add(group, std::move(key), std::move(caption), picture);
-    project_.commands.SetRecord(position, std::move(record));
+  AddOutcome Add(std::optional<int> position, Prompt& prompt) {
+    return AddCommand(document_, catalogue_, position, target_, prompt).outcome;
+  }
+  UseCounter Counter(int position) const {
+    return document_.use_counters.Current(catalogue_.commands().at(position).key);
   }
 
   static std::vector<std::string> Keys(const TreeNode& parent) {
@@ -62,16 +74,18 @@ class AddCommandTest : public testing::Test {
     return keys;
   }
 
-  PluginProject project_;
+  const Catalogue catalogue_{{}, MakePalette(), PictureList::WithBuiltIns(), {}};
+  Document document_;
   TreeNode* spawn_ = nullptr;
+  const TreeNode* target_ = nullptr;  // the node the view has selected
 };
 
 TEST_F(AddCommandTest, AppendsFilledChildAndItsModule) {
   ScriptedPrompt prompt({"id", "weapon_ak47"});
-  EXPECT_EQ(AddCommand(project_, kGiveItem, prompt), AddOutcome::kAdded);
+  EXPECT_EQ(Add(kGiveItem, prompt), AddOutcome::kAdded);
 
   EXPECT_THAT(prompt.asked(), ElementsAre(AskedNumber(kGiveToWho), AskedText("Item Classname")));
-  const TreeNode* node = project_.tree.Find("player-giveitem0");
+  const TreeNode* node = document_.tree.Find("player-giveitem0");
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->parent, spawn_);
   EXPECT_EQ(node->caption, "Give Item");
@@ -79,38 +93,37 @@ TEST_F(AddCommandTest, AppendsFilledChildAndItsModule) {
   EXPECT_EQ(node->picture, 8);
   EXPECT_EQ(node->record, std::string(R"(2•1•give_item(id,"weapon_ak47")•)") + kGiveToWho +
                               "•Item Classname•fun");
-  EXPECT_THAT(project_.includes.names(), ElementsAre("amxmodx", "fun"));
-  EXPECT_EQ(project_.tree.selected(), spawn_);
-  EXPECT_EQ(project_.use_counters[kGiveItem - 1], -1);
+  EXPECT_THAT(document_.includes.names(), ElementsAre("amxmodx", "fun"));
+  EXPECT_EQ(Counter(kGiveItem), -1);
 }
 
 TEST_F(AddCommandTest, KeysCountPerPaletteNode) {
   ScriptedPrompt prompt;
   for (const int position : {kGiveItem, kGiveItem, kRespawn, kGiveItem}) {
-    EXPECT_EQ(AddCommand(project_, position, prompt), AddOutcome::kAdded);
+    EXPECT_EQ(Add(position, prompt), AddOutcome::kAdded);
   }
   EXPECT_THAT(Keys(*spawn_), ElementsAre("player-giveitem0", "player-giveitem-1", "player-respawn0",
                                          "player-giveitem-2"));
-  EXPECT_EQ(project_.use_counters[kGiveItem - 1], -3);
-  EXPECT_EQ(project_.use_counters[kRespawn - 1], -1);
-  EXPECT_EQ(project_.use_counters[kChangeMap - 1], 0);
+  EXPECT_EQ(Counter(kGiveItem), -3);
+  EXPECT_EQ(Counter(kRespawn), -1);
+  EXPECT_EQ(Counter(kChangeMap), 0);
 }
 
 TEST_F(AddCommandTest, IncludeModulesAreComparedExactly) {
   ScriptedPrompt prompt;
-  AddCommand(project_, kChangeMap, prompt);
-  EXPECT_THAT(project_.includes.names(), ElementsAre("amxmodx"));
-  AddCommand(project_, kGiveItem, prompt);
-  AddCommand(project_, kRespawn, prompt);
-  AddCommand(project_, kPluginFun, prompt);
-  EXPECT_THAT(project_.includes.names(), ElementsAre("amxmodx", "fun", "Fun"));
+  Add(kChangeMap, prompt);
+  EXPECT_THAT(document_.includes.names(), ElementsAre("amxmodx"));
+  Add(kGiveItem, prompt);
+  Add(kRespawn, prompt);
+  Add(kPluginFun, prompt);
+  EXPECT_THAT(document_.includes.names(), ElementsAre("amxmodx", "fun", "Fun"));
 }
 
 TEST_F(AddCommandTest, ChangeMapAsksForTheMapAsText) {
   ScriptedPrompt prompt({"de_dust2"});
-  EXPECT_EQ(AddCommand(project_, kChangeMap, prompt), AddOutcome::kAdded);
+  EXPECT_EQ(Add(kChangeMap, prompt), AddOutcome::kAdded);
   EXPECT_THAT(prompt.asked(), ElementsAre(AskedText("Map name:")));
-  EXPECT_EQ(project_.tree.Find("server-changemap0")->record,
+  EXPECT_EQ(document_.tree.Find("server-changemap0")->record,
             R"(2•1•server_cmd("changelevel ^"de_dust2^"")•Map name:•amxmodx)");
 }
 
@@ -118,71 +131,71 @@ TEST_F(AddCommandTest, ChangeMapAsksForTheMapAsText) {
 // joins the event at the top.
 TEST_F(AddCommandTest, SelectedCommandStandsForItsEvent) {
   ScriptedPrompt prompt;
-  ASSERT_EQ(AddCommand(project_, kGiveItem, prompt), AddOutcome::kAdded);
-  TreeNode* command = project_.tree.Find("player-giveitem0");
-  TreeNode* nested = project_.tree.AddChild("player-giveitem0", "nested", "Nested", std::nullopt);
-  ASSERT_NE(nested, nullptr);
+  ASSERT_EQ(Add(kGiveItem, prompt), AddOutcome::kAdded);
+  TreeNode* command = document_.tree.Find("player-giveitem0");
+  const AddedNode nested =
+      document_.tree.AddChild("player-giveitem0", "nested", "Nested", std::nullopt);
+  ASSERT_TRUE(nested);
 
-  for (TreeNode* selected : {command, nested}) {
-    project_.tree.Select(selected);
-    EXPECT_EQ(AddCommand(project_, kRespawn, prompt), AddOutcome::kAdded);
-    EXPECT_EQ(project_.tree.selected(), selected);
+  for (const TreeNode* selected : {command, &nested->get()}) {
+    target_ = selected;
+    EXPECT_EQ(Add(kRespawn, prompt), AddOutcome::kAdded);
   }
   EXPECT_THAT(Keys(*spawn_),
               ElementsAre("player-giveitem0", "player-respawn0", "player-respawn-1"));
   EXPECT_THAT(Keys(*command), ElementsAre("nested"));
 }
 
-TEST_F(AddCommandTest, WithoutPaletteSelectionNothingChanges) {
+TEST_F(AddCommandTest, WithoutAPaletteEntryNothingChanges) {
   for (const std::optional<int> position :
        {std::optional<int>(), std::optional<int>(0), std::optional<int>(8)}) {
     ScriptedPrompt prompt;
-    EXPECT_EQ(AddCommand(project_, position, prompt), AddOutcome::kNoPaletteSelection);
+    EXPECT_EQ(Add(position, prompt), AddOutcome::kNoPaletteEntry);
   }
-  EXPECT_THAT(project_.use_counters, testing::Each(0));
+  EXPECT_TRUE(document_.use_counters.untouched());
   EXPECT_TRUE(spawn_->children.empty());
 }
 
 TEST_F(AddCommandTest, GroupAddsNothingAndKeepsItsCounter) {
   ScriptedPrompt prompt;
-  EXPECT_EQ(AddCommand(project_, kPlayerGroup, prompt), AddOutcome::kNoRecord);
-  EXPECT_EQ(project_.use_counters[kPlayerGroup - 1], 0);
-  EXPECT_EQ(project_.tree.size(), 2u);
+  EXPECT_EQ(Add(kPlayerGroup, prompt), AddOutcome::kNoRecord);
+  EXPECT_EQ(Counter(kPlayerGroup), 0);
+  EXPECT_EQ(document_.tree.size(), 2u);
   EXPECT_TRUE(prompt.asked().empty());
 }
 
-TEST_F(AddCommandTest, WithoutTreeSelectionOnlyTheCounterIsLowered) {
-  project_.tree.ClearSelection();
+TEST_F(AddCommandTest, WithoutATargetOnlyTheCounterIsLowered) {
+  target_ = nullptr;
   ScriptedPrompt prompt;
-  EXPECT_EQ(AddCommand(project_, kGiveItem, prompt), AddOutcome::kNoTreeSelection);
-  EXPECT_EQ(project_.use_counters[kGiveItem - 1], -1);
-  EXPECT_EQ(project_.tree.size(), 2u);
+  EXPECT_EQ(Add(kGiveItem, prompt), AddOutcome::kNoTarget);
+  EXPECT_EQ(Counter(kGiveItem), -1);
+  EXPECT_EQ(document_.tree.size(), 2u);
   EXPECT_TRUE(prompt.asked().empty());
-  EXPECT_THAT(project_.includes.names(), ElementsAre("amxmodx"));
+  EXPECT_THAT(document_.includes.names(), ElementsAre("amxmodx"));
 }
 
 // A key already taken costs its counter value: the next add skips past it.
 TEST_F(AddCommandTest, DuplicateKeyAsksNothingAndTheNextAddMovesOn) {
-  ASSERT_NE(project_.tree.AddRoot("player-giveitem0", "Taken", std::nullopt), nullptr);
+  ASSERT_TRUE(document_.tree.AddRoot("player-giveitem0", "Taken", std::nullopt));
   ScriptedPrompt prompt;
-  EXPECT_EQ(AddCommand(project_, kGiveItem, prompt), AddOutcome::kDuplicateKey);
+  EXPECT_EQ(Add(kGiveItem, prompt), AddOutcome::kDuplicateKey);
   EXPECT_TRUE(prompt.asked().empty());
   EXPECT_TRUE(spawn_->children.empty());
-  EXPECT_EQ(project_.tree.Find("player-giveitem0")->caption, "Taken");
+  EXPECT_EQ(document_.tree.Find("player-giveitem0")->caption, "Taken");
 
-  EXPECT_EQ(AddCommand(project_, kGiveItem, prompt), AddOutcome::kAdded);
+  EXPECT_EQ(Add(kGiveItem, prompt), AddOutcome::kAdded);
   EXPECT_THAT(Keys(*spawn_), ElementsAre("player-giveitem-1"));
 }
 
 TEST_F(AddCommandTest, StoppedFillKeepsTheCopyAndListsNoModule) {
   ScriptedPrompt prompt;
-  EXPECT_EQ(AddCommand(project_, kBroken, prompt), AddOutcome::kFillStopped);
-  const TreeNode* node = project_.tree.Find("plugin-broken0");
+  EXPECT_EQ(Add(kBroken, prompt), AddOutcome::kFillStopped);
+  const TreeNode* node = document_.tree.Find("plugin-broken0");
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->record, "2•1•broken(&1)");
   EXPECT_EQ(node->picture, 57);
-  EXPECT_EQ(project_.use_counters[kBroken - 1], -1);
-  EXPECT_THAT(project_.includes.names(), ElementsAre("amxmodx"));
+  EXPECT_EQ(Counter(kBroken), -1);
+  EXPECT_THAT(document_.includes.names(), ElementsAre("amxmodx"));
 }
 
 }  // namespace

@@ -40,33 +40,40 @@ constexpr int kBroken = 6;
 
 class AddEventTest : public testing::Test {
  protected:
-  AddEventTest() {
-    project_.events = kEvents;
-    project_.includes.AddIfMissing("amxmodx");
+  AddEventTest() { document_.includes.AddIfMissing("amxmodx"); }
+
+  AddOutcome Add(std::optional<int> position, Prompt& prompt) {
+    return AddEvent(document_, catalogue_, position, prompt).outcome;
+  }
+  void Remove(std::string_view key) {
+    TreeNode* node = document_.tree.Find(key);
+    ASSERT_NE(node, nullptr) << key;
+    [[maybe_unused]] const DetachedNode removed = document_.tree.Detach(*node);
   }
 
   std::vector<std::string> RootKeys() const {
     std::vector<std::string> keys;
-    for (const auto& root : project_.tree.roots()) keys.push_back(root->key);
+    for (const auto& root : document_.tree.roots()) keys.push_back(root->key);
     return keys;
   }
 
-  PluginProject project_;
+  Document document_;
+  const Catalogue catalogue_{kEvents, CommandPalette(), PictureList::WithBuiltIns(), {}};
 };
 
-TEST_F(AddEventTest, AppendsFilledRootAfterTheOthersAndKeepsTheSelection) {
+TEST_F(AddEventTest, AppendsFilledRootAfterTheOthersAndGivesIt) {
   ScriptedPrompt prompt({"player", "func_door"});
-  ASSERT_EQ(AddEvent(project_, kPlayerSpawn, prompt), AddOutcome::kAdded);
-  TreeNode* spawn = project_.tree.Find("playerspawn");
-  project_.tree.Select(spawn);
+  ASSERT_EQ(Add(kPlayerSpawn, prompt), AddOutcome::kAdded);
+  TreeNode* spawn = document_.tree.Find("playerspawn");
 
-  EXPECT_EQ(AddEvent(project_, kTouch, prompt), AddOutcome::kAdded);
+  const AddResult added = AddEvent(document_, catalogue_, kTouch, prompt);
+  EXPECT_EQ(added.outcome, AddOutcome::kAdded);
 
   EXPECT_THAT(RootKeys(), ElementsAre("playerspawn", "twoentitystouches"));
-  EXPECT_EQ(project_.tree.selected(), spawn);
+  EXPECT_EQ(added.added, document_.tree.Find("twoentitystouches"));
   EXPECT_THAT(prompt.asked(), ElementsAre(AskedText("Toucher (id) (Classname):"),
                                           AskedText("Touched (id1) (Classname):")));
-  const TreeNode* touch = project_.tree.Find("twoentitystouches");
+  const TreeNode* touch = document_.tree.Find("twoentitystouches");
   ASSERT_NE(touch, nullptr);
   EXPECT_EQ(touch->caption, "Two Entitys Touches");
   EXPECT_EQ(touch->palette_key, "twoentitystouches");
@@ -78,30 +85,30 @@ TEST_F(AddEventTest, AppendsFilledRootAfterTheOthersAndKeepsTheSelection) {
   EXPECT_EQ(spawn->record, R"(1•1•register_event("ResetHUD","event_spawn","be")•event_spawn(id))");
 }
 
-TEST_F(AddEventTest, NoSelectionChangesNothing) {
+TEST_F(AddEventTest, WithoutAPaletteEntryNothingChanges) {
   for (const std::optional<int> position : {std::optional<int>(), std::optional<int>(0),
                                             std::optional<int>(-1), std::optional<int>(7)}) {
     ScriptedPrompt prompt;
-    EXPECT_EQ(AddEvent(project_, position, prompt), AddOutcome::kNoPaletteSelection);
+    EXPECT_EQ(Add(position, prompt), AddOutcome::kNoPaletteEntry);
     EXPECT_TRUE(prompt.asked().empty());
   }
-  EXPECT_TRUE(project_.tree.empty());
+  EXPECT_TRUE(document_.tree.empty());
 }
 
 TEST_F(AddEventTest, DuplicateEventAsksNothingUntilDeleted) {
   ScriptedPrompt prompt({"first", "second"});
-  ASSERT_EQ(AddEvent(project_, kClientCommand, prompt), AddOutcome::kAdded);
+  ASSERT_EQ(Add(kClientCommand, prompt), AddOutcome::kAdded);
 
-  EXPECT_EQ(AddEvent(project_, kClientCommand, prompt), AddOutcome::kDuplicateKey);
+  EXPECT_EQ(Add(kClientCommand, prompt), AddOutcome::kDuplicateKey);
   EXPECT_EQ(prompt.asked().size(), 1u);
-  EXPECT_EQ(project_.tree.size(), 1u);
-  EXPECT_EQ(project_.tree.Find("clientcommand")->record,
+  EXPECT_EQ(document_.tree.size(), 1u);
+  EXPECT_EQ(document_.tree.Find("clientcommand")->record,
             R"(1•3•register_clcmd("first","command_first")•command_first(id)•Command:)");
 
   // The palette entry still holds its placeholders, so a new add starts afresh.
-  ASSERT_TRUE(project_.tree.Remove("clientcommand"));
-  EXPECT_EQ(AddEvent(project_, kClientCommand, prompt), AddOutcome::kAdded);
-  EXPECT_EQ(project_.tree.Find("clientcommand")->record,
+  Remove("clientcommand");
+  EXPECT_EQ(Add(kClientCommand, prompt), AddOutcome::kAdded);
+  EXPECT_EQ(document_.tree.Find("clientcommand")->record,
             R"(1•3•register_clcmd("second","command_second")•command_second(id)•Command:)");
 }
 
@@ -109,36 +116,36 @@ TEST_F(AddEventTest, DuplicateEventAsksNothingUntilDeleted) {
 // copied, which is already final.
 TEST_F(AddEventTest, HandlerOnlyEventKeepsItsRecordWithoutPrompt) {
   ScriptedPrompt prompt;
-  EXPECT_EQ(AddEvent(project_, kPlayerJoin, prompt), AddOutcome::kFillStopped);
+  EXPECT_EQ(Add(kPlayerJoin, prompt), AddOutcome::kFillStopped);
   EXPECT_TRUE(prompt.asked().empty());
-  EXPECT_EQ(project_.tree.Find("playerjoin")->record, "1•2•client_putinserver(id)");
+  EXPECT_EQ(document_.tree.Find("playerjoin")->record, "1•2•client_putinserver(id)");
 }
 
 TEST_F(AddEventTest, IncludeModuleIsListedOnceWhenTheNodeIsAdded) {
   ScriptedPrompt prompt;
-  EXPECT_EQ(AddEvent(project_, kPlayerSpawn, prompt), AddOutcome::kAdded);
-  EXPECT_THAT(project_.includes.names(), ElementsAre("amxmodx"));
+  EXPECT_EQ(Add(kPlayerSpawn, prompt), AddOutcome::kAdded);
+  EXPECT_THAT(document_.includes.names(), ElementsAre("amxmodx"));
 
-  EXPECT_EQ(AddEvent(project_, kHamSpawn, prompt), AddOutcome::kAdded);
-  ASSERT_TRUE(project_.tree.Remove("hamspawn"));
-  EXPECT_EQ(AddEvent(project_, kHamSpawn, prompt), AddOutcome::kAdded);
-  EXPECT_THAT(project_.includes.names(), ElementsAre("amxmodx", "hamsandwich"));
+  EXPECT_EQ(Add(kHamSpawn, prompt), AddOutcome::kAdded);
+  Remove("hamspawn");
+  EXPECT_EQ(Add(kHamSpawn, prompt), AddOutcome::kAdded);
+  EXPECT_THAT(document_.includes.names(), ElementsAre("amxmodx", "hamsandwich"));
 }
 
 TEST_F(AddEventTest, IncludeModuleIsListedThoughTheFillStops) {
   ScriptedPrompt prompt;
-  EXPECT_EQ(AddEvent(project_, kBroken, prompt), AddOutcome::kFillStopped);
-  EXPECT_THAT(project_.includes.names(), ElementsAre("amxmodx", "fakemeta"));
-  EXPECT_EQ(project_.tree.Find("brokenevent")->record, "1•3•f(&1)•h>1()");
+  EXPECT_EQ(Add(kBroken, prompt), AddOutcome::kFillStopped);
+  EXPECT_THAT(document_.includes.names(), ElementsAre("amxmodx", "fakemeta"));
+  EXPECT_EQ(document_.tree.Find("brokenevent")->record, "1•3•f(&1)•h>1()");
   EXPECT_TRUE(prompt.asked().empty());
 }
 
 TEST_F(AddEventTest, DuplicateListsNoIncludeModule) {
-  ASSERT_NE(project_.tree.AddRoot("hamspawn", "Stray", std::nullopt), nullptr);
+  ASSERT_TRUE(document_.tree.AddRoot("hamspawn", "Stray", std::nullopt));
   ScriptedPrompt prompt;
-  EXPECT_EQ(AddEvent(project_, kHamSpawn, prompt), AddOutcome::kDuplicateKey);
-  EXPECT_THAT(project_.includes.names(), ElementsAre("amxmodx"));
-  EXPECT_EQ(project_.tree.Find("hamspawn")->caption, "Stray");
+  EXPECT_EQ(Add(kHamSpawn, prompt), AddOutcome::kDuplicateKey);
+  EXPECT_THAT(document_.includes.names(), ElementsAre("amxmodx"));
+  EXPECT_EQ(document_.tree.Find("hamspawn")->caption, "Stray");
 }
 
 }  // namespace

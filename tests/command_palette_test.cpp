@@ -46,13 +46,13 @@ TEST_F(BuiltInCommandsTest, KeysAreDistinctAndNamedAfterTheirGroup) {
     SCOPED_TRACE(node.key);
     EXPECT_EQ(palette_.Find(node.key), position);
     EXPECT_FALSE(node.caption.empty());
-    if (node.parent == 0) {
+    if (!node.parent) {
       ASSERT_TRUE(node.key.ends_with("group"));
       EXPECT_GT(node.key.size(), 5u);
       EXPECT_EQ(node.record, "");
       continue;
     }
-    const std::string& group_key = palette_.at(node.parent).key;
+    const std::string& group_key = palette_.at(*node.parent).key;
     const std::string word = group_key.substr(0, group_key.size() - 5);
     EXPECT_TRUE(node.key.starts_with(word + "-")) << "group " << group_key;
     EXPECT_GT(node.key.size(), word.size() + 1);
@@ -65,7 +65,7 @@ TEST_F(BuiltInCommandsTest, KeysAreDistinctAndNamedAfterTheirGroup) {
 TEST_F(BuiltInCommandsTest, EveryCommandRecordHasTheCommandForm) {
   for (int position = 1; position <= static_cast<int>(palette_.size()); ++position) {
     const PaletteNode& node = palette_.at(position);
-    if (node.parent == 0) continue;
+    if (!node.parent) continue;
     SCOPED_TRACE(node.key);
     const Fields fields = SplitRecord(node.record);
     ASSERT_GE(fields.size(), 4u);
@@ -86,7 +86,7 @@ TEST_F(BuiltInCommandsTest, EveryCommandRecordHasTheCommandForm) {
 // group "Precache Commands").
 TEST_F(BuiltInCommandsTest, BothPalettesUseEveryPictureOnceButTwelveTwice) {
   std::map<int, int> uses;
-  for (const EventEntry& event : BuiltInEvents()) ++uses[event.icon];
+  for (const EventEntry& event : BuiltInEvents()) ++uses[event.picture];
   for (int position = 1; position <= static_cast<int>(palette_.size()); ++position) {
     ASSERT_TRUE(palette_.at(position).picture.has_value()) << palette_.at(position).key;
     ++uses[*palette_.at(position).picture];
@@ -116,11 +116,11 @@ TEST(CommandPaletteTest, NestsNoDeeperThanTheBound) {
     EXPECT_EQ(palette.at(depth).depth, depth);
   }
   const std::string deepest = "level" + std::to_string(kMaxPaletteDepth);
-  EXPECT_EQ(palette.Add(deepest, "too-deep", "Too deep", std::nullopt), 0);
-  EXPECT_EQ(palette.Find("too-deep"), 0);
+  EXPECT_EQ(palette.Add(deepest, "too-deep", "Too deep", std::nullopt), std::nullopt);
+  EXPECT_EQ(palette.Find("too-deep"), std::nullopt);
   EXPECT_TRUE(palette.at(kMaxPaletteDepth).children.empty());
   // The deepest level still takes siblings.
-  EXPECT_NE(palette.Add("level31", "beside", "Beside", std::nullopt), 0);
+  EXPECT_NE(palette.Add("level31", "beside", "Beside", std::nullopt), std::nullopt);
 }
 
 struct VerbatimCase {

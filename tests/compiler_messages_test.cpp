@@ -157,6 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "undefined symbol \"a) : error 1: b\"")},
         LineCase{"ControlCharactersArePrintable", "x.sma(3) : error 017: a\x1b[31m",
                  Made("x.sma", 3, 3, CompilerMessageKind::kError, 17, "a\\x1b[31m")},
+        // The message is the first ") : " that a line range and a kind stand around.
+        LineCase{"SeparatorInTheFileName", "/tmp/a) : b/x.sma(4) : error 017: a",
+                 Made("/tmp/a) : b/x.sma", 4, 4, CompilerMessageKind::kError, 17, "a")},
+        LineCase{"LongestRange", "x.sma(999999999 -- 999999999) : error 017: a",
+                 Made("x.sma", 999999999, 999999999, CompilerMessageKind::kError, 17, "a")},
+        LineCase{"LongestNumber", "x.sma(3) : error 999999999: a",
+                 Made("x.sma", 3, 3, CompilerMessageKind::kError, 999999999, "a")},
         LineCase{"NoLine", "x.sma() : error 017: a", std::nullopt},
         LineCase{"LetterLine", "x.sma(a) : error 017: a", std::nullopt},
         LineCase{"HugeLine", "x.sma(99999999999999999999) : error 017: a", std::nullopt},

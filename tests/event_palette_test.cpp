@@ -28,8 +28,8 @@ TEST(EventPaletteTest, HoldsSeventeenEventsWithDistinctLowerCaseKeys) {
     for (char c : event.key) EXPECT_TRUE(c >= 'a' && c <= 'z') << "'" << c << "'";
     EXPECT_TRUE(keys.insert(event.key).second) << "duplicate key";
     EXPECT_FALSE(event.caption.empty());
-    EXPECT_GE(event.icon, 1);
-    EXPECT_LE(event.icon, 56);
+    EXPECT_GE(event.picture, 1);
+    EXPECT_LE(event.picture, 56);
   }
 }
 
@@ -78,7 +78,7 @@ struct VerbatimCase {
   int position;
   std::string_view key;
   std::string_view caption;
-  int icon;
+  int picture;
   std::string_view record;
   std::string_view include_module;
 };
@@ -90,7 +90,7 @@ TEST_P(EventVerbatimTest, MatchesTheCatalogue) {
   const EventEntry& event = BuiltInEvents()[expected.position - 1];
   EXPECT_EQ(event.key, expected.key);
   EXPECT_EQ(event.caption, expected.caption);
-  EXPECT_EQ(event.icon, expected.icon);
+  EXPECT_EQ(event.picture, expected.picture);
   EXPECT_EQ(event.record, expected.record);
   EXPECT_EQ(event.include_module, expected.include_module);
 }

@@ -70,39 +70,42 @@ TEST(EveryCommandCompilesTest, OnePluginOfEverythingChecksCleanAndCompiles) {
   TempFolder program;
   fs::copy(fs::path(QUORVEL_EXAMPLES) / "plugins", program.path() / "plugins",
            fs::copy_options::recursive);
-  PluginProject project;
   AnyPicture pictures;
-  StartUp(project, program.path(), pictures);
+  StartedProgram started = StartUp(program.path(), pictures);
+  const Catalogue& catalogue = started.catalogue;
+  Document& document = started.document;
   ReadingPrompt prompt;
 
-  std::map<std::string, std::string> event_keys;  // palette key -> node key
-  for (int position = 1; position <= static_cast<int>(project.events.size()); ++position) {
+  std::map<std::string, const TreeNode*> events;  // palette key -> its node
+  for (int position = 1; position <= static_cast<int>(catalogue.events().size()); ++position) {
+    const EventEntry& entry = catalogue.events()[position - 1];
     // An event that asks nothing keeps its record as copied, which is all it needs.
-    const AddOutcome added = AddEvent(project, position, prompt);
-    ASSERT_TRUE(added == AddOutcome::kAdded || added == AddOutcome::kFillStopped)
-        << project.events[position - 1].caption;
-    event_keys[std::string(project.events[position - 1].key)] = project.tree.roots().back()->key;
+    const AddResult added = AddEvent(document, catalogue, position, prompt);
+    ASSERT_TRUE(added.outcome == AddOutcome::kAdded || added.outcome == AddOutcome::kFillStopped)
+        << entry.caption;
+    events[std::string(entry.key)] = added.added;
   }
   int commands = 0;
-  for (int position = 1; position <= static_cast<int>(project.commands.size()); ++position) {
-    const PaletteNode& node = project.commands.at(position);
+  for (int position = 1; position <= static_cast<int>(catalogue.commands().size()); ++position) {
+    const PaletteNode& node = catalogue.commands().at(position);
     if (node.record.empty()) continue;  // a group
     // A precache belongs to the Precache event, everything else to one that has a player.
     const bool precaches = node.record.find("precache_") != std::string::npos;
-    project.tree.Select(project.tree.Find(event_keys.at(precaches ? "precache" : "clientcommand")));
-    ASSERT_EQ(AddCommand(project, position, prompt), AddOutcome::kAdded) << node.caption;
+    const TreeNode* event = events.at(precaches ? "precache" : "clientcommand");
+    ASSERT_EQ(AddCommand(document, catalogue, position, event, prompt).outcome, AddOutcome::kAdded)
+        << node.caption;
     ++commands;
   }
   ASSERT_GT(commands, 30);
-  ASSERT_GT(project.commands.Find("greet-hello"), 0) << "the example plug-in was not read";
+  ASSERT_TRUE(catalogue.commands().Find("greet-hello")) << "the example plug-in was not read";
 
-  for (const SourceProblem& problem : CheckPlugin(project)) {
+  for (const SourceProblem& problem : CheckPlugin(document)) {
     ADD_FAILURE() << problem.node_key << ": " << problem.message;
   }
 
-  project.info = {.file_name = "everything", .name = "Everything", .version = "1.0",
+  document.info = {.file_name = "everything", .name = "Everything", .version = "1.0",
                   .author = "Quorvel", .description = "Every event and command"};
-  ASSERT_EQ(SaveSource(project, program.path()).status, SaveStatus::kSaved);
+  ASSERT_EQ(SaveSource(document, program.path()).status, SaveStatus::kSaved);
   if (!HaveAmxxCompiler()) GTEST_SKIP() << "no AMX Mod X compiler at " << AmxxCompiler();
   const CompileResult compiled = CompileSource(program.path() / "everything.sma");
   EXPECT_EQ(compiled.exit_code, 0) << compiled.output;

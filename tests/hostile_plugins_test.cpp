@@ -33,24 +33,19 @@ class HeadLoader : public PictureLoader {
 };
 
 struct Loaded {
-  PictureList image_list1;
-  PictureList image_list2;
+  PictureList pictures = PictureList::WithBuiltIns();
   CommandPalette palette;
   std::vector<PluginProblem> problems;
 };
 
 void Load(const fs::path& plugins, Loaded& loaded) {
-  for (int i = 0; i < kBuiltInPictures; ++i) {
-    loaded.image_list1.Append({});
-    loaded.image_list2.Append({});
-  }
   FillCommandPalette(loaded.palette);
   HeadLoader loader;
   PluginLoadState state;
   const std::vector<fs::path> folders = ListPluginFolders(plugins).folders;
-  loaded.problems = PluginPicturePass(folders, loaded.image_list1, loaded.image_list2, loader);
+  loaded.problems = PluginPicturePass(folders, loaded.pictures, loader);
   const std::vector<PluginProblem> more =
-      PluginCataloguePass(folders, loaded.image_list1, loaded.palette, state);
+      PluginCataloguePass(folders, loaded.pictures, loaded.palette, state);
   loaded.problems.insert(loaded.problems.end(), more.begin(), more.end());
 }
 
@@ -91,9 +86,9 @@ TEST_P(HugeFolder, IsRefusedBeforeItIsRead) {
                                 Field(&PluginProblem::line, expected.line),
                                 Field(&PluginProblem::reason, HasSubstr(expected.reason)))));
   EXPECT_EQ(loaded.problems.at(0).folder, plugins / "a_hostile");
-  EXPECT_EQ(loaded.palette.Find("hostile-go"), 0);
-  EXPECT_NE(loaded.palette.Find("nextgroup"), 0);
-  EXPECT_NE(loaded.palette.Find("next-go"), 0);
+  EXPECT_EQ(loaded.palette.Find("hostile-go"), std::nullopt);
+  EXPECT_NE(loaded.palette.Find("nextgroup"), std::nullopt);
+  EXPECT_NE(loaded.palette.Find("next-go"), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HugeFolder, ::testing::ValuesIn(kHuge),
@@ -164,21 +159,20 @@ TEST_P(LongLineFolder, IsAProblemOfItsLineOnly) {
   for (const std::uint64_t fill : {Longest() + 1, 3 * hostile::kMb}) {
     SCOPED_TRACE(fill);
     const Loaded loaded = LoadWithLine(fill);
-    EXPECT_THAT(loaded.problems,
-                ElementsAre(AllOf(Field(&PluginProblem::file, c.file),
-                                  Field(&PluginProblem::line, c.line),
-                                  Field(&PluginProblem::reason, kTooLong))));
-    EXPECT_EQ(loaded.palette.Find("hostile-go"), 0);
-    EXPECT_NE(loaded.palette.Find("next-go"), 0);
+    EXPECT_THAT(loaded.problems, ElementsAre(AllOf(Field(&PluginProblem::file, c.file),
+                                                   Field(&PluginProblem::line, c.line),
+                                                   Field(&PluginProblem::reason, kTooLong))));
+    EXPECT_EQ(loaded.palette.Find("hostile-go"), std::nullopt);
+    EXPECT_NE(loaded.palette.Find("next-go"), std::nullopt);
   }
 }
 
 TEST_P(LongLineFolder, AtTheLimitIsReadWhole) {
   const Loaded loaded = LoadWithLine(Longest());
   EXPECT_THAT(loaded.problems, ::testing::IsEmpty());
-  ASSERT_NE(loaded.palette.Find("hostilegroup"), 0);
+  ASSERT_NE(loaded.palette.Find("hostilegroup"), std::nullopt);
   if (GetParam().file == std::string_view("commands.txt") && GetParam().fill != '\x95') {
-    EXPECT_NE(loaded.palette.Find("hostile-go"), 0);
+    EXPECT_NE(loaded.palette.Find("hostile-go"), std::nullopt);
   }
 }
 

@@ -338,9 +338,9 @@ class AnswersHoldingBlanksTest : public testing::TestWithParam<GrowthCase> {};
 TEST_P(AnswersHoldingBlanksTest, GoInOnceAsTyped) {
   CommandPalette palette;
   FillCommandPalette(palette);
-  const int position = palette.Find(GetParam().key);
-  ASSERT_NE(position, 0);
-  const std::string& record = palette.at(position).record;
+  const std::optional<int> position = palette.Find(GetParam().key);
+  ASSERT_TRUE(position);
+  const std::string& record = palette.at(*position).record;
   const Fields fields = SplitRecord(record);
 
   // Answer n holds blank n + 1 of the same marker as blank n, over and over.

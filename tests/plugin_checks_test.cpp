@@ -30,24 +30,32 @@ class PluginChecksTest : public testing::Test {
  protected:
   PluginChecksTest() {
     project_.includes.AddIfMissing("amxmodx");
-    project_.commands.Add(std::nullopt, "customgroup", "Custom Commands [Plugin]", std::nullopt);
+    EXPECT_TRUE(
+        palette_.Add(std::nullopt, "customgroup", "Custom Commands [Plugin]", std::nullopt));
     AddPaletteCommand("custom-line", "Write a line", "2•1•&1•Line of code:•amxmodx");
     AddPaletteCommand("custom-nomodule", "No module", "2•1•log_amx(\"&1\")•Message:•");
-    project_.use_counters.assign(project_.commands.size(), 0);
-    TreeNode* event = project_.tree.AddRoot("playerjoin", "Player Join", std::nullopt);
-    project_.tree.SetRecord(*event, "1•2•client_putinserver(id)");
-    project_.tree.Select(event);
+    event_ = NodeOf(project_.tree.AddRoot("playerjoin", "Player Join", std::nullopt));
+    project_.tree.SetRecord(*event_, "1•2•client_putinserver(id)");
   }
 
   void AddPaletteCommand(const std::string& key, const std::string& caption,
                          const std::string& record) {
-    project_.commands.SetRecord(project_.commands.Add("customgroup", key, caption, std::nullopt),
-                                record);
+    const std::optional<int> position = palette_.Add("customgroup", key, caption, std::nullopt);
+    ASSERT_TRUE(position);
+    palette_.SetRecord(*position, record);
   }
 
+  // Adds the command keyed `key` under the event, from a catalogue of the palette as it stands.
   AddOutcome Add(const std::string& key, std::vector<std::string> answers) {
     ScriptedPrompt prompt(std::move(answers));
-    return AddCommand(project_, project_.commands.Find(key), prompt);
+    const Catalogue catalogue({}, palette_, PictureList::WithBuiltIns(), {});
+    return AddCommand(project_, catalogue, palette_.Find(key), event_, prompt).outcome;
+  }
+
+  void Remove(std::string_view key) {
+    TreeNode* node = project_.tree.Find(key);
+    ASSERT_NE(node, nullptr) << key;
+    static_cast<void>(project_.tree.Detach(*node));
   }
 
   std::string Source() const {
@@ -56,7 +64,9 @@ class PluginChecksTest : public testing::Test {
     return sink.text();
   }
 
-  PluginProject project_;
+  CommandPalette palette_;
+  Document project_;
+  TreeNode* event_ = nullptr;
 };
 
 TEST_F(PluginChecksTest, AnsweredCommandsHaveNoProblems) {
@@ -77,7 +87,7 @@ TEST_F(PluginChecksTest, EmptiedStatementIsAnError) {
                         HasSubstr("\"Write a line\" under \"Player Join\" has no code")),
                   Field(&SourceProblem::message, HasSubstr("\"Line of code:\" is written")))));
   // Deleting the command takes its problem with it.
-  project_.tree.Remove("custom-line0");
+  Remove("custom-line0");
   EXPECT_THAT(CheckPlugin(project_), IsEmpty());
 }
 
@@ -92,8 +102,8 @@ TEST_F(PluginChecksTest, EmptyModuleIsAnErrorOfEachCommandNamingIt) {
   EXPECT_THAT(problems[0].message, HasSubstr("\"No module\" names no include module"));
   EXPECT_THAT(problems[0].message, HasSubstr("\"#include <>\""));
   // The include stays when its commands go, and so does the problem, then of no node.
-  project_.tree.Remove("custom-nomodule0");
-  project_.tree.Remove("custom-nomodule-1");
+  Remove("custom-nomodule0");
+  Remove("custom-nomodule-1");
   EXPECT_THAT(CheckPlugin(project_),
               ElementsAre(AllOf(Field(&SourceProblem::node_key, ""),
                                 Field(&SourceProblem::message, HasSubstr("#include <>")))));
@@ -101,7 +111,6 @@ TEST_F(PluginChecksTest, EmptyModuleIsAnErrorOfEachCommandNamingIt) {
 
 TEST_F(PluginChecksTest, NamesInMessagesArePrintable) {
   AddPaletteCommand("custom-forged", "Forged\nline\x1b[31m", "2•1•&1•Q\tuestion:•amxmodx");
-  project_.use_counters.assign(project_.commands.size(), 0);
   ASSERT_EQ(Add("custom-forged", {""}), AddOutcome::kAdded);
   const std::vector<SourceProblem> problems = CheckPlugin(project_);
   ASSERT_EQ(problems.size(), 1u);

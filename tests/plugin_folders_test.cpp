@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/picture_list.h"
 #include "catalog/command_palette.h"
 #include "catalog/picture_loader.h"
+#include "model/picture_list.h"
 #include "temp_folder.h"
 
 namespace quorvel {
@@ -49,8 +49,7 @@ class FakePictureLoader : public PictureLoader {
 // What start-up would hold after loading `plugins_dir`, over a stand-in for the built-in
 // palette: the group "playergroup" with one command.
 struct Loaded {
-  PictureList image_list1;
-  PictureList image_list2;
+  PictureList pictures = PictureList::WithBuiltIns();
   CommandPalette palette;
   PluginLoadState state;
   std::vector<PluginProblem> problems;
@@ -58,24 +57,21 @@ struct Loaded {
 };
 
 void Load(const fs::path& plugins_dir, Loaded& loaded) {
-  for (int i = 0; i < kBuiltInPictures; ++i) {
-    loaded.image_list1.Append({});
-    loaded.image_list2.Append({});
-  }
-  loaded.palette.Add(std::nullopt, "playergroup", "Player Commands", 9);
-  const int slay = loaded.palette.Add("playergroup", "player-slayplayer", "Slay Player", 56);
-  loaded.palette.SetRecord(slay, "2\u20221\u2022user_kill(#1)\u2022Slay who?\u2022amxmodx");
+  ASSERT_TRUE(loaded.palette.Add(std::nullopt, "playergroup", "Player Commands", 9));
+  const std::optional<int> slay =
+      loaded.palette.Add("playergroup", "player-slayplayer", "Slay Player", 56);
+  ASSERT_TRUE(slay);
+  loaded.palette.SetRecord(*slay, "2\u20221\u2022user_kill(#1)\u2022Slay who?\u2022amxmodx");
   const std::vector<fs::path> folders = ListPluginFolders(plugins_dir).folders;
-  loaded.problems =
-      PluginPicturePass(folders, loaded.image_list1, loaded.image_list2, loaded.loader);
+  loaded.problems = PluginPicturePass(folders, loaded.pictures, loaded.loader);
   const std::vector<PluginProblem> more =
-      PluginCataloguePass(folders, loaded.image_list1, loaded.palette, loaded.state);
+      PluginCataloguePass(folders, loaded.pictures, loaded.palette, loaded.state);
   loaded.problems.insert(loaded.problems.end(), more.begin(), more.end());
 }
 
 std::vector<std::string> ChildKeys(const CommandPalette& palette, std::string_view key) {
   std::vector<std::string> keys;
-  for (const int child : palette.at(palette.Find(key)).children) {
+  for (const int child : palette.at(*palette.Find(key)).children) {
     keys.push_back(palette.at(child).key);
   }
   return keys;
@@ -89,13 +85,11 @@ TEST(PluginFolders, WorkedExampleAddsPicturesGroupsAndCommands) {
   EXPECT_THAT(loaded.problems, IsEmpty());
 
   const fs::path lights = fs::canonical(kFixtures / "worked_example" / "plugins" / "lights");
-  ASSERT_EQ(loaded.image_list1.size(), 58u);
-  for (const PictureList* list : {&loaded.image_list1, &loaded.image_list2}) {
-    EXPECT_EQ(list->at(57).key, "lamp.bmp");
-    EXPECT_EQ(list->at(57).file, lights / "Lamp.bmp");
-    EXPECT_EQ(list->at(58).key, "dark.bmp");
-    EXPECT_EQ(list->at(58).file, lights / "dark.bmp");
-  }
+  ASSERT_EQ(loaded.pictures.size(), 58u);
+  EXPECT_EQ(loaded.pictures.at(57).key, "lamp.bmp");
+  EXPECT_EQ(loaded.pictures.at(57).file, lights / "Lamp.bmp");
+  EXPECT_EQ(loaded.pictures.at(58).key, "dark.bmp");
+  EXPECT_EQ(loaded.pictures.at(58).file, lights / "dark.bmp");
 
   const CommandPalette& palette = loaded.palette;
   ASSERT_EQ(palette.roots().size(), 2u);
@@ -106,20 +100,20 @@ TEST(PluginFolders, WorkedExampleAddsPicturesGroupsAndCommands) {
   EXPECT_EQ(group.record, "");
   EXPECT_THAT(ChildKeys(palette, "lightsgroup"), ElementsAre("lights-map"));
 
-  const PaletteNode& sub_group = palette.at(palette.Find("lights-map"));
+  const PaletteNode& sub_group = palette.at(*palette.Find("lights-map"));
   EXPECT_EQ(sub_group.caption, "Map lights");
   EXPECT_EQ(sub_group.picture, std::nullopt);
   EXPECT_EQ(sub_group.record, "");
   EXPECT_THAT(ChildKeys(palette, "lights-map"), ElementsAre("lights-setlights"));
 
-  const PaletteNode& set_lights = palette.at(palette.Find("lights-setlights"));
+  const PaletteNode& set_lights = palette.at(*palette.Find("lights-setlights"));
   EXPECT_EQ(set_lights.caption, "Set map lights");
   EXPECT_EQ(set_lights.picture, 58);
   EXPECT_EQ(set_lights.record,
             "2\u20221\u2022set_lights(\"&1\")\u2022Light (a = dark | z = bright):\u2022engine");
 
   EXPECT_THAT(ChildKeys(palette, "playergroup"), ElementsAre("player-slayplayer", "lights-bell"));
-  const PaletteNode& bell = palette.at(palette.Find("lights-bell"));
+  const PaletteNode& bell = palette.at(*palette.Find("lights-bell"));
   EXPECT_EQ(bell.caption, "Ring a bell");
   EXPECT_EQ(bell.picture, std::nullopt);
   EXPECT_EQ(bell.record,
@@ -135,15 +129,15 @@ TEST(PluginFolders, ShippedExampleLoadsWithoutProblems) {
   Loaded loaded;
   Load(fs::path(QUORVEL_EXAMPLES) / "plugins", loaded);
   EXPECT_THAT(loaded.problems, IsEmpty());
-  EXPECT_EQ(loaded.image_list1.size(), 58u);
-  const PaletteNode& group = loaded.palette.at(loaded.palette.Find("greetgroup"));
+  EXPECT_EQ(loaded.pictures.size(), 58u);
+  const PaletteNode& group = loaded.palette.at(*loaded.palette.Find("greetgroup"));
   EXPECT_EQ(group.caption, "Greetings Commands [Plugin]");
   EXPECT_EQ(group.picture, 57);
   EXPECT_THAT(ChildKeys(loaded.palette, "greet-welcome"),
               ElementsAre("greet-hello", "greet-twolines"));
   EXPECT_THAT(ChildKeys(loaded.palette, "playergroup"),
               ElementsAre("player-slayplayer", "greet-centre"));
-  EXPECT_EQ(loaded.palette.at(loaded.palette.Find("greet-hello")).record,
+  EXPECT_EQ(loaded.palette.at(*loaded.palette.Find("greet-hello")).record,
             "2\u20221\u2022client_print(#1,print_chat,\"&2\")\u2022"
             "Say it to who? (id = the player of the event) (0 = ALL):\u2022Message:\u2022amxmodx");
 }
@@ -183,13 +177,11 @@ void DumpNode(const CommandPalette& palette, int position, int depth, std::ostre
 std::string Dump(const Loaded& loaded, const fs::path& plugins_dir) {
   std::ostringstream out;
   out << "pictures\n";
-  for (int position = kBuiltInPictures + 1; position <= static_cast<int>(loaded.image_list1.size());
+  for (int position = kBuiltInPictures + 1; position <= static_cast<int>(loaded.pictures.size());
        ++position) {
-    const PictureEntry& entry = loaded.image_list1.at(position);
-    const PictureEntry& twin = loaded.image_list2.at(position);
+    const PictureEntry& entry = loaded.pictures.at(position);
     out << "  " << position << " " << Shown(entry.key.value_or("(no key)")) << " "
         << Relative(entry.file, plugins_dir);
-    if (twin.key != entry.key || twin.file != entry.file) out << " (the second list differs)";
     out << "\n";
   }
   out << "palette\n";
@@ -275,9 +267,9 @@ class GeneratedPlugins : public ::testing::Test {
   // Each good folder's picture, group and command are there.
   void ExpectGoodFoldersLoaded(const Loaded& loaded, std::initializer_list<std::string> names) {
     for (const std::string& name : names) {
-      EXPECT_THAT(loaded.image_list1.Find(name + ".bmp"), ::testing::SizeIs(1)) << name;
-      EXPECT_NE(loaded.palette.Find(name + "group"), 0) << name;
-      EXPECT_NE(loaded.palette.Find(name + "-go"), 0) << name;
+      EXPECT_TRUE(loaded.pictures.Find(name + ".bmp")) << name;
+      EXPECT_NE(loaded.palette.Find(name + "group"), std::nullopt) << name;
+      EXPECT_NE(loaded.palette.Find(name + "-go"), std::nullopt) << name;
     }
   }
   std::vector<PluginProblem> ProblemsOf(const Loaded& loaded, std::string_view folder) const {
@@ -315,7 +307,7 @@ TEST_F(GeneratedPlugins, ListsDirectoriesByNameIgnoringAsciiCase) {
 TEST_F(GeneratedPlugins, NoPluginsFolderGivesNoFolders) {
   const PluginFolderList missing = ListPluginFolders(root() / "missing");
   EXPECT_THAT(missing.folders, IsEmpty());
-  EXPECT_EQ(missing.error, "") << "a program folder without plug-ins is no fault";
+  EXPECT_EQ(missing.error, std::nullopt) << "a program folder without plug-ins is no fault";
   WriteBytes("../plain-file", "x");
   EXPECT_THAT(ListPluginFolders(root() / "plain-file").folders, IsEmpty());
 }
@@ -377,8 +369,8 @@ TEST_F(GeneratedPlugins, HugeFilesAndLinesEndOnlyTheirFolder) {
   const std::string longest(64 * 1024, 'x');
   WriteLines("a_big/precache_program.txt", {std::string(10 * 1024 * 1024, 'x'), "*END*"});
   WriteLines("b_long/precache_program.txt", {"*END*"});
-  WriteLines("b_long/info.txt", {longest + "y", "name|Long", "shortname|longgroup", "image|*",
-                                 "*END*"});
+  WriteLines("b_long/info.txt",
+             {longest + "y", "name|Long", "shortname|longgroup", "image|*", "*END*"});
   WriteLines("c_edge/precache_program.txt", {"*END*"});
   WriteLines("c_edge/info.txt", {longest, "name|Edge", "shortname|edgegroup", "image|*", "*END*"});
   std::string commands;
@@ -396,18 +388,19 @@ TEST_F(GeneratedPlugins, HugeFilesAndLinesEndOnlyTheirFolder) {
   ASSERT_FALSE(big.empty());
   EXPECT_EQ(big[0].file, "precache_program.txt");
   EXPECT_EQ(big[0].line, 0);
-  EXPECT_EQ(big[0].reason, "the file holds 10485769 bytes, more than the 4 MB a plug-in file "
-                           "may hold, so it is not read");
+  EXPECT_EQ(big[0].reason,
+            "the file holds 10485769 bytes, more than the 4 MB a plug-in file "
+            "may hold, so it is not read");
   EXPECT_THAT(ProblemsOf(loaded, "b_long"),
               ElementsAre(::testing::AllOf(
                   ::testing::Field(&PluginProblem::file, "info.txt"),
                   ::testing::Field(&PluginProblem::line, 1),
                   ::testing::Field(&PluginProblem::reason,
                                    "the line is longer than the 64 KB a plug-in line may hold"))));
-  EXPECT_EQ(loaded.palette.Find("longgroup"), 0);
+  EXPECT_EQ(loaded.palette.Find("longgroup"), std::nullopt);
   EXPECT_THAT(ProblemsOf(loaded, "c_edge"), IsEmpty());
-  ASSERT_NE(loaded.palette.Find("edge-go"), 0);
-  EXPECT_EQ(loaded.palette.at(loaded.palette.Find("edge-go")).caption.size(), caption);
+  ASSERT_NE(loaded.palette.Find("edge-go"), std::nullopt);
+  EXPECT_EQ(loaded.palette.at(*loaded.palette.Find("edge-go")).caption.size(), caption);
   ExpectGoodFoldersLoaded(loaded, {"next"});
 }
 
@@ -426,7 +419,7 @@ TEST_F(GeneratedPlugins, ACommandChainEndsAtItsSecondLink) {
   Load(plugins(), loaded);
 
   EXPECT_THAT(ChildKeys(loaded.palette, "deepgroup"), ElementsAre("deep-0"));
-  EXPECT_EQ(loaded.palette.Find("deep-1"), 0);
+  EXPECT_EQ(loaded.palette.Find("deep-1"), std::nullopt);
   const std::vector<PluginProblem> problems = ProblemsOf(loaded, "deep");
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].file, "commands.txt");
@@ -490,14 +483,14 @@ TEST_F(GeneratedPlugins, PicturesOutsideTheFolderAreNeverOpened) {
     Loaded loaded;
     Load(plugins(), loaded);
     ASSERT_THAT(ProblemsOf(loaded, "a"),
-                ::testing::Contains(::testing::AllOf(::testing::Field(&PluginProblem::line, 2),
-                                             ::testing::Field(&PluginProblem::reason,
-                                                              HasSubstr(reason)))))
+                ::testing::Contains(
+                    ::testing::AllOf(::testing::Field(&PluginProblem::line, 2),
+                                     ::testing::Field(&PluginProblem::reason, HasSubstr(reason)))))
         << line;
     // The link inside the folder loads, as the file it names.
-    EXPECT_EQ(loaded.image_list1.at(57).key, "alias.bmp");
-    EXPECT_EQ(loaded.image_list1.at(57).file, fs::canonical(plugins() / "a" / "inside.bmp"));
-    EXPECT_EQ(loaded.image_list1.size(), 57u) << line;
+    EXPECT_EQ(loaded.pictures.at(57).key, "alias.bmp");
+    EXPECT_EQ(loaded.pictures.at(57).file, fs::canonical(plugins() / "a" / "inside.bmp"));
+    EXPECT_EQ(loaded.pictures.size(), 57u) << line;
     EXPECT_THAT(loaded.loader.asked, ElementsAre(fs::canonical(plugins() / "a" / "inside.bmp")))
         << line;
   }
@@ -515,7 +508,7 @@ TEST_F(GeneratedPlugins, UnreadableFileIsAProblem) {
                   ::testing::Field(&PluginProblem::file, "info.txt"),
                   ::testing::Field(&PluginProblem::line, 0),
                   ::testing::Field(&PluginProblem::reason, HasSubstr("cannot be opened")))));
-  EXPECT_EQ(loaded.palette.Find("agroup"), 0);
+  EXPECT_EQ(loaded.palette.Find("agroup"), std::nullopt);
 }
 
 // --- Problems as lines for the error stream ---

@@ -46,15 +46,6 @@ bool Added(AddOutcome outcome) {
   return outcome == AddOutcome::kAdded || outcome == AddOutcome::kFillStopped;
 }
 
-// The counters of a started project, by palette key.
-UseCounters CountersByKey(const PluginProject& project) {
-  UseCounters counters;
-  for (std::size_t i = 0; i < project.use_counters.size(); ++i) {
-    counters[project.commands.at(static_cast<int>(i) + 1).key] = project.use_counters[i];
-  }
-  return counters;
-}
-
 PictureKeyAt KeysOf(const PictureList& pictures) {
   return [&pictures](int position) -> std::optional<std::string> {
     if (position < 1 || static_cast<std::size_t>(position) > pictures.size()) return std::nullopt;
@@ -62,17 +53,9 @@ PictureKeyAt KeysOf(const PictureList& pictures) {
   };
 }
 
-ProjectLookups LookupsOf(const PluginProject& project) {
-  return {[&project](std::string_view key) -> std::optional<int> {
-            const std::vector<int> found = project.image_list1.Find(key);
-            if (found.empty()) return std::nullopt;
-            return found.front();
-          },
-          [&project](std::string_view key) {
-            return project.commands.Find(key) != 0 ||
-                   std::any_of(project.events.begin(), project.events.end(),
-                               [&](const EventEntry& event) { return event.key == key; });
-          }};
+ProjectLookups LookupsOf(const Catalogue& catalogue) {
+  return {[&catalogue](std::string_view key) { return catalogue.pictures().Find(key); },
+          [&catalogue](std::string_view key) { return catalogue.HasPaletteKey(key); }};
 }
 
 // Every field of every node, in tree order, to compare two trees by.
@@ -98,15 +81,15 @@ std::vector<std::string> Nodes(const PluginTree& tree) {
 // A started program with the worked example's plug-in "lights" (pictures 57 and 58).
 class ProjectFileTest : public testing::Test {
  protected:
-  ProjectFileTest() {
+  static StartedProgram Start() {
     AcceptingLoader loader;
-    StartUp(project_, fs::path(QUORVEL_FIXTURES) / "plugins" / "worked_example", loader);
+    return StartUp(fs::path(QUORVEL_FIXTURES) / "plugins" / "worked_example", loader);
   }
 
   ProjectParts Parts() const {
     return {project_.info, project_.includes, counters_, project_.tree};
   }
-  std::string Written() const { return WriteProjectText(Parts(), KeysOf(project_.image_list1)); }
+  std::string Written() const { return WriteProjectText(Parts(), KeysOf(catalogue_.pictures())); }
   std::string Source() const {
     return quorvel::Source(project_.info, project_.includes, project_.tree);
   }
@@ -130,29 +113,35 @@ class ProjectFileTest : public testing::Test {
       for (int i = 0; i < count; ++i) given.push_back(kAnswers[next++ % kAnswers.size()]);
       return given;
     };
-    for (int event = 1; event <= static_cast<int>(project_.events.size()); ++event) {
+    for (int event = 1; event <= static_cast<int>(catalogue_.events().size()); ++event) {
       ScriptedPrompt prompt(answers(8));
-      ASSERT_TRUE(Added(AddEvent(project_, event, prompt))) << event;
+      ASSERT_TRUE(Added(AddEvent(project_, catalogue_, event, prompt).outcome)) << event;
     }
     const auto& roots = project_.tree.roots();
     int added = 0;
-    for (int position = 1; position <= static_cast<int>(project_.commands.size()); ++position) {
-      if (project_.commands.at(position).record.empty()) continue;
-      project_.tree.Select(roots[static_cast<std::size_t>(added) % roots.size()].get());
+    for (int position = 1; position <= static_cast<int>(catalogue_.commands().size()); ++position) {
+      if (catalogue_.commands().at(position).record.empty()) continue;
+      target_ = roots[static_cast<std::size_t>(added) % roots.size()].get();
       ScriptedPrompt prompt(answers(12));
-      ASSERT_EQ(AddCommand(project_, position, prompt), AddOutcome::kAdded);
+      ASSERT_EQ(AddCommand(project_, catalogue_, position, target_, prompt).outcome,
+                AddOutcome::kAdded);
       ++added;
     }
     // A second give-item, every answer left empty.
     ScriptedPrompt empty;
-    ASSERT_EQ(AddCommand(project_, project_.commands.Find("player-giveitem"), empty),
+    ASSERT_EQ(AddCommand(project_, catalogue_, catalogue_.commands().Find("player-giveitem"),
+                         target_, empty)
+                  .outcome,
               AddOutcome::kAdded);
     ASSERT_GE(added, 37) << "35 built-in commands and the two of the plug-in";
     project_.info = {"every\tthing", "Every \"thing\"", "1.0\u00df", "A\\B", "all of it\n"};
-    counters_ = CountersByKey(project_);
+    counters_ = project_.use_counters;
   }
 
-  PluginProject project_;
+  StartedProgram started_ = Start();
+  const Catalogue& catalogue_ = started_.catalogue;
+  Document& project_ = started_.document;
+  const TreeNode* target_ = nullptr;  // the event a command goes under
   UseCounters counters_;
 };
 
@@ -161,7 +150,7 @@ TEST_F(ProjectFileTest, RoundTripKeepsTreeTextsIncludesAndSaveOutput) {
   const std::string text = Written();
   const std::string source = Source();
 
-  const ProjectLoad load = ReadProjectText(text, "every.qvproj", LookupsOf(project_));
+  const ProjectLoad load = ReadProjectText(text, "every.qvproj", LookupsOf(catalogue_));
   ASSERT_FALSE(load.error) << load.error->Message();
   const LoadedProject& loaded = *load.project;
   EXPECT_EQ(quorvel::Source(loaded.info, loaded.includes, *loaded.tree), source);
@@ -176,7 +165,7 @@ TEST_F(ProjectFileTest, RoundTripKeepsTreeTextsIncludesAndSaveOutput) {
   EXPECT_EQ(loaded.tree->Find("lights-setlights0")->picture, 58);
 
   const ProjectParts again{loaded.info, loaded.includes, loaded.use_counters, *loaded.tree};
-  EXPECT_EQ(WriteProjectText(again, KeysOf(project_.image_list1)), text)
+  EXPECT_EQ(WriteProjectText(again, KeysOf(catalogue_.pictures())), text)
       << "writing what was read gives the same text";
 }
 
@@ -185,7 +174,7 @@ TEST_F(ProjectFileTest, KeepsTheFlagsOfTheChecksBeforeSaving) {
   TreeNode* command = project_.tree.roots()[0]->children[0].get();
   command->statement_emptied = true;
   command->module_empty = true;
-  const ProjectLoad load = ReadProjectText(Written(), "flags.qvproj", LookupsOf(project_));
+  const ProjectLoad load = ReadProjectText(Written(), "flags.qvproj", LookupsOf(catalogue_));
   ASSERT_FALSE(load.error) << load.error->Message();
   const TreeNode* loaded = load.project->tree->Find(command->key);
   ASSERT_NE(loaded, nullptr);
@@ -197,9 +186,9 @@ TEST_F(ProjectFileTest, SavedFileOpensAgain) {
   ASSERT_NO_FATAL_FAILURE(AddEverything());
   TempFolder folder;
   const fs::path file = folder.path() / "every.qvproj";
-  ASSERT_FALSE(SaveProjectFile(file, Parts(), KeysOf(project_.image_list1)));
+  ASSERT_FALSE(SaveProjectFile(file, Parts(), KeysOf(catalogue_.pictures())));
   EXPECT_EQ(ReadFile(file), Written());
-  const ProjectLoad load = LoadProjectFile(file, LookupsOf(project_));
+  const ProjectLoad load = LoadProjectFile(file, LookupsOf(catalogue_));
   ASSERT_FALSE(load.error) << load.error->Message();
   EXPECT_EQ(quorvel::Source(load.project->info, load.project->includes, *load.project->tree),
             Source());
@@ -217,15 +206,18 @@ class WelcomeProjectTest : public ProjectFileTest {
 TEST_F(WelcomeProjectTest, WritesTheGoldenFileByteForByte) {
   const auto event = [&](std::string_view key, std::vector<std::string> answers) {
     ScriptedPrompt prompt(std::move(answers));
-    const auto& events = project_.events;
+    const auto& events = catalogue_.events();
     const auto it = std::find_if(events.begin(), events.end(),
                                  [&](const EventEntry& entry) { return entry.key == key; });
-    ASSERT_TRUE(Added(AddEvent(project_, static_cast<int>(it - events.begin()) + 1, prompt)));
-    project_.tree.Select(project_.tree.roots().back().get());
+    ASSERT_TRUE(Added(
+        AddEvent(project_, catalogue_, static_cast<int>(it - events.begin()) + 1, prompt).outcome));
+    target_ = project_.tree.roots().back().get();
   };
   const auto command = [&](std::string_view key, std::vector<std::string> answers) {
     ScriptedPrompt prompt(std::move(answers));
-    ASSERT_EQ(AddCommand(project_, project_.commands.Find(key), prompt), AddOutcome::kAdded);
+    ASSERT_EQ(
+        AddCommand(project_, catalogue_, catalogue_.commands().Find(key), target_, prompt).outcome,
+        AddOutcome::kAdded);
   };
   event("playerspawn", {});
   command("player-giveitem", {"id", "weapon_knife"});
@@ -233,9 +225,8 @@ TEST_F(WelcomeProjectTest, WritesTheGoldenFileByteForByte) {
   command("player-printsmessageonuser(onchat)", {"0", "Hello world", ""});
   event("playerjoin", {});
   project_.info = {"welcome", "Welcome", "1.0", "Admin", "Greets players"};
-  counters_ = CountersByKey(project_);
+  counters_ = project_.use_counters;
   // Only the counters that were used: a key absent from the file counts as 0.
-  std::erase_if(counters_, [](const auto& counter) { return counter.second == 0; });
 
   // QUORVEL_REGENERATE_GOLDEN=1 rewrites the golden file after a deliberate change of format.
   if (std::getenv("QUORVEL_REGENERATE_GOLDEN") != nullptr) std::ofstream(Golden()) << Written();
@@ -244,7 +235,7 @@ TEST_F(WelcomeProjectTest, WritesTheGoldenFileByteForByte) {
 }
 
 TEST_F(WelcomeProjectTest, GoldenFileOpensToTheGoldenSource) {
-  const ProjectLoad load = LoadProjectFile(Golden(), LookupsOf(project_));
+  const ProjectLoad load = LoadProjectFile(Golden(), LookupsOf(catalogue_));
   ASSERT_FALSE(load.error) << load.error->Message();
   const LoadedProject& loaded = *load.project;
   EXPECT_EQ(quorvel::Source(loaded.info, loaded.includes, *loaded.tree),
@@ -268,7 +259,7 @@ TEST_F(ProjectFileTest, AMinimalHandWrittenFileOpens) {
               "record": "1•2•client_putinserver(id)", "extra": "ignored",
               "children": [{"key": "c", "caption": "C", "palette_key": "player-slayplayer",
                             "record": "2•1•user_kill(id)•amxmodx"}]}]})~";
-  const ProjectLoad load = ReadProjectText(text, "hi.qvproj", LookupsOf(project_));
+  const ProjectLoad load = ReadProjectText(text, "hi.qvproj", LookupsOf(catalogue_));
   ASSERT_FALSE(load.error) << load.error->Message();
   EXPECT_THAT(Nodes(*load.project->tree),
               ElementsAre("0|playerjoin|Player Join|playerjoin|none|1•2•client_putinserver(id)|00",
@@ -296,19 +287,21 @@ TEST_F(ProjectFileTest, TextIsTheLibrarysDumpOfTheSameJson) {
 
 TEST_F(ProjectFileTest, MissingPluginPictureOpensWithoutItAndIsNamedOnce) {
   ScriptedPrompt no_questions;
-  ASSERT_TRUE(Added(AddEvent(project_, 2, no_questions)));
-  project_.tree.Select(project_.tree.roots().back().get());
+  ASSERT_TRUE(Added(AddEvent(project_, catalogue_, 2, no_questions).outcome));
+  target_ = project_.tree.roots().back().get();
   for (int i = 0; i < 3; ++i) {
     ScriptedPrompt prompt({"a"});
-    ASSERT_EQ(AddCommand(project_, project_.commands.Find("lights-setlights"), prompt),
+    ASSERT_EQ(AddCommand(project_, catalogue_, catalogue_.commands().Find("lights-setlights"),
+                         target_, prompt)
+                  .outcome,
               AddOutcome::kAdded);
   }
-  counters_ = CountersByKey(project_);
+  counters_ = project_.use_counters;
   const std::string text = Written();
   const std::string source = Source();
 
   // The plug-in's folder is gone: neither its pictures nor its commands are loaded.
-  ProjectLookups without_plugin = LookupsOf(project_);
+  ProjectLookups without_plugin = LookupsOf(catalogue_);
   without_plugin.plugin_picture = [](std::string_view) { return std::nullopt; };
   without_plugin.palette_has = [](std::string_view key) { return !key.starts_with("lights-"); };
   const ProjectLoad load = ReadProjectText(text, "lights.qvproj", without_plugin);
@@ -341,7 +334,7 @@ TEST_F(ProjectFileTest, CountersNeverHandOutAKeyTheTreeHolds) {
          "record": "2•1•x•fun"},
         {"key": "player-slayplayerX", "caption": "", "palette_key": "player-slayplayer",
          "record": "2•1•x•fun"}]}]})~";
-  const ProjectLoad load = ReadProjectText(text, "c.qvproj", LookupsOf(project_));
+  const ProjectLoad load = ReadProjectText(text, "c.qvproj", LookupsOf(catalogue_));
   ASSERT_FALSE(load.error) << load.error->Message();
   EXPECT_EQ(
       load.project->use_counters,
@@ -400,14 +393,14 @@ void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 class RefusedFileTest : public ProjectFileTest, public testing::WithParamInterface<RefusedCase> {};
 
 TEST_F(ProjectFileTest, TheValidBaseOfTheRefusedFilesOpens) {
-  const ProjectLoad load = ReadProjectText(kValid, "x.qvproj", LookupsOf(project_));
+  const ProjectLoad load = ReadProjectText(kValid, "x.qvproj", LookupsOf(catalogue_));
   ASSERT_FALSE(load.error) << load.error->Message();
   EXPECT_EQ(load.project->tree->size(), 2u);
 }
 
 TEST_P(RefusedFileTest, IsRefusedWithItsFileAndWhatIsWrong) {
   const RefusedCase& c = GetParam();
-  const ProjectLoad load = ReadProjectText(c.text, "/home/me/broken.qvproj", LookupsOf(project_));
+  const ProjectLoad load = ReadProjectText(c.text, "/home/me/broken.qvproj", LookupsOf(catalogue_));
   ASSERT_TRUE(load.error) << "loaded though wrong";
   EXPECT_FALSE(load.project);
   const ProjectFileError& error = *load.error;
@@ -418,7 +411,7 @@ TEST_P(RefusedFileTest, IsRefusedWithItsFileAndWhatIsWrong) {
   const std::string message = error.Message();
   EXPECT_THAT(message, HasSubstr("\"/home/me/broken.qvproj\""));
   EXPECT_TRUE(std::none_of(message.begin(), message.end(), [](char ch) {
-    return static_cast<unsigned char>(ch) < 0x20;
+    return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F;
   })) << message;
 }
 
@@ -431,6 +424,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "", true},
         RefusedCase{"NotUtf8", Replaced("\"n\"", "\"\xff\x1b[2J\""), "not valid JSON", "", true},
         RefusedCase{"TrailingGarbage", std::string(kValid) + "}", "not valid JSON", "", true},
+        RefusedCase{"FormatAsObject",
+                    Replaced(R"("format": "quorvel-project")",
+                             "\"format\": {\"plain\x7f\": \"" + std::string(500, 'v') + "\"}"),
+                    "its format is \"{\"plain\\x7f\":\"vvv", "/format"},
+        RefusedCase{"NumberPastDouble",
+                    Replaced(R"("file_name": "x",)", R"("file_name": "x", "extra": 1e400,)"),
+                    "a number too large to be read", ""},
         RefusedCase{"AnArray", "[1, 2]", "holds an array where a project holds an object", ""},
         RefusedCase{"NoFormat", Replaced(R"("format": "quorvel-project",)", ""),
                     "\"format\" is missing", ""},
@@ -528,7 +528,7 @@ TEST_F(ProjectFileTest, ErrorMessagesNameFileReasonAndWhere) {
             "The project file \"a.qvproj\" cannot be opened: it is not valid JSON: x (line 3, "
             "column 7).");
   const ProjectLoad load =
-      ReadProjectText("{\n  \"format\": nope\n}", "a.qvproj", LookupsOf(project_));
+      ReadProjectText("{\n  \"format\": nope\n}", "a.qvproj", LookupsOf(catalogue_));
   ASSERT_TRUE(load.error);
   EXPECT_EQ(load.error->line, 2u);
   EXPECT_EQ(load.error->column, 14u) << "where the parser stopped, as the library counts";
@@ -537,7 +537,7 @@ TEST_F(ProjectFileTest, ErrorMessagesNameFileReasonAndWhere) {
 
 TEST_F(ProjectFileTest, DeepNestingIsRefusedBeforeParsing) {
   const ProjectLoad deep = ReadProjectText(std::string(100'000, '[') + std::string(100'000, ']'),
-                                           "deep.qvproj", LookupsOf(project_));
+                                           "deep.qvproj", LookupsOf(catalogue_));
   ASSERT_TRUE(deep.error);
   EXPECT_THAT(deep.error->reason, HasSubstr("nest deeper than 64 levels"));
   EXPECT_EQ(deep.error->line, 1u);
@@ -548,11 +548,11 @@ TEST_F(ProjectFileTest, DeepNestingIsRefusedBeforeParsing) {
     return Replaced(R"("file_name": "x",)", R"("file_name": "x", "extra": )" + extra + ",");
   };
   const std::string brackets = "\"" + std::string(100'000, '[') + "\\\"{\"";
-  EXPECT_FALSE(ReadProjectText(with_extra(brackets), "t.qvproj", LookupsOf(project_)).error);
+  EXPECT_FALSE(ReadProjectText(with_extra(brackets), "t.qvproj", LookupsOf(catalogue_)).error);
   const std::string deepest = std::string(63, '[') + std::string(63, ']');
-  EXPECT_FALSE(ReadProjectText(with_extra(deepest), "t.qvproj", LookupsOf(project_)).error);
+  EXPECT_FALSE(ReadProjectText(with_extra(deepest), "t.qvproj", LookupsOf(catalogue_)).error);
   const ProjectLoad one_more =
-      ReadProjectText(with_extra("[" + deepest + "]"), "t.qvproj", LookupsOf(project_));
+      ReadProjectText(with_extra("[" + deepest + "]"), "t.qvproj", LookupsOf(catalogue_));
   ASSERT_TRUE(one_more.error);
   EXPECT_THAT(one_more.error->reason, HasSubstr("nest deeper"));
 }
@@ -560,7 +560,7 @@ TEST_F(ProjectFileTest, DeepNestingIsRefusedBeforeParsing) {
 TEST_F(ProjectFileTest, OversizedTextIsRefusedBeforeParsing) {
   std::string text = Replaced(R"("file_name": "x")",
                               R"("file_name": ")" + std::string(kMaxProjectFileBytes, 'x') + "\"");
-  const ProjectLoad load = ReadProjectText(text, "big.qvproj", LookupsOf(project_));
+  const ProjectLoad load = ReadProjectText(text, "big.qvproj", LookupsOf(catalogue_));
   ASSERT_TRUE(load.error);
   EXPECT_THAT(load.error->reason, HasSubstr("larger than 64 MiB"));
 }
@@ -590,7 +590,7 @@ TEST_F(ProjectFileTest, FilesThatCannotBeProjectsAreRefusedUnread) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    const ProjectLoad load = LoadProjectFile(c.file, LookupsOf(project_));
+    const ProjectLoad load = LoadProjectFile(c.file, LookupsOf(catalogue_));
     ASSERT_TRUE(load.error);
     EXPECT_EQ(load.error->file, c.file);
     EXPECT_THAT(load.error->reason, HasSubstr(c.reason));

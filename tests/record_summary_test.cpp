@@ -178,53 +178,54 @@ std::vector<std::string> Answers() { return {"a", "b", "c", "d", "e", "f", "g", 
 // The window's palettes with the example plug-in loaded, and an event to add commands under.
 class TooltipMatchesPromptsTest : public testing::Test {
  protected:
-  TooltipMatchesPromptsTest() {
+  struct Accepting : PictureLoader {
+    bool Load(const std::filesystem::path&) override { return true; }
+  };
+
+  StartedProgram Start() {
     std::filesystem::copy(std::filesystem::path(QUORVEL_EXAMPLES) / "plugins",
                           program_folder_.path() / "plugins",
                           std::filesystem::copy_options::recursive);
-    StartUp(project_, program_folder_.path(), loader_);
+    Accepting loader;
+    return StartUp(program_folder_.path(), loader);
   }
 
-  // Adds the command at `position` under a fresh event and checks its prompts against its
-  // tooltip.
-  void CheckCommand(int position) {
-    const PaletteNode& node = project_.commands.at(position);
+  // Adds the command at `position` of `catalogue` under a fresh event and checks its prompts
+  // against its tooltip.
+  void CheckCommand(const Catalogue& catalogue, int position) {
+    const PaletteNode& node = catalogue.commands().at(position);
     if (node.record.empty()) return;  // a group asks nothing and shows its own tooltip
-    TreeNode* event = project_.tree.AddRoot("event" + std::to_string(position), "Event", 1);
+    TreeNode* event = NodeOf(project_.tree.AddRoot("event" + std::to_string(position), "Event", 1));
     ASSERT_NE(event, nullptr);
-    project_.tree.Select(event);
     ScriptedPrompt prompt(Answers());
-    AddCommand(project_, position, prompt);
+    static_cast<void>(AddCommand(project_, catalogue, position, event, prompt));
     EXPECT_EQ(prompt.asked(), ListedQuestions(DescribeRecord(node.record)))
         << node.key << ": " << DescribeRecord(node.record);
     ++checked_commands_;
   }
 
-  struct Accepting : PictureLoader {
-    bool Load(const std::filesystem::path&) override { return true; }
-  };
-
   TempFolder program_folder_;
-  Accepting loader_;
-  PluginProject project_;
+  StartedProgram started_ = Start();
+  const Catalogue& catalogue_ = started_.catalogue;
+  Document& project_ = started_.document;
   int checked_commands_ = 0;
 };
 
 TEST_F(TooltipMatchesPromptsTest, EveryEventOfThePalette) {
-  ASSERT_EQ(project_.events.size(), 17u);
-  for (int position = 1; position <= static_cast<int>(project_.events.size()); ++position) {
-    const EventEntry& entry = project_.events[static_cast<std::size_t>(position - 1)];
+  ASSERT_EQ(catalogue_.events().size(), 17u);
+  for (int position = 1; position <= static_cast<int>(catalogue_.events().size()); ++position) {
+    const EventEntry& entry = catalogue_.events()[static_cast<std::size_t>(position - 1)];
     ScriptedPrompt prompt(Answers());
-    AddEvent(project_, position, prompt);
+    static_cast<void>(AddEvent(project_, catalogue_, position, prompt));
     EXPECT_EQ(prompt.asked(), ListedQuestions(DescribeRecord(entry.record))) << entry.key;
   }
 }
 
 TEST_F(TooltipMatchesPromptsTest, EveryBuiltInAndExampleCommand) {
-  ASSERT_TRUE(project_.plugin_problems.empty());
-  ASSERT_NE(project_.commands.Find("greet-hello"), 0);
-  for (int position = 1; position <= static_cast<int>(project_.commands.size()); ++position) {
-    CheckCommand(position);
+  ASSERT_TRUE(catalogue_.loading().problems.empty());
+  ASSERT_NE(catalogue_.commands().Find("greet-hello"), std::nullopt);
+  for (int position = 1; position <= static_cast<int>(catalogue_.commands().size()); ++position) {
+    CheckCommand(catalogue_, position);
   }
   EXPECT_EQ(checked_commands_, 35 + 3);
 }
@@ -251,14 +252,17 @@ TEST_F(TooltipMatchesPromptsTest, CommandsWithStrayDigitsAndBrokenBlanks) {
       "2•1•f(&10,&1,&2,&3,&4,&5,&6,&7,&8,&9)•1•2•3•4•5•6•7•8•9•10•amxmodx",
       hundred_and_one,
   };
+  CommandPalette palette = catalogue_.commands();
+  std::vector<int> positions;
   for (const std::string& record : records) {
-    const int position = project_.commands.Add(
-        "playergroup", "test-" + std::to_string(project_.commands.size()), "Test", std::nullopt);
-    ASSERT_NE(position, 0);
-    project_.commands.SetRecord(position, record);
-    project_.use_counters.push_back(0);
-    CheckCommand(position);
+    const std::optional<int> position =
+        palette.Add("playergroup", "test-" + std::to_string(palette.size()), "Test", std::nullopt);
+    ASSERT_TRUE(position);
+    palette.SetRecord(*position, record);
+    positions.push_back(*position);
   }
+  const Catalogue catalogue({}, std::move(palette), PictureList::WithBuiltIns(), {});
+  for (const int position : positions) CheckCommand(catalogue, position);
   EXPECT_EQ(checked_commands_, static_cast<int>(std::size(records)));
 }
 

@@ -1,5 +1,6 @@
 #include "app/save_folder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -47,7 +48,7 @@ class SaveSourceWhereItCanTest : public ::testing::Test {
   TempFolder root_;
   ProgramPlaces places_{.program_folder = root_.path() / "usr" / "bin",
                         .documents_folder = root_.path() / "home" / "Documents"};
-  PluginProject project_;
+  Document project_;
 };
 
 TEST_F(SaveSourceWhereItCanTest, WritesIntoTheProgramFolderWhenItCan) {
@@ -75,7 +76,8 @@ TEST_F(SaveSourceWhereItCanTest, DocumentsFolderThatCannotBeMadeFailsSayingWhere
   EXPECT_EQ(saved.result.status, SaveStatus::kWriteFailed);
   EXPECT_TRUE(saved.in_documents);
   EXPECT_EQ(saved.result.path, places_.documents_folder / "welcome.sma");
-  EXPECT_FALSE(saved.result.detail.empty());
+  EXPECT_THAT(saved.result.detail, ::testing::HasSubstr("cannot be made"));
+  EXPECT_THAT(saved.result.detail, ::testing::HasSubstr(places_.documents_folder.string()));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvel {
@@ -35,23 +37,26 @@ TEST(SourceMapTest, EachNodeKeepsItsRangesInOrder) {
 
 TEST(SourceMapTest, ALineLeadsToTheInnermostNodeThatWroteIt) {
   const SourceMap map = TwoEvents();
-  const std::vector<std::pair<int, std::string>> cases = {
-      {1, ""},                    // the include lines and plugin_init's head: no node
-      {9, ""},
+  const std::optional<std::string_view> none;
+  // clang-format off
+  const std::vector<std::pair<int, std::optional<std::string_view>>> cases = {
+      {1, none},                  // the include lines and plugin_init's head: no node
+      {9, none},
       {10, "playerspawn"},        // its registration
-      {11, ""},
+      {11, none},
       {14, "playerspawn"},        // "public event_spawn(id)"
       {15, "playerspawn"},        // "{"
       {16, "player-giveitem0"},
       {17, "custom-twolines0"},
       {18, "custom-twolines0"},   // the second line of the split statement
       {19, "playerspawn"},        // "}"
-      {20, ""},                   // the blank lines between functions
+      {20, none},                 // the blank lines between functions
       {23, "playerjoin"},
-      {24, ""},                   // past the last line
-      {0, ""},
-      {-5, ""},
+      {24, none},                 // past the last line
+      {0, none},
+      {-5, none},
   };
+  // clang-format on
   for (const auto& [line, key] : cases) EXPECT_EQ(map.NodeAt(line), key) << "line " << line;
 }
 
@@ -68,12 +73,12 @@ TEST(SourceMapTest, OfEqualRangesTheLastAddedWins) {
 
 TEST(SourceMapTest, LookupsFollowLaterAddsAndClear) {
   SourceMap map = TwoEvents();
-  EXPECT_EQ(map.NodeAt(30), "");
+  EXPECT_EQ(map.NodeAt(30), std::nullopt);
   map.Add("precache", {30, 32});
   EXPECT_EQ(map.NodeAt(30), "precache");
   map.Clear();
   EXPECT_TRUE(map.empty());
-  EXPECT_EQ(map.NodeAt(30), "");
+  EXPECT_EQ(map.NodeAt(30), std::nullopt);
   EXPECT_THAT(map.LinesOf("playerspawn"), IsEmpty());
 }
 
@@ -82,7 +87,7 @@ TEST(SourceMapTest, RangesThatAreNoLinesAreIgnored) {
   map.Add("backwards", {5, 4});
   map.Add("zero", {0, 2});
   EXPECT_TRUE(map.empty());
-  EXPECT_EQ(map.NodeAt(1), "");
+  EXPECT_EQ(map.NodeAt(1), std::nullopt);
 }
 
 // A statement split by its escapes reaches the sink as one text holding line breaks.
@@ -93,7 +98,8 @@ TEST(LineCountingSinkTest, CountsTheLinesATextMakes) {
   counted.WriteLine("#include <amxmodx>");
   counted.WriteBlankLines(2);
   EXPECT_EQ(counted.next_line(), 4);
-  counted.WriteLine("\tclient_print(id,print_chat,\"one\")\r\n\tclient_print(id,print_chat,\"two\")");
+  counted.WriteLine(
+      "\tclient_print(id,print_chat,\"one\")\r\n\tclient_print(id,print_chat,\"two\")");
   EXPECT_EQ(counted.next_line(), 6);
   EXPECT_EQ(text.text(),
             "#include <amxmodx>\r\n\r\n\r\n\tclient_print(id,print_chat,\"one\")\r\n"

@@ -9,8 +9,8 @@
 #include "amxx_compiler.h"
 #include "editing/add_command.h"
 #include "editing/add_event.h"
+#include "records/printable_text.h"
 #include "scripted_prompt.h"
-#include "app/printable_text.h"
 #include "temp_folder.h"
 
 namespace quorvel {
@@ -21,26 +21,26 @@ std::string Fixture(const std::string& name) {
 }
 
 TreeNode& Event(PluginTree& tree, const std::string& key, const std::string& record) {
-  TreeNode* node = tree.AddRoot(key, key, std::nullopt);
+  TreeNode* node = NodeOf(tree.AddRoot(key, key, std::nullopt));
   tree.SetRecord(*node, record);
   return *node;
 }
 
 TreeNode& Command(PluginTree& tree, const std::string& parent, const std::string& key,
                   const std::string& record) {
-  TreeNode* node = tree.AddChild(parent, key, key, std::nullopt);
+  TreeNode* node = NodeOf(tree.AddChild(parent, key, key, std::nullopt));
   tree.SetRecord(*node, record);
   return *node;
 }
 
-std::string Source(const PluginProject& project) {
+std::string Source(const Document& project) {
   StringSink sink;
   WriteSource(project.info, project.includes, project.tree, sink);
   return sink.text();
 }
 
 // The project the worked example describes.
-void FillWelcome(PluginProject& project) {
+void FillWelcome(Document& project) {
   project.info = {"welcome", "Welcome", "1.0", "Admin", "Greets players"};
   project.includes.AddIfMissing("amxmodx");
   project.includes.AddIfMissing("fun");
@@ -59,19 +59,19 @@ void FillWelcome(PluginProject& project) {
 }
 
 TEST(WriteSourceTest, WorkedExampleByteForByte) {
-  PluginProject project;
+  Document project;
   FillWelcome(project);
   EXPECT_EQ(Source(project), Fixture("welcome.sma"));
 }
 
 TEST(WriteSourceTest, EmptyTreeWritesPluginInitOnly) {
-  PluginProject project;
+  Document project;
   project.includes.AddIfMissing("amxmodx");
   EXPECT_EQ(Source(project), Fixture("empty.sma"));
 }
 
 TEST(WriteSourceTest, CommandsGoUnderTheirOwnEventOnly) {
-  PluginProject project;
+  Document project;
   Event(project.tree, "a", "1•2•a()");
   Event(project.tree, "b", "1•2•b()");
   Command(project.tree, "a", "c0", "2•1•stmt()•fun");
@@ -83,7 +83,7 @@ TEST(WriteSourceTest, CommandsGoUnderTheirOwnEventOnly) {
 }
 
 TEST(WriteSourceTest, EscapesExpandInCommandsOnly) {
-  PluginProject project;
+  Document project;
   Event(project.tree, "e",
         "1•1•reg(\"%NEWLINE%\")•e()");  // an event's text is written as it stands
   Command(project.tree, "e", "c0", "2•1•one()%NEWLINE%%TAB%two()%newline%•amxmodx");
@@ -94,10 +94,10 @@ TEST(WriteSourceTest, EscapesExpandInCommandsOnly) {
 
 // What the user typed into a statement is written as typed; only the entry's own text has escapes.
 TEST(WriteSourceTest, EscapesInAnswersAreWrittenAsTyped) {
-  PluginProject project;
+  Document project;
   Event(project.tree, "e", "1•2•e()");
   const std::string record = "2•1•say(\"a%NEWLINE%b\")%NEWLINE%%TAB%say(\"%TAB%\")•amxmodx";
-  TreeNode* command = project.tree.AddChild("e", "c0", "c0", std::nullopt);
+  TreeNode* command = NodeOf(project.tree.AddChild("e", "c0", "c0", std::nullopt));
   const std::size_t first = record.find("a%NEWLINE%b");
   const std::size_t second = record.rfind("%TAB%");
   project.tree.SetRecord(*command, record, {{first, 11}, {second, 5}});
@@ -107,7 +107,7 @@ TEST(WriteSourceTest, EscapesInAnswersAreWrittenAsTyped) {
 }
 
 TEST(WriteSourceTest, NodesOfUnknownKindsWriteNothing) {
-  PluginProject project;
+  Document project;
   Event(project.tree, "e", "1•2•e()");
   Command(project.tree, "e", "group0", "");                 // a group added as a command
   Command(project.tree, "e", "odd0", "2•2•odd()•amxmodx");  // subkind other than "1"
@@ -126,7 +126,7 @@ TEST(WriteSourceTest, NodesOfUnknownKindsWriteNothing) {
 }
 
 TEST(WriteSourceTest, PluginTextsAreWrittenAsTyped) {
-  PluginProject project;
+  Document project;
   project.info = {"f", "Say \"hi\"", " 1.0 ", "A\\B", "  spaced  "};
   const std::string source = Source(project);
   EXPECT_NE(source.find("\tregister_plugin(\"Say \"hi\"\",\" 1.0 \",\"A\\B\")\r\n"),
@@ -137,7 +137,7 @@ TEST(WriteSourceTest, PluginTextsAreWrittenAsTyped) {
 class SaveSourceTest : public testing::Test {
  protected:
   TempFolder folder_;
-  PluginProject project_;
+  Document project_;
 };
 
 TEST_F(SaveSourceTest, WritesIntoTheProgramFolderAndReplaces) {
@@ -269,17 +269,19 @@ TEST_F(SaveSourceTest, UnencodableTextWritesNothingAndKeepsTheOldFile) {
 
 // Answers that hold blanks and escapes reach the file exactly as typed, and the file compiles.
 TEST_F(SaveSourceTest, HostileAnswersAreSavedAsTypedAndCompile) {
-  project_.events = BuiltInEvents();
-  FillCommandPalette(project_.commands);
-  project_.use_counters.assign(project_.commands.size(), 0);
+  CommandPalette commands;
+  FillCommandPalette(commands);
+  const Catalogue catalogue(BuiltInEvents(), std::move(commands), PictureList::WithBuiltIns(), {});
   project_.includes.AddIfMissing("amxmodx");
   ScriptedPrompt no_questions;
-  ASSERT_EQ(AddEvent(project_, 1, no_questions), AddOutcome::kAdded);  // Player Spawn
-  project_.tree.Select(project_.tree.roots().front().get());
+  const AddResult spawn = AddEvent(project_, catalogue, 1, no_questions);  // Player Spawn
+  ASSERT_EQ(spawn.outcome, AddOutcome::kAdded);
   ScriptedPrompt prompt({"id", "Top &10 players, press #3 or &2%NEWLINE%%TAB%>1 100%", ", 5"});
-  ASSERT_EQ(
-      AddCommand(project_, project_.commands.Find("player-printsmessageonuser(onchat)"), prompt),
-      AddOutcome::kAdded);
+  ASSERT_EQ(AddCommand(project_, catalogue,
+                       catalogue.commands().Find("player-printsmessageonuser(onchat)"), spawn.added,
+                       prompt)
+                .outcome,
+            AddOutcome::kAdded);
   project_.info.file_name = "hostile";
   ASSERT_EQ(SaveSource(project_, folder_.path()).status, SaveStatus::kSaved);
 

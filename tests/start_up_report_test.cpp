@@ -33,9 +33,8 @@ TEST(DescribeStartUpTest, PlacesFoldersSaveFolderThenBothPalettes) {
   std::filesystem::copy(std::filesystem::path(QUORVEL_FIXTURES) / "plugins" / "worked_example",
                         program_folder.path(), std::filesystem::copy_options::recursive);
   AcceptingLoader loader;
-  PluginProject project;
-  StartUp(project, program_folder.path(), loader);
-  const std::string text = DescribeStartUp(project, {"/home/u/Documents", true});
+  const StartedProgram project = StartUp(program_folder.path(), loader);
+  const std::string text = DescribeStartUp(project.catalogue, {"/home/u/Documents", true});
   ASSERT_TRUE(text.ends_with("\n"));
   const std::vector<std::string> lines = Lines(text);
 
@@ -49,7 +48,7 @@ TEST(DescribeStartUpTest, PlacesFoldersSaveFolderThenBothPalettes) {
                          [start](const std::string& line) { return line.starts_with(start); });
   };
   EXPECT_EQ(starting("event: "), 17);
-  EXPECT_EQ(starting("command: "), static_cast<long>(project.commands.size()));
+  EXPECT_EQ(starting("command: "), static_cast<long>(project.catalogue.commands().size()));
   EXPECT_THAT(lines, Contains("command: Lights Commands [Plugin]"));
   EXPECT_THAT(lines, Contains("command:     Set map lights"));
   // A plug-in command put into a built-in group is listed inside that group, at its end.
@@ -59,13 +58,14 @@ TEST(DescribeStartUpTest, PlacesFoldersSaveFolderThenBothPalettes) {
 }
 
 TEST(DescribeStartUpTest, CommandPaletteDepthFirstIndentedByLevel) {
-  PluginProject project;
-  project.commands.Add(std::nullopt, "g", "G", std::nullopt);
-  project.commands.Add("g", "a", "A", std::nullopt);
-  project.commands.Add(std::nullopt, "h", "H", std::nullopt);
-  project.commands.Add("a", "b", "B", std::nullopt);
-  project.commands.Add("g", "c", "C", std::nullopt);
-  EXPECT_EQ(DescribeStartUp(project, {"/p", false}),
+  CommandPalette palette;
+  EXPECT_TRUE(palette.Add(std::nullopt, "g", "G", std::nullopt));
+  EXPECT_TRUE(palette.Add("g", "a", "A", std::nullopt));
+  EXPECT_TRUE(palette.Add(std::nullopt, "h", "H", std::nullopt));
+  EXPECT_TRUE(palette.Add("a", "b", "B", std::nullopt));
+  EXPECT_TRUE(palette.Add("g", "c", "C", std::nullopt));
+  const Catalogue catalogue({}, std::move(palette), PictureList::WithBuiltIns(), {});
+  EXPECT_EQ(DescribeStartUp(catalogue, {"/p", false}),
             "save folder: /p\n"
             "command: G\n"
             "command:   A\n"

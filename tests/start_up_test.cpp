@@ -20,40 +20,36 @@ class AcceptingLoader : public PictureLoader {
 TEST(StartUpTest, WithoutPluginFoldersLeavesTheBuiltInState) {
   TempFolder program_folder;
   AcceptingLoader loader;
-  PluginProject project;
-  StartUp(project, program_folder.path(), loader);
+  const StartedProgram project = StartUp(program_folder.path(), loader);
 
-  EXPECT_EQ(project.includes.names(), std::vector<std::string>{"amxmodx"});
-  EXPECT_EQ(project.help_file, program_folder.path() / "Quorvel.hlp");
-  ASSERT_EQ(project.image_list1.size(), 56u);
-  ASSERT_EQ(project.image_list2.size(), 56u);
+  EXPECT_EQ(project.document.includes.names(), std::vector<std::string>{"amxmodx"});
+  ASSERT_EQ(project.catalogue.pictures().size(), 56u);
   for (int position = 1; position <= 56; ++position) {
-    EXPECT_FALSE(project.image_list1.at(position).key);
-    EXPECT_TRUE(project.image_list2.at(position).file.empty());
+    EXPECT_FALSE(project.catalogue.pictures().at(position).key);
+    EXPECT_TRUE(project.catalogue.pictures().at(position).file.empty());
   }
-  EXPECT_EQ(project.events.size(), 17u);
-  EXPECT_EQ(project.commands.size(), 40u);
-  EXPECT_EQ(project.commands.roots().size(), 5u);
-  EXPECT_EQ(project.use_counters, std::vector<UseCounter>(40, 0));
-  EXPECT_TRUE(project.tree.empty());
-  EXPECT_EQ(project.info, PluginInfo{});
-  EXPECT_TRUE(project.plugin_folders.empty());
-  EXPECT_TRUE(project.plugin_problems.empty());
+  EXPECT_EQ(project.catalogue.events().size(), 17u);
+  EXPECT_EQ(project.catalogue.commands().size(), 40u);
+  EXPECT_EQ(project.catalogue.commands().roots().size(), 5u);
+  EXPECT_TRUE(project.document.use_counters.untouched());
+  EXPECT_TRUE(project.document.tree.empty());
+  EXPECT_EQ(project.document.info, PluginInfo{});
+  EXPECT_TRUE(project.catalogue.loading().folders.empty());
+  EXPECT_TRUE(project.catalogue.loading().problems.empty());
 }
 
 TEST(StartUpTest, ReportSaysWhyAPluginsFolderCannotBeRead) {
   TempFolder program_folder;
   AcceptingLoader loader;
   {
-    PluginProject project;
-    StartUp(project, program_folder.path(), loader);
-    EXPECT_TRUE(StartUpReport(project).empty()) << "no folder \"plugins\" is no fault";
+    const StartedProgram project = StartUp(program_folder.path(), loader);
+    EXPECT_TRUE(StartUpReport(project.catalogue.loading()).empty())
+        << "no folder \"plugins\" is no fault";
   }
   std::ofstream(program_folder.path() / "plugins") << "a file where the folder should be";
-  PluginProject project;
-  StartUp(project, program_folder.path(), loader);
-  EXPECT_EQ(project.commands.size(), 40u);
-  EXPECT_EQ(StartUpReport(project),
+  const StartedProgram project = StartUp(program_folder.path(), loader);
+  EXPECT_EQ(project.catalogue.commands().size(), 40u);
+  EXPECT_EQ(StartUpReport(project.catalogue.loading()),
             std::vector<std::string>{"Quorvel: the plug-in folder \"" +
                                      (program_folder.path() / "plugins").string() +
                                      "\" cannot be read (Not a directory): no plug-in is loaded"});
@@ -69,9 +65,8 @@ TEST(StartUpTest, ReportLinesHoldNoControlCharacters) {
     std::filesystem::create_directories(plugins / name);
   }
   AcceptingLoader loader;
-  PluginProject project;
-  StartUp(project, program_folder.path(), loader);
-  const std::vector<std::string> lines = StartUpReport(project);
+  const StartedProgram project = StartUp(program_folder.path(), loader);
+  const std::vector<std::string> lines = StartUpReport(project.catalogue.loading());
   ASSERT_EQ(lines.size(), 10u);
   for (const std::string& line : lines) {
     SCOPED_TRACE(line);
@@ -101,20 +96,19 @@ TEST(StartUpTest, PluginFoldersFollowTheBuiltInPicturesAndNodes) {
   std::filesystem::copy(std::filesystem::path(QUORVEL_FIXTURES) / "plugins" / "worked_example",
                         program_folder.path(), std::filesystem::copy_options::recursive);
   AcceptingLoader loader;
-  PluginProject project;
-  StartUp(project, program_folder.path(), loader);
+  const StartedProgram project = StartUp(program_folder.path(), loader);
 
-  ASSERT_EQ(project.image_list1.size(), 58u);
-  EXPECT_FALSE(project.image_list1.at(56).key);
-  EXPECT_EQ(project.image_list1.at(57).key, "lamp.bmp");
-  EXPECT_EQ(project.image_list2.at(58).key, "dark.bmp");
+  ASSERT_EQ(project.catalogue.pictures().size(), 58u);
+  EXPECT_FALSE(project.catalogue.pictures().at(56).key);
+  EXPECT_EQ(project.catalogue.pictures().at(57).key, "lamp.bmp");
+  EXPECT_EQ(project.catalogue.pictures().at(58).key, "dark.bmp");
   // One counter per palette node, the plug-in's group and sub-group included.
-  EXPECT_EQ(project.commands.size(), 44u);
-  EXPECT_EQ(project.use_counters, std::vector<UseCounter>(44, 0));
-  EXPECT_EQ(project.commands.at(41).key, "lightsgroup");
-  EXPECT_EQ(project.commands.at(41).picture, 57);
-  EXPECT_EQ(project.events.size(), 17u);
-  EXPECT_TRUE(project.plugin_problems.empty());
+  EXPECT_EQ(project.catalogue.commands().size(), 44u);
+  EXPECT_TRUE(project.document.use_counters.untouched());
+  EXPECT_EQ(project.catalogue.commands().at(41).key, "lightsgroup");
+  EXPECT_EQ(project.catalogue.commands().at(41).picture, 57);
+  EXPECT_EQ(project.catalogue.events().size(), 17u);
+  EXPECT_TRUE(project.catalogue.loading().problems.empty());
 }
 
 }  // namespace
@@ -141,32 +135,31 @@ TEST(StartUpTest, InstalledProgramReadsThePlacesInOrderPicturesFirst) {
     fs::copy(from, place / from.filename(), fs::copy_options::recursive);
   }
   AcceptingLoader loader;
-  PluginProject project;
-  StartUp(project, places, loader);
+  const StartedProgram project = StartUp(places, loader);
 
-  EXPECT_TRUE(project.plugin_problems.empty());
-  ASSERT_EQ(project.plugin_places.size(), 3u);
+  EXPECT_TRUE(project.catalogue.loading().problems.empty());
+  ASSERT_EQ(project.catalogue.loading().places.size(), 3u);
   std::vector<fs::path> expected_folders;
   for (const auto& [from, place] : copies) {
-    EXPECT_EQ(project.plugin_places[expected_folders.size()], place);
+    EXPECT_EQ(project.catalogue.loading().places[expected_folders.size()], place);
     expected_folders.push_back(place / from.filename());
   }
-  EXPECT_EQ(project.plugin_folders, expected_folders);
+  EXPECT_EQ(project.catalogue.loading().folders, expected_folders);
   // Every place's pictures come before any plug-in group, so any plug-in may use them all.
   std::vector<std::string> keys;
-  for (int position = 57; position <= static_cast<int>(project.image_list1.size()); ++position) {
-    keys.push_back(project.image_list1.at(position).key.value_or("(none)"));
+  for (int position = 57; position <= static_cast<int>(project.catalogue.pictures().size());
+       ++position) {
+    keys.push_back(project.catalogue.pictures().at(position).key.value_or("(none)"));
   }
   EXPECT_EQ(keys, (std::vector<std::string>{"lamp.bmp", "dark.bmp", "greet.bmp", "icons\\wave.bmp",
                                             "a.bmp"}));
   std::vector<std::string> groups;
-  for (int root_position : project.commands.roots()) {
-    groups.push_back(project.commands.at(root_position).key);
+  for (int root_position : project.catalogue.commands().roots()) {
+    groups.push_back(project.catalogue.commands().at(root_position).key);
   }
   EXPECT_EQ(groups,
             (std::vector<std::string>{"playergroup", "precachegroup", "servergroup", "systemgroup",
                                       "entitygroup", "lightsgroup", "greetgroup", "firstgroup"}));
-  EXPECT_EQ(project.use_counters.size(), project.commands.size());
 }
 
 }  // namespace

@@ -42,47 +42,68 @@ void ExpectConsistent(const PluginTree& tree) {
   EXPECT_EQ(keys.size(), tree.size());
 }
 
-// Three events: "a" with three commands, "b" with one, "c" with none.
+// A palette of one command, "Give Item".
+Catalogue GiveItemCatalogue() {
+  CommandPalette palette;
+  const std::optional<int> give_item = palette.Add(std::nullopt, "player-giveitem", "Give Item", 8);
+  EXPECT_TRUE(give_item);
+  palette.SetRecord(*give_item, "2•1•give_item(#1)•Who:•fun");
+  return Catalogue({}, std::move(palette), PictureList::WithBuiltIns(), {});
+}
+constexpr int kGiveItem = 1;
+
+// Three events: "a" with three commands, "b" with one, "c" with none. The fixture keeps the
+// selection as a view does: it selects what each edit says to select next.
 class TreeEditsTest : public testing::Test {
  protected:
   TreeEditsTest() {
-    for (const char* event : {"a", "b", "c"}) tree().AddRoot(event, event, std::nullopt);
-    for (const char* command : {"a1", "a2", "a3"}) tree().AddChild("a", command, command, 1);
-    tree().AddChild("b", "b1", "b1", 2);
+    for (const char* event : {"a", "b", "c"}) {
+      EXPECT_TRUE(tree().AddRoot(event, event, std::nullopt));
+    }
+    for (const char* command : {"a1", "a2", "a3"})
+      EXPECT_TRUE(tree().AddChild("a", command, command, 1));
+    EXPECT_TRUE(tree().AddChild("b", "b1", "b1", 2));
   }
 
-  PluginTree& tree() { return project_.tree; }
-  void Select(std::string_view key) { tree().Select(tree().Find(key)); }
+  PluginTree& tree() { return document_.tree; }
+  void Select(std::string_view key) {
+    selected_ = tree().Find(key);
+    ASSERT_NE(selected_, nullptr) << key;
+  }
   std::string Shape() { return quorvel::Shape(tree().roots()); }
-  std::string SelectedKey() { return tree().selected() ? tree().selected()->key : "(none)"; }
+  std::string SelectedKey() { return selected_ ? selected_->key : "(none)"; }
 
-  PluginProject project_;
+  // Applies `edit` to the selected node as the window does; gives whether the tree changed.
+  bool Apply(TreeEdit (*edit)(PluginTree&, TreeNode&)) {
+    const TreeEdit done = edit(tree(), *selected_);
+    if (done.changed) selected_ = done.select;
+    return done.changed;
+  }
+  bool Delete() { return Apply(DeleteNode); }
+  bool MoveUp() { return Apply(MoveNodeUp); }
+  bool MoveDown() { return Apply(MoveNodeDown); }
+
+  AddOutcome AddGiveItem(Prompt& prompt) {
+    return AddCommand(document_, catalogue_, kGiveItem, selected_, prompt).outcome;
+  }
+
+  const Catalogue catalogue_ = GiveItemCatalogue();
+  Document document_;
+  TreeNode* selected_ = nullptr;
 };
 
 constexpr const char* kStart = "a[a1 a2 a3] b[b1] c";
 
-TEST_F(TreeEditsTest, NothingHappensWithoutASelection) {
-  EXPECT_FALSE(DeleteSelectedNode(tree()));
-  EXPECT_FALSE(MoveSelectedNodeUp(tree()));
-  EXPECT_FALSE(MoveSelectedNodeDown(tree()));
-  EXPECT_EQ(Shape(), kStart);
-
-  PluginTree empty;
-  EXPECT_FALSE(DeleteSelectedNode(empty));
-  EXPECT_FALSE(MoveSelectedNodeUp(empty));
-  EXPECT_FALSE(MoveSelectedNodeDown(empty));
-}
-
 TEST_F(TreeEditsTest, NothingMovesPastTheEnds) {
   struct Case {
     const char* selected;
-    bool (*move)(PluginTree&);
+    TreeEdit (*move)(PluginTree&, TreeNode&);
   };
-  for (const Case& c : {Case{"a", MoveSelectedNodeUp}, Case{"c", MoveSelectedNodeDown},
-                        Case{"a1", MoveSelectedNodeUp}, Case{"a3", MoveSelectedNodeDown},
-                        Case{"b1", MoveSelectedNodeUp}, Case{"b1", MoveSelectedNodeDown}}) {
+  for (const Case& c :
+       {Case{"a", MoveNodeUp}, Case{"c", MoveNodeDown}, Case{"a1", MoveNodeUp},
+        Case{"a3", MoveNodeDown}, Case{"b1", MoveNodeUp}, Case{"b1", MoveNodeDown}}) {
     Select(c.selected);
-    EXPECT_FALSE(c.move(tree())) << c.selected;
+    EXPECT_FALSE(Apply(c.move)) << c.selected;
     EXPECT_EQ(Shape(), kStart);
     EXPECT_EQ(SelectedKey(), c.selected);
   }
@@ -90,39 +111,39 @@ TEST_F(TreeEditsTest, NothingMovesPastTheEnds) {
 
 TEST(TreeEditsSingleNodeTest, CannotMoveAndDeletesToEmpty) {
   PluginTree single;
-  single.AddRoot("only", "Only", std::nullopt);
-  single.Select(single.Find("only"));
-  EXPECT_FALSE(MoveSelectedNodeUp(single));
-  EXPECT_FALSE(MoveSelectedNodeDown(single));
-  EXPECT_TRUE(DeleteSelectedNode(single));
+  TreeNode& only = single.AddRoot("only", "Only", std::nullopt)->get();
+  EXPECT_FALSE(MoveNodeUp(single, only).changed);
+  EXPECT_FALSE(MoveNodeDown(single, only).changed);
+  const TreeEdit deleted = DeleteNode(single, only);
+  EXPECT_TRUE(deleted.changed);
   EXPECT_TRUE(single.empty());
-  EXPECT_EQ(single.selected(), nullptr);
+  EXPECT_EQ(deleted.select, nullptr);
 }
 
 TEST_F(TreeEditsTest, CommandMovesAmongItsSiblingsAndStaysSelected) {
   Select("a2");
-  const TreeNode* moved = tree().selected();
-  EXPECT_TRUE(MoveSelectedNodeUp(tree()));
+  const TreeNode* moved = selected_;
+  EXPECT_TRUE(MoveUp());
   EXPECT_EQ(Shape(), "a[a2 a1 a3] b[b1] c");
-  EXPECT_EQ(tree().selected(), moved);
+  EXPECT_EQ(selected_, moved);
   EXPECT_EQ(moved->caption, "a2");
   EXPECT_EQ(moved->picture, 1);
 
-  EXPECT_TRUE(MoveSelectedNodeDown(tree()));
-  EXPECT_TRUE(MoveSelectedNodeDown(tree()));
+  EXPECT_TRUE(MoveDown());
+  EXPECT_TRUE(MoveDown());
   EXPECT_EQ(Shape(), "a[a1 a3 a2] b[b1] c");
-  EXPECT_EQ(tree().selected(), moved);
+  EXPECT_EQ(selected_, moved);
 }
 
 // An event carries its own commands with it.
 TEST_F(TreeEditsTest, EventMovesWithItsCommands) {
   Select("a");
-  EXPECT_TRUE(MoveSelectedNodeDown(tree()));
+  EXPECT_TRUE(MoveDown());
   EXPECT_EQ(Shape(), "b[b1] a[a1 a2 a3] c");
   EXPECT_EQ(SelectedKey(), "a");
   Select("c");
-  EXPECT_TRUE(MoveSelectedNodeUp(tree()));
-  EXPECT_TRUE(MoveSelectedNodeUp(tree()));
+  EXPECT_TRUE(MoveUp());
+  EXPECT_TRUE(MoveUp());
   EXPECT_EQ(Shape(), "c b[b1] a[a1 a2 a3]");
   ExpectConsistent(tree());
 }
@@ -133,9 +154,9 @@ TEST_F(TreeEditsTest, KeysStayUniqueAndIndexedOverManyMoves) {
     Select(selections[step % 6]);
     // Up twice as often as down, so nodes also reach and press against the ends.
     if (step % 3 == 2) {
-      MoveSelectedNodeDown(tree());
+      MoveDown();
     } else {
-      MoveSelectedNodeUp(tree());
+      MoveUp();
     }
     ASSERT_EQ(SelectedKey(), selections[step % 6]);
     ExpectConsistent(tree());
@@ -144,36 +165,29 @@ TEST_F(TreeEditsTest, KeysStayUniqueAndIndexedOverManyMoves) {
 }
 
 TEST_F(TreeEditsTest, CommandAddedAfterAMoveLandsUnderTheShownEvent) {
-  const int give_item = project_.commands.Add(std::nullopt, "player-giveitem", "Give Item", 8);
-  project_.commands.SetRecord(give_item, "2•1•give_item(#1)•Who:•fun");
-  project_.use_counters.assign(project_.commands.size(), 0);
-
   Select("b");
-  ASSERT_TRUE(MoveSelectedNodeUp(tree()));
+  ASSERT_TRUE(MoveUp());
   ScriptedPrompt prompt;
-  ASSERT_EQ(AddCommand(project_, give_item, prompt), AddOutcome::kAdded);
+  ASSERT_EQ(AddGiveItem(prompt), AddOutcome::kAdded);
   EXPECT_EQ(Shape(), "b[b1 player-giveitem0] a[a1 a2 a3] c");
 }
 
 TEST_F(TreeEditsTest, DeleteTakesTheSubtreeAndKeepsIncludesAndCounters) {
-  const int give_item = project_.commands.Add(std::nullopt, "player-giveitem", "Give Item", 8);
-  project_.commands.SetRecord(give_item, "2•1•give_item(#1)•Who:•fun");
-  project_.use_counters.assign(project_.commands.size(), 0);
   ScriptedPrompt prompt;
   Select("a2");
-  ASSERT_EQ(AddCommand(project_, give_item, prompt), AddOutcome::kAdded);
+  ASSERT_EQ(AddGiveItem(prompt), AddOutcome::kAdded);
 
   Select("a");
-  EXPECT_TRUE(DeleteSelectedNode(tree()));
+  EXPECT_TRUE(Delete());
   EXPECT_EQ(Shape(), "b[b1] c");
   for (const char* gone : {"a", "a1", "a2", "a3", "player-giveitem0"}) {
     EXPECT_EQ(tree().Find(gone), nullptr) << gone;
   }
   ExpectConsistent(tree());
-  EXPECT_THAT(project_.includes.names(), testing::ElementsAre("fun"));
+  EXPECT_THAT(document_.includes.names(), testing::ElementsAre("fun"));
 
   // The deleted command's key is not handed out again.
-  ASSERT_EQ(AddCommand(project_, give_item, prompt), AddOutcome::kAdded);
+  ASSERT_EQ(AddGiveItem(prompt), AddOutcome::kAdded);
   EXPECT_EQ(Shape(), "b[b1 player-giveitem-1] c");
 }
 
@@ -188,7 +202,7 @@ class DeleteSelectionTest : public TreeEditsTest, public testing::WithParamInter
 
 TEST_P(DeleteSelectionTest, SelectsTheNodeThatTookItsPlace) {
   Select(GetParam().selected);
-  EXPECT_TRUE(DeleteSelectedNode(tree()));
+  EXPECT_TRUE(Delete());
   EXPECT_EQ(Shape(), GetParam().shape);
   EXPECT_EQ(SelectedKey(), GetParam().selected_after);
   ExpectConsistent(tree());
@@ -203,15 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DeleteCase{"PreviousRootOfTheLast", "c", "a[a1 a2 a3] b[b1]", "b"}),
     [](const auto& info) { return info.param.name; });
 
-}  // namespace
-}  // namespace quorvel
-
-namespace quorvel {
-namespace {
-
 TEST(TreeEditsSourceTest, SaveWritesTheNewOrder) {
-  PluginProject project;
-  PluginTree& tree = project.tree;
+  Document document;
+  PluginTree& tree = document.tree;
   for (const char* event : {"a", "b"}) {
     tree.SetRecord(*tree.AddRoot(event, event, std::nullopt),
                    std::string("1•1•reg_") + event + "()•" + event + "()");
@@ -221,13 +229,11 @@ TEST(TreeEditsSourceTest, SaveWritesTheNewOrder) {
                    std::string("2•1•") + command + "()•fun");
   }
   tree.SetRecord(*tree.AddChild("b", "b1", "b1", std::nullopt), "2•1•b1()•fun");
-  tree.Select(tree.Find("a"));
-  ASSERT_TRUE(MoveSelectedNodeDown(tree));
-  tree.Select(tree.Find("a2"));
-  ASSERT_TRUE(MoveSelectedNodeUp(tree));
+  ASSERT_TRUE(MoveNodeDown(tree, *tree.Find("a")).changed);
+  ASSERT_TRUE(MoveNodeUp(tree, *tree.Find("a2")).changed);
 
   StringSink sink;
-  WriteSource(project.info, project.includes, project.tree, sink);
+  WriteSource(document.info, document.includes, document.tree, sink);
   EXPECT_THAT(sink.text(), testing::HasSubstr("\treg_b()\r\n\treg_a()\r\n}\r\n"));
   EXPECT_THAT(sink.text(), testing::HasSubstr("public b()\r\n{\r\n\tb1()\r\n}\r\n\r\n\r\n"
                                               "public a()\r\n{\r\n\ta2()\r\n\ta1()\r\n}\r\n"));

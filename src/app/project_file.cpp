@@ -15,9 +15,9 @@
 #include <set>
 #include <utility>
 
-#include "app/printable_text.h"
 #include "model/picture_list.h"
 #include "records/entry_record.h"
+#include "records/printable_text.h"
 
 namespace quorvel {
 namespace {
@@ -403,7 +403,7 @@ Json ParseJson(std::string_view text) {
     const auto [line, column] = LineAndColumn(text, error.byte);
     throw Refusal{"it is not valid JSON: " + PrintableText(words), {}, line, column};
   } catch (const Json::out_of_range&) {
-    // A number beyond what a double holds ("1e999"): the library says no more than that.
+    // The parser's only other refusal: a number past what a double holds, such as 1e400.
     Refuse("it holds a number too large to be read");
   }
 }
@@ -417,7 +417,7 @@ void CheckFormat(const Json& root) {
   if (format == nullptr) Refuse("it is not a Quorvel project: \"format\" is missing");
   if (!format->is_string() || format->get<std::string>() != kProjectFormat) {
     Refuse("it is not a Quorvel project: its format is " +
-               (format->is_string() ? Quoted(format->get<std::string>()) : format->dump()) +
+               Quoted(format->is_string() ? format->get<std::string>() : format->dump()) +
                ", not \"" + std::string(kProjectFormat) + "\"",
            "/format");
   }
@@ -472,8 +472,8 @@ class ProjectReader {
 
   void ReadCounters(const Json& counters) {
     for (const auto& [key, value] : counters.items()) {
-      project_.use_counters[key] =
-          WholeAt(value, -kCounterBound, kCounterBound, Below("/use_counters", key));
+      project_.use_counters.Set(
+          key, WholeAt(value, -kCounterBound, kCounterBound, Below("/use_counters", key)));
     }
   }
 
@@ -506,10 +506,11 @@ class ProjectReader {
     const std::optional<int> picture = ReadPicture(value, place);
 
     PluginTree& tree = *project_.tree;
-    TreeNode* node = parent == nullptr
-                         ? tree.AddRoot(key, std::move(caption), picture)
-                         : tree.AddChild(parent->key, key, std::move(caption), picture);
-    if (node == nullptr) Refuse("the key " + Quoted(key) + " stands twice in the tree", place);
+    const AddedNode added = parent == nullptr
+                                ? tree.AddRoot(key, std::move(caption), picture)
+                                : tree.AddChild(parent->key, key, std::move(caption), picture);
+    if (!added) Refuse("the key " + Quoted(key) + " stands twice in the tree", place);
+    TreeNode* node = &added->get();
     tree.SetRecord(*node, std::move(record), std::move(answers));
     node->statement_emptied = FlagMember(value, "statement_emptied", place);
     node->module_empty = FlagMember(value, "module_empty", place);
@@ -590,8 +591,7 @@ class ProjectReader {
   void LowerCounterBelow(std::string_view key, const std::string& palette_key) {
     const auto used = CounterInKey(key, palette_key);
     if (!used || *used <= -kCounterBound) return;
-    auto [it, added] = project_.use_counters.try_emplace(palette_key, 0);
-    it->second = std::min(it->second, *used - 1);
+    project_.use_counters.LowerTo(palette_key, *used - 1);
   }
 
   static void NoteOnce(std::vector<std::string>& keys, std::set<std::string>& noted,

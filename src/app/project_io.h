@@ -1,35 +1,32 @@
 #pragma once
 
-// The project file of the plugin a program is building: what is written from its PluginProject,
-// and how a file read back replaces the plugin in it. The catalogue (palettes, pictures) stays.
+// The project file of the document a program is building: what is written from it against the
+// catalogue (which names the plug-in pictures), and how a file read back replaces it. The
+// catalogue stays.
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
-#include "app/plugin_project.h"
 #include "app/project_file.h"
+#include "catalog/catalogue.h"
+#include "model/document.h"
 
 namespace quorvel {
 
-// The use counters of the command palette, by palette key.
-UseCounters CountersByKey(const PluginProject& project);
-// The key of each plug-in picture, by its position in the picture lists.
-PictureKeyAt PictureKeysOf(const PluginProject& project);
+// The key of each plug-in picture, by its position in the catalogue's picture list.
+PictureKeyAt PictureKeysOf(const Catalogue& catalogue);
 // The catalogue lookups reading needs: the loaded plug-in pictures and both palettes.
-ProjectLookups LookupsOf(const PluginProject& project);
+ProjectLookups LookupsOf(const Catalogue& catalogue);
 
-// The project file's text for the plugin of `project`.
-std::string ProjectText(const PluginProject& project);
-std::optional<FileError> SaveProject(const std::filesystem::path& path,
-                                     const PluginProject& project, WriteOptions options = {});
-// Reads a project file against the catalogue of `project`; `project` is not changed.
-ProjectLoad LoadProject(const std::filesystem::path& path, const PluginProject& project);
+// The project file's text for `document`.
+std::string ProjectText(const Document& document, const Catalogue& catalogue);
+std::optional<FileError> SaveProject(const std::filesystem::path& path, const Document& document,
+                                     const Catalogue& catalogue, WriteOptions options = {});
+// Reads a project file against `catalogue`.
+ProjectLoad LoadProject(const std::filesystem::path& path, const Catalogue& catalogue);
 
-// Replaces the plugin of `project` (texts, includes, use counters, tree) with `loaded`. A
-// counter the file does not name starts at 0; the selection is cleared.
-void TakeLoadedProject(PluginProject& project, LoadedProject& loaded);
-// Empties the plugin, as a program that has just started holds it.
-void ClearPlugin(PluginProject& project);
+// Replaces `document` (texts, includes, use counters, tree) with `loaded`, whose tree it takes.
+void TakeLoadedProject(Document& document, LoadedProject& loaded);
 
 }  // namespace quorvel

@@ -21,16 +21,16 @@ void AppendNode(std::string& out, const TreeNode& node) {
 
 }  // namespace
 
-std::string ProjectSnapshot(const PluginProject& project) {
+std::string ProjectSnapshot(const Document& document) {
   std::string out;
-  const PluginInfo& info = project.info;
+  const PluginInfo& info = document.info;
   for (const std::string* text :
        {&info.file_name, &info.name, &info.version, &info.author, &info.description}) {
     AppendText(out, *text);
   }
-  for (const std::string& name : project.includes.names()) AppendText(out, name);
+  for (const std::string& name : document.includes.names()) AppendText(out, name);
   out += '|';
-  for (const auto& root : project.tree.roots()) AppendNode(out, *root);
+  for (const auto& root : document.tree.roots()) AppendNode(out, *root);
   return out;
 }
 

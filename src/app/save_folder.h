@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/plugin_project.h"
 #include "app/program_places.h"
 #include "codegen/source_writer.h"
+#include "model/document.h"
 
 namespace quorvel {
 
@@ -15,7 +15,8 @@ struct SaveFolder {
   std::filesystem::path folder;
   bool in_documents = false;  // the program folder could not be written into
 };
-SaveFolder ChooseSaveFolder(const ProgramPlaces& places, bool program_folder_writable);
+[[nodiscard]] SaveFolder ChooseSaveFolder(const ProgramPlaces& places,
+                                          bool program_folder_writable);
 
 // Saves the source into the folder ChooseSaveFolder names, making a missing documents folder
 // first. The result's path says where the file went or was meant to go.
@@ -23,7 +24,8 @@ struct PlacedSave {
   SaveResult result;
   bool in_documents = false;
 };
-PlacedSave SaveSourceWhereItCan(const PluginProject& project, const ProgramPlaces& places,
-                                bool program_folder_writable, WriteOptions options = {});
+[[nodiscard]] PlacedSave SaveSourceWhereItCan(const Document& document, const ProgramPlaces& places,
+                                              bool program_folder_writable,
+                                              WriteOptions options = {});
 
 }  // namespace quorvel

@@ -25,16 +25,18 @@ void DescribeCommands(const CommandPalette& palette, std::string& out) {
 
 }  // namespace
 
-std::string DescribeStartUp(const PluginProject& project, const SaveFolder& save_folder) {
+std::string DescribeStartUp(const Catalogue& catalogue, const SaveFolder& save_folder) {
   std::string out;
-  for (const auto& place : project.plugin_places) out += "plug-in place: " + place.string() + "\n";
-  for (const auto& folder : project.plugin_folders) out += "plug-in: " + folder.string() + "\n";
+  for (const auto& place : catalogue.loading().places)
+    out += "plug-in place: " + place.string() + "\n";
+  for (const auto& folder : catalogue.loading().folders)
+    out += "plug-in: " + folder.string() + "\n";
   out += "save folder: " + save_folder.folder.string() +
          (save_folder.in_documents ? " (documents)\n" : "\n");
-  for (const EventEntry& entry : project.events) {
+  for (const EventEntry& entry : catalogue.events()) {
     out += "event: " + std::string(entry.caption) + "\n";
   }
-  DescribeCommands(project.commands, out);
+  DescribeCommands(catalogue.commands(), out);
   return out;
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/plugin_project.h"
 #include "app/save_folder.h"
+#include "catalog/catalogue.h"
 
 namespace quorvel {
 
@@ -14,6 +14,7 @@ namespace quorvel {
 //   event: CAPTION          the event palette, in order
 //   command: CAPTION        the command palette, in order, two spaces of indent per level
 // Every line ends with "\n".
-std::string DescribeStartUp(const PluginProject& project, const SaveFolder& save_folder);
+[[nodiscard]] std::string DescribeStartUp(const Catalogue& catalogue,
+                                          const SaveFolder& save_folder);
 
 }  // namespace quorvel

@@ -152,10 +152,10 @@ void FillCommandPalette(CommandPalette& palette) {
   for (const BuiltInNode& node : kBuiltInNodes) {
     std::optional<std::string_view> parent;
     if (!node.group_key.empty()) parent = node.group_key;
-    const int position =
+    const std::optional<int> position =
         palette.Add(parent, std::string(node.key), std::string(node.caption), node.picture);
-    assert(position != 0 && "built-in keys are distinct and groups come before their commands");
-    if (!node.record.empty()) palette.SetRecord(position, std::string(node.record));
+    assert(position && "built-in keys are distinct and groups come before their commands");
+    if (!node.record.empty()) palette.SetRecord(*position, std::string(node.record));
   }
 }
 

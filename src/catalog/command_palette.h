@@ -15,7 +15,7 @@ struct PaletteNode {
   std::string caption;
   std::optional<int> picture;  // 1-based picture position, or none
   std::string record;          // empty for groups
-  int parent = 0;              // position of the parent node; 0 for a root node
+  std::optional<int> parent;   // position of the parent node; none for a root node
   std::vector<int> children;   // positions, in order
   int depth = 1;               // 1 for a root node, one more for each level below
 };
@@ -26,21 +26,21 @@ struct PaletteNode {
 inline constexpr int kMaxPaletteDepth = 32;
 
 // The command palette: nodes at 1-based positions in order of addition. Nodes are never
-// removed, so positions stay fixed; they select the use counters.
+// removed, so positions stay fixed.
 class CommandPalette {
  public:
   // Adds a root node (no parent key) or a last child of the node keyed `parent_key`.
-  // Returns the new position, or 0 when the parent is unknown, the key is taken or the parent
+  // Gives the new position; none when the parent is unknown, the key is taken or the parent
   // already stands at kMaxPaletteDepth.
-  int Add(std::optional<std::string_view> parent_key, std::string key, std::string caption,
-          std::optional<int> picture);
+  [[nodiscard]] std::optional<int> Add(std::optional<std::string_view> parent_key, std::string key,
+                                       std::string caption, std::optional<int> picture);
   void SetRecord(int position, std::string record);
 
   // The node at `position` (1 to size()).
   const PaletteNode& at(int position) const { return nodes_.at(position - 1); }
   std::size_t size() const { return nodes_.size(); }
-  // The position of the node keyed `key`, or 0.
-  int Find(std::string_view key) const;
+  // The position of the node keyed `key`, or none.
+  [[nodiscard]] std::optional<int> Find(std::string_view key) const;
   // Root positions in order.
   const std::vector<int>& roots() const { return roots_; }
 

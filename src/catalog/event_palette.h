@@ -9,7 +9,7 @@ namespace quorvel {
 struct EventEntry {
   std::string_view key;
   std::string_view caption;
-  int icon;                         // 1-based picture position
+  int picture;                      // 1-based picture position
   std::string_view record;          // the entry record, placeholders unfilled
   std::string_view include_module;  // module the event needs, or empty
 };

@@ -4,7 +4,7 @@
 
 namespace quorvel {
 
-// What plug-in loading needs of the platform's image reader.
+// What plug-in loading needs of the platform's picture reader.
 class PictureLoader {
  public:
   virtual ~PictureLoader() = default;

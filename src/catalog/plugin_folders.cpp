@@ -9,10 +9,10 @@
 #include <system_error>
 #include <utility>
 
-#include "app/printable_text.h"
 #include "catalog/plugin_picture_path.h"
 #include "catalog/plugin_text_file.h"
 #include "records/entry_record.h"
+#include "records/printable_text.h"
 
 namespace quorvel {
 namespace {
@@ -51,8 +51,11 @@ bool FolderNameLess(const fs::path& a, const fs::path& b) {
 
 // --- Reading one file of a folder ---
 
-// Handles one line before "*END*"; returns why the file must stop there, or empty text.
-using LineHandler = std::function<std::string(std::string_view line)>;
+// Why a line stops its file there, in plain words; none when the line is taken.
+using Refusal = std::optional<std::string>;
+
+// Handles one line before "*END*"; gives why the file must stop there, or none.
+using LineHandler = std::function<Refusal(std::string_view line)>;
 
 // Reads `file_name` of `folder` up to its line "*END*". Returns false, with the problem appended,
 // when the file cannot be opened, ends without that line or a handler refuses a line.
@@ -63,7 +66,7 @@ bool ReadPluginFile(const fs::path& folder, std::string_view file_name,
     return false;
   };
   detail::PluginTextFile file(folder / file_name);
-  if (!file.open_error().empty()) return fail(0, file.open_error());
+  if (file.open_error()) return fail(0, *file.open_error());
   std::string line;
   while (true) {
     const detail::LineRead read = file.ReadLine(line);
@@ -73,36 +76,36 @@ bool ReadPluginFile(const fs::path& folder, std::string_view file_name,
     if (read != detail::LineRead::kLine) return fail(file.line_number(), file.ReadError(read));
     // Both kinds of file give "*END*" no other meaning, so it can stop the file before handling.
     if (line == kEndLine) return true;
-    std::string reason = handle(line);
-    if (!reason.empty()) return fail(file.line_number(), std::move(reason));
+    Refusal refusal = handle(line);
+    if (refusal) return fail(file.line_number(), std::move(*refusal));
   }
 }
 
 // --- The picture pass ---
 
-std::string AddPicture(const fs::path& folder, std::string_view line, PictureList& image_list1,
-                       PictureList& image_list2, PictureLoader& loader) {
+Refusal AddPicture(const fs::path& folder, std::string_view line, PictureList& pictures,
+                   PictureLoader& loader) {
   if (line.starts_with("//")) {
     return "precache_program.txt has no comments: every line before \"*END*\" names a picture";
   }
   detail::PicturePath picture = detail::ResolvePicturePath(folder, line);
-  if (!picture.error.empty()) return picture.error;
+  if (picture.refusal) return std::move(picture.refusal);
   if (!loader.Load(picture.file)) {
     return "the picture " + QuoteForMessage(line) + " holds no picture the program can read";
   }
   std::string key = detail::LowerPictureKey(line);
-  if (!image_list1.Find(key).empty() || !image_list2.Find(key).empty()) {
+  if (pictures.Find(key)) {
     return "the picture key " + QuoteForMessage(key) +
            " is taken by an earlier plug-in picture (keys are the names in lower case)";
   }
-  [[maybe_unused]] const int position1 = image_list1.Append({key, picture.file});
-  [[maybe_unused]] const int position2 = image_list2.Append({std::move(key), picture.file});
-  assert(position1 != 0 && position1 == position2);
+  [[maybe_unused]] const std::optional<int> position =
+      pictures.Append({std::move(key), picture.file});
+  assert(position && "the key was looked up just before");
   return {};
 }
 
-void LoadFolderPictures(const fs::path& folder, PictureList& image_list1, PictureList& image_list2,
-                        PictureLoader& loader, std::vector<PluginProblem>& problems) {
+void LoadFolderPictures(const fs::path& folder, PictureList& pictures, PictureLoader& loader,
+                        std::vector<PluginProblem>& problems) {
   std::error_code ec;
   const fs::path resolved_folder = fs::canonical(folder, ec);
   if (ec) {
@@ -111,7 +114,7 @@ void LoadFolderPictures(const fs::path& folder, PictureList& image_list1, Pictur
     return;
   }
   ReadPluginFile(folder, kPrecacheFile, problems, [&](std::string_view line) {
-    return AddPicture(resolved_folder, line, image_list1, image_list2, loader);
+    return AddPicture(resolved_folder, line, pictures, loader);
   });
 }
 
@@ -128,7 +131,7 @@ class CatalogueLoader {
   CatalogueLoader(const PictureList& pictures, CommandPalette& palette, PluginLoadState& state)
       : pictures_(pictures), palette_(palette), state_(state) {}
 
-  std::string InfoLine(std::string_view line) {
+  Refusal InfoLine(std::string_view line) {
     const Fields fields = SplitRecord(line);
     if (fields.empty()) return std::string(kBlankLine);
     if (IsComment(fields)) return {};
@@ -147,7 +150,7 @@ class CatalogueLoader {
     return {};
   }
 
-  std::string CommandsLine(std::string_view line) {
+  Refusal CommandsLine(std::string_view line) {
     const Fields fields = SplitRecord(line);
     if (fields.empty()) return std::string(kBlankLine);
     if (IsComment(fields)) return {};
@@ -157,13 +160,16 @@ class CatalogueLoader {
   }
 
  private:
-  // The picture positions a value selects: one "none" for "*" or an empty value, else every
-  // picture keyed exactly so. No choice at all means no node, which is not a failure.
-  std::vector<std::optional<int>> PictureChoices(std::string_view value) const {
-    if (value == kNoPicture || value.empty()) return {std::nullopt};
-    std::vector<std::optional<int>> choices;
-    for (const int position : pictures_.Find(value)) choices.emplace_back(position);
-    return choices;
+  // The picture a value selects: "none" for "*" or an empty value, else the picture keyed
+  // exactly so. No picture keyed so means no node, which is not a failure.
+  struct PictureChoice {
+    bool found = false;
+    std::optional<int> picture;
+  };
+  PictureChoice ChoosePicture(std::string_view value) const {
+    if (value == kNoPicture || value.empty()) return {.found = true, .picture = std::nullopt};
+    const std::optional<int> position = pictures_.Find(value);
+    return {.found = position.has_value(), .picture = position};
   }
 
   // What a failed add says, beyond the generic words.
@@ -172,57 +178,57 @@ class CatalogueLoader {
     std::string_view unknown_parent = {};  // empty: the generic words, naming the key
   };
 
-  // Why the node keyed `parent_key` cannot take a child, or empty text. Only groups hold nodes:
+  // Why the node keyed `parent_key` cannot take a child, or none. Only groups hold nodes:
   // a command under a command would let one file nest the palette as deep as it has lines.
-  std::string ParentRefusal(std::string_view parent_key, const FailureWords& words) const {
-    const int parent = palette_.Find(parent_key);
-    if (parent == 0) {
+  Refusal ParentRefusal(std::string_view parent_key, const FailureWords& words) const {
+    const std::optional<int> parent = palette_.Find(parent_key);
+    if (!parent) {
       if (!words.unknown_parent.empty()) return std::string(words.unknown_parent);
       return "the parent key " + QuoteForMessage(parent_key) +
              " names no node of the command palette";
     }
-    if (!palette_.at(parent).record.empty()) {
+    if (!palette_.at(*parent).record.empty()) {
       return "the parent key " + QuoteForMessage(parent_key) +
              " names a command, not a group: a command goes under a group or a sub-group";
     }
-    if (palette_.at(parent).depth >= kMaxPaletteDepth) {
+    if (palette_.at(*parent).depth >= kMaxPaletteDepth) {
       return "the parent " + QuoteForMessage(parent_key) + " stands " +
              std::to_string(kMaxPaletteDepth) + " levels deep, the deepest the palette goes";
     }
     return {};
   }
 
-  // Adds the node that the load state names once per picture choice; returns why an add
-  // failed, or empty text.
-  std::string AddNodes(std::optional<std::string_view> parent, const std::string& caption,
-                       std::string_view picture_value, const std::string& record,
-                       const FailureWords& words) {
-    for (const std::optional<int> picture : PictureChoices(picture_value)) {
-      if (parent) {
-        std::string refusal = ParentRefusal(*parent, words);
-        if (!refusal.empty()) return refusal;
-      }
-      if (state_.key.empty()) return std::string(words.empty_key);
-      if (palette_.Find(state_.key) != 0) {
-        return "the key " + QuoteForMessage(state_.key) +
-               " is already used by a node of the command palette";
-      }
-      const int position = palette_.Add(parent, state_.key, caption, picture);
-      assert(position != 0);
-      if (!record.empty()) palette_.SetRecord(position, record);
-      if (!parent) state_.group_key = state_.key;
+  // Adds the node that the load state names when its picture is found; gives why the add
+  // failed, or none.
+  Refusal AddNodes(std::optional<std::string_view> parent, const std::string& caption,
+                   std::string_view picture_value, const std::string& record,
+                   const FailureWords& words) {
+    const PictureChoice choice = ChoosePicture(picture_value);
+    if (!choice.found) return {};
+    if (parent) {
+      Refusal refusal = ParentRefusal(*parent, words);
+      if (refusal) return refusal;
     }
+    if (state_.key.empty()) return std::string(words.empty_key);
+    if (palette_.Find(state_.key)) {
+      return "the key " + QuoteForMessage(state_.key) +
+             " is already used by a node of the command palette";
+    }
+    const std::optional<int> position = palette_.Add(parent, state_.key, caption, choice.picture);
+    assert(position && "the parent and the key were checked just before");
+    if (!record.empty()) palette_.SetRecord(*position, record);
+    if (!parent) state_.group_key = state_.key;
     return {};
   }
 
-  std::string AddGroup(std::string_view picture_value) {
+  Refusal AddGroup(std::string_view picture_value) {
     return AddNodes(std::nullopt, state_.caption + std::string(kGroupCaptionTail), picture_value,
                     {},
                     {.empty_key = "the plug-in group's key is empty: put a line "
                                   "\"shortname\u2022key\" before the line \"image\""});
   }
 
-  std::string AddSubGroup(const Fields& fields) {
+  Refusal AddSubGroup(const Fields& fields) {
     // The state takes each value the line has, up to the first one it lacks.
     if (fields.size() > 1) state_.caption = fields[1];
     if (fields.size() > 2) state_.key = fields[2];
@@ -235,7 +241,7 @@ class CatalogueLoader {
                                        "info.txt added none"});
   }
 
-  std::string AddCommand(const Fields& fields) {
+  Refusal AddCommand(const Fields& fields) {
     if (fields.size() > 2) state_.caption = fields[2];
     if (fields.size() > 3) state_.key = fields[3];
     if (fields.size() < 5) {
@@ -285,21 +291,17 @@ PluginFolderList ListPluginFolders(const fs::path& plugins_dir) {
 }
 
 std::vector<PluginProblem> PluginPicturePass(const std::vector<fs::path>& folders,
-                                             PictureList& image_list1, PictureList& image_list2,
-                                             PictureLoader& loader) {
-  assert(image_list1.size() == image_list2.size());
+                                             PictureList& pictures, PictureLoader& loader) {
   std::vector<PluginProblem> problems;
-  for (const fs::path& folder : folders) {
-    LoadFolderPictures(folder, image_list1, image_list2, loader, problems);
-  }
+  for (const fs::path& folder : folders) LoadFolderPictures(folder, pictures, loader, problems);
   return problems;
 }
 
 std::vector<PluginProblem> PluginCataloguePass(const std::vector<fs::path>& folders,
-                                               const PictureList& image_list1,
-                                               CommandPalette& palette, PluginLoadState& state) {
+                                               const PictureList& pictures, CommandPalette& palette,
+                                               PluginLoadState& state) {
   std::vector<PluginProblem> problems;
-  CatalogueLoader loader(image_list1, palette, state);
+  CatalogueLoader loader(pictures, palette, state);
   const LineHandler info = [&](std::string_view line) { return loader.InfoLine(line); };
   const LineHandler commands = [&](std::string_view line) { return loader.CommandsLine(line); };
   for (const fs::path& folder : folders) {

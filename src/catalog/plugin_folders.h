@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "model/picture_list.h"
 #include "catalog/command_palette.h"
 #include "catalog/picture_loader.h"
+#include "model/picture_list.h"
 
 namespace quorvel {
 
@@ -22,7 +23,7 @@ struct PluginLoadState {
 // window; it serves plug-in authors on the error stream, and tests.
 struct PluginProblem {
   std::filesystem::path folder;
-  std::string file;  // "precache_program.txt", "info.txt" or "commands.txt"
+  std::string file;       // "precache_program.txt", "info.txt" or "commands.txt"
   std::int64_t line = 0;  // 1-based line number, 0 when the file could not be opened
   std::string reason;
 };
@@ -35,25 +36,25 @@ std::string DescribePluginProblem(const PluginProblem& problem);
 struct PluginFolderList {
   std::vector<std::filesystem::path> folders;
   // Why a "plugins" that is there could not be listed (a file, a named pipe, a loop of links, no
-  // permission), in the system's words. Empty when it was listed, and when it is missing: a
+  // permission), in the system's words. None when it was listed, and when it is missing: a
   // program folder without plug-ins is no fault.
-  std::string error;
+  std::optional<std::string> error;
 };
 
 // The immediate subfolders of `plugins_dir` as full paths, ordered by name ignoring ASCII case,
 // ties broken by bytes. Empty when the folder is missing or unreadable.
 PluginFolderList ListPluginFolders(const std::filesystem::path& plugins_dir);
 
-// Appends every folder's pictures to both lists, from position 57 on. Returns what ended a
-// folder early, in the order met; the folders after it still load.
-std::vector<PluginProblem> PluginPicturePass(const std::vector<std::filesystem::path>& folders,
-                                             PictureList& image_list1, PictureList& image_list2,
-                                             PictureLoader& loader);
+// Appends every folder's pictures to the list, from position 57 on. Returns what ended a folder
+// early, in the order met; the folders after it still load.
+[[nodiscard]] std::vector<PluginProblem> PluginPicturePass(
+    const std::vector<std::filesystem::path>& folders, PictureList& pictures,
+    PictureLoader& loader);
 
 // Adds every folder's group, sub-group and command nodes to the palette. Returns what ended a
 // folder (or the rest of its commands.txt) early, in the order met.
-std::vector<PluginProblem> PluginCataloguePass(const std::vector<std::filesystem::path>& folders,
-                                               const PictureList& image_list1,
-                                               CommandPalette& palette, PluginLoadState& state);
+[[nodiscard]] std::vector<PluginProblem> PluginCataloguePass(
+    const std::vector<std::filesystem::path>& folders, const PictureList& pictures,
+    CommandPalette& palette, PluginLoadState& state);
 
 }  // namespace quorvel

@@ -66,7 +66,7 @@ PicturePath ResolvePicturePath(const fs::path& folder, std::string_view line) {
   const fs::file_status status = fs::status(file, ec);
   if (ec) return Refused(line, "cannot be opened: " + ec.message());
   if (status.type() != fs::file_type::regular) return Refused(line, "is not an ordinary file");
-  return {std::move(file), {}};
+  return {std::move(file), std::nullopt};
 }
 
 std::string LowerPictureKey(std::string_view line) {

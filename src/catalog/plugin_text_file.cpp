@@ -6,9 +6,10 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
-#include "app/printable_text.h"
 #include "records/cp1252.h"
+#include "records/printable_text.h"
 
 namespace quorvel::detail {
 namespace {
@@ -21,8 +22,8 @@ std::string SizeText(std::uintmax_t bytes) {
   return std::to_string(bytes / 1024) + " KB";
 }
 
-// Why `path` cannot be read as a text file, or empty when it can be opened.
-std::string CheckOpenable(const fs::path& path) {
+// Why `path` cannot be read as a text file; none when it can be opened.
+std::optional<std::string> CheckOpenable(const fs::path& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) {
     if (errno == ENOENT) return "the file is missing";
@@ -34,19 +35,20 @@ std::string CheckOpenable(const fs::path& path) {
     return "the file holds " + std::to_string(status.st_size) + " bytes, more than the " +
            SizeText(kMostPluginFileBytes) + " a plug-in file may hold, so it is not read";
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace
 
 PluginTextFile::PluginTextFile(const fs::path& path) : open_error_(CheckOpenable(path)) {
-  if (!open_error_.empty()) return;
+  if (open_error_) return;
   errno = 0;
   stream_.open(path, std::ios::binary);
   if (!stream_.is_open()) {
     const int error = errno;
-    open_error_ = "the file cannot be opened";
-    if (error != 0) open_error_ += ": " + std::generic_category().message(error);
+    std::string why = "the file cannot be opened";
+    if (error != 0) why += ": " + std::generic_category().message(error);
+    open_error_ = std::move(why);
   }
 }
 
@@ -67,9 +69,9 @@ bool PluginTextFile::Refill() {
 LineRead PluginTextFile::ReadLine(std::string& line) {
   if (!stream_.is_open()) return LineRead::kFailed;
   raw_.clear();
-  bool begun = false;      // some byte of this line, its line end included, was read
-  bool too_long = false;   // the line outgrew the limit: the rest of it is skipped
-  bool ended = false;      // its LF was read
+  bool begun = false;     // some byte of this line, its line end included, was read
+  bool too_long = false;  // the line outgrew the limit: the rest of it is skipped
+  bool ended = false;     // its LF was read
   while (!ended && Refill()) {
     if (bytes_read_ > kMostPluginFileBytes) {
       ++line_number_;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,8 @@ class PluginTextFile {
   // a file's name neither reads as empty nor blocks start-up, and a huge file costs nothing.
   explicit PluginTextFile(const std::filesystem::path& path);
 
-  // Empty when the file is open; otherwise why it is not, in words for a plug-in author.
-  const std::string& open_error() const { return open_error_; }
+  // Why the file is not open, in words for a plug-in author; none when it is open.
+  [[nodiscard]] const std::optional<std::string>& open_error() const { return open_error_; }
 
   // The next line decoded from Windows-1252 to UTF-8, without its line end. A line ends at CR LF
   // or at a lone LF; a CR elsewhere is part of the line, except right before the end of the file.
@@ -51,7 +52,7 @@ class PluginTextFile {
   bool Refill();
 
   std::ifstream stream_;
-  std::string open_error_;
+  std::optional<std::string> open_error_;
   std::string raw_;  // the line being read, reused for every line
   std::array<char, 16 * 1024> chunk_{};
   std::size_t chunk_at_ = 0;

@@ -7,6 +7,7 @@
 
 #include "records/blank_scan.h"
 #include "records/entry_record.h"
+#include "records/record_views.h"
 
 namespace quorvel {
 namespace {
@@ -36,11 +37,9 @@ class Summary {
 
   const Fields& fields() const { return fields_; }
 
-  // Adds `prefix` and field `index`, when the record has that field.
-  void AddField(std::string_view prefix, std::size_t index) {
-    if (const auto field = FieldAt(fields_, index)) {
-      AddLine(std::string(prefix) + std::string(*field));
-    }
+  // Adds `prefix` and `field`, when the record has that field.
+  void AddField(std::string_view prefix, std::optional<std::string_view> field) {
+    if (field) AddLine(std::string(prefix) + std::string(*field));
   }
 
   void AddLine(std::string line) { lines_.push_back(std::move(line)); }
@@ -74,40 +73,39 @@ class Summary {
   std::vector<std::string> lines_;
 };
 
-void DescribeEvent(std::string_view subkind, Summary& summary) {
-  if (subkind == "1") {
-    summary.AddField("Registers: ", 2);
-    summary.AddField("Handles: public ", 3);
-  } else if (subkind == "2") {
-    summary.AddField("Handles: public ", 2);
-    summary.AddLine("Registers nothing: the server calls it by its name.");
-  } else if (subkind == "3") {
-    summary.AddField("Registers: ", 2);
-    summary.AddField("Handles: public ", 3);
+void DescribeEvent(const EventView& event, Summary& summary) {
+  if (event.subkind()) {
+    summary.AddField("Registers: ", event.registration());
+    summary.AddField("Handles: public ", event.handler_head());
+    if (event.subkind() == EventSubkind::kCalledByName) {
+      summary.AddLine("Registers nothing: the server calls it by its name.");
+    }
   }
   summary.AddQuestions(kEventQuestionOffset);
 }
 
-// A command's last field is its include module; a record of fewer than four fields has none.
-void DescribeCommand(std::string_view subkind, Summary& summary) {
-  const std::size_t size = summary.fields().size();
-  if (subkind == "1") {
-    summary.AddField("Writes: ", 2);
+// Only a record with a field of its own for its include module names one.
+void DescribeCommand(const CommandView& command, Summary& summary) {
+  if (command.writes_statement()) {
+    summary.AddField("Writes: ", command.statement());
   } else {
     summary.AddLine(std::string(kWritesNothing));
   }
   summary.AddQuestions(kCommandQuestionOffset);
-  if (size < 4) return;
-  if (!summary.fields().back().empty()) summary.AddField("Needs the module: ", size - 1);
+  if (command.has_module_field() && !command.include_module().empty()) {
+    summary.AddField("Needs the module: ", command.include_module());
+  }
 }
 
 std::string Describe(std::string_view record, bool asks) {
   if (record.empty()) return "";
   Summary summary(record, asks);
-  const std::string_view kind = summary.fields()[0];
-  const std::string_view subkind = FieldAt(summary.fields(), 1).value_or("");
-  if (kind == "1") DescribeEvent(subkind, summary);
-  if (kind == "2") DescribeCommand(subkind, summary);
+  if (const std::optional<EventView> event = EventView::Of(summary.fields())) {
+    DescribeEvent(*event, summary);
+  }
+  if (const std::optional<CommandView> command = CommandView::Of(summary.fields())) {
+    DescribeCommand(*command, summary);
+  }
   return summary.Text();
 }
 

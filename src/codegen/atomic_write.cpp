@@ -10,6 +10,13 @@
 #include <cstring>
 #include <random>
 
+// Every system call whose failure the write must survive goes through this seam, so that a test
+// can compile this file with its own stand-ins (tests/atomic_write_faults_test.cpp) and make any
+// of them fail, be interrupted or write short. In the program it is the system's call itself.
+#ifndef QUORVEL_SYSTEM_CALL
+#define QUORVEL_SYSTEM_CALL(call) ::call
+#endif
+
 namespace quorvel {
 namespace {
 
@@ -20,7 +27,14 @@ constexpr int kMostLinks = 40;
 constexpr std::string_view kNameLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kRandomLetters = 6;
 
-std::string SystemReason(int error) { return std::strerror(error); }
+std::string SystemReason(int error) {
+  std::string reason = std::strerror(error);
+  if (error == ENOSPC || error == EDQUOT) {
+    reason += ": the disk (or your share of it) is full. Nothing was replaced; free some space "
+              "and save again.";
+  }
+  return reason;
+}
 
 // An open file descriptor, closed when it goes.
 class Descriptor {
@@ -43,7 +57,7 @@ class Descriptor {
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t written = QUORVEL_SYSTEM_CALL(write(fd, bytes.data(), bytes.size()));
     if (written < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -117,7 +131,8 @@ Descriptor CreateTemporary(const fs::path& folder, fs::path& path) {
     name += kTemporarySuffix;
     path = folder / name;
     // 0666 less the user's umask, as for any new file.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = QUORVEL_SYSTEM_CALL(
+        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (fd >= 0) {
       ::flock(fd, LOCK_EX);
       return Descriptor(fd);
@@ -132,12 +147,12 @@ Descriptor CreateTemporary(const fs::path& folder, fs::path& path) {
 // where the system allows it; the permissions always.
 bool TakeOver(int fd, const struct stat& replaced) {
   [[maybe_unused]] const int owned = ::fchown(fd, replaced.st_uid, replaced.st_gid);
-  return ::fchmod(fd, replaced.st_mode & 07777) == 0;
+  return QUORVEL_SYSTEM_CALL(fchmod(fd, replaced.st_mode & 07777)) == 0;
 }
 
 void SyncFolder(const fs::path& folder) {
   const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() >= 0) ::fsync(fd.get());
+  if (fd.get() >= 0) QUORVEL_SYSTEM_CALL(fsync(fd.get()));
 }
 
 }  // namespace
@@ -168,9 +183,9 @@ std::optional<FileError> WriteFileAtomically(const fs::path& path, std::string_v
   Descriptor fd = CreateTemporary(folder, temporary);
   if (fd.get() < 0) return fail(errno);
   const bool written = (!replaces || TakeOver(fd.get(), existing)) && WriteAll(fd.get(), bytes) &&
-                       ::fsync(fd.get()) == 0;
+                       QUORVEL_SYSTEM_CALL(fsync(fd.get())) == 0;
   // Renamed while still open and locked, so that no other save takes it for a stale one.
-  if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+  if (!written || QUORVEL_SYSTEM_CALL(rename(temporary.c_str(), target.c_str())) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
     return fail(error);

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <utility>
 
-#include "app/printable_text.h"
 #include "records/cp1252.h"
+#include "records/printable_text.h"
 
 namespace quorvel {
 namespace {
@@ -15,9 +15,14 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-// A whole decimal number of at most nine digits (no line or count comes near), else none.
+// The most digits a number of the output has: no line or count comes near.
+constexpr std::size_t kMostDigits = 9;
+// The longest "FIRST -- LAST" between a message's brackets.
+constexpr std::size_t kLongestLines = kMostDigits + 4 + kMostDigits;
+
+// A whole decimal number of at most kMostDigits digits, else none.
 std::optional<int> ReadNumber(std::string_view digits) {
-  if (digits.empty() || digits.size() > 9) return std::nullopt;
+  if (digits.empty() || digits.size() > kMostDigits) return std::nullopt;
   int value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc() || end != digits.data() + digits.size() || value < 0) {
@@ -72,7 +77,9 @@ std::optional<CompilerMessage> ReadKindAndText(std::string_view rest) {
   for (const auto& [word, kind] : kKinds) {
     if (!StartsWith(rest, word)) continue;
     rest.remove_prefix(word.size());
-    const std::size_t colon = rest.find(':');
+    // The colon follows the number: looked for only that far, so that a line of many ") : "
+    // is read in time linear in its length.
+    const std::size_t colon = rest.substr(0, kMostDigits + 1).find(':');
     if (colon == std::string_view::npos) return std::nullopt;
     const auto number = ReadNumber(rest.substr(0, colon));
     if (!number) return std::nullopt;
@@ -102,8 +109,11 @@ bool ReadLines(std::string_view lines, CompilerMessage& message) {
 std::optional<CompilerMessage> ReadMessage(std::string_view line) {
   for (std::size_t close = line.find(") : "); close != std::string_view::npos;
        close = line.find(") : ", close + 1)) {
-    const std::size_t open = line.rfind('(', close);
-    if (open == std::string_view::npos) return std::nullopt;
+    // The opening bracket stands at most kLongestLines before the closing one.
+    const std::size_t from = close > kLongestLines + 1 ? close - kLongestLines - 1 : 0;
+    const std::size_t found = line.substr(from, close - from).rfind('(');
+    if (found == std::string_view::npos) continue;
+    const std::size_t open = from + found;
     auto message = ReadKindAndText(line.substr(close + 4));
     if (!message || !ReadLines(line.substr(open + 1, close - open - 1), *message)) continue;
     message->file = std::string(line.substr(0, open));
@@ -124,11 +134,16 @@ std::optional<int> ReadCount(std::string_view line, std::string_view one, std::s
 // Lines the compiler prints around its messages: its banner, the sizes of a written plugin,
 // what it says when it wrote nothing or was called wrongly.
 bool IsCompilerProse(std::string_view line) {
-  constexpr std::array<std::string_view, 10> kPrefixes = {
-      "Copyright (c) ", "Header size:",    "Code size:",
-      "Data size:",     "Stack/heap size:", "Total requirements:",
-      "Could not locate output file", "Usage: ",  "Use -? or --help",
-      "Compilation aborted."};
+  constexpr std::array<std::string_view, 10> kPrefixes = {"Copyright (c) ",
+                                                          "Header size:",
+                                                          "Code size:",
+                                                          "Data size:",
+                                                          "Stack/heap size:",
+                                                          "Total requirements:",
+                                                          "Could not locate output file",
+                                                          "Usage: ",
+                                                          "Use -? or --help",
+                                                          "Compilation aborted."};
   return std::any_of(kPrefixes.begin(), kPrefixes.end(),
                      [&](std::string_view prefix) { return StartsWith(line, prefix); });
 }
@@ -229,8 +244,9 @@ std::vector<SourceProblem> CompilerProblems(const CompilerOutput& output, const 
     const bool own = !own_name.empty() && LastComponent(message.file) == own_name;
     SourceProblem problem;
     if (own) {
-      problem.node_key = std::string(map.NodeAt(message.first_line));
-      if (problem.node_key.empty()) problem.node_key = std::string(map.NodeAt(message.last_line));
+      std::optional<std::string_view> node = map.NodeAt(message.first_line);
+      if (!node) node = map.NodeAt(message.last_line);
+      if (node) problem.node_key = std::string(*node);
     }
     std::string where = own ? "Line " : PrintableText(LastComponent(message.file)) + ", line ";
     where += std::to_string(message.first_line);
@@ -240,7 +256,7 @@ std::vector<SourceProblem> CompilerProblems(const CompilerOutput& output, const 
     problem.message = where + ": " + KindWord(message.kind) + " " + MessageNumber(message.number) +
                       ": " + message.text;
     problem.severity = message.kind == CompilerMessageKind::kWarning ? CheckSeverity::kWarning
-                                                                       : CheckSeverity::kError;
+                                                                     : CheckSeverity::kError;
     problems.push_back(std::move(problem));
   }
   return problems;

@@ -5,10 +5,11 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "app/printable_text.h"
 #include "codegen/pawn_lexer.h"
 #include "records/entry_record.h"
 #include "records/line_escapes.h"
+#include "records/printable_text.h"
+#include "records/record_views.h"
 
 namespace quorvel {
 namespace {
@@ -30,9 +31,10 @@ std::string Subject(const TreeNode& node) {
   return "The command " + Quoted(node.caption) + " under " + Quoted(RootOf(node).caption);
 }
 
-// A command whose statement SaveSource writes: kind "2", subkind "1", with a field 2.
+// A command whose statement SaveSource writes.
 bool WritesStatement(const Fields& fields) {
-  return FieldAt(fields, 0) == "2" && FieldAt(fields, 1) == "1" && FieldAt(fields, 2);
+  const std::optional<CommandView> command = CommandView::Of(fields);
+  return command && command->statement().has_value();
 }
 
 // A field of a node's record as Save writes it, and where the user's answers stand in it.
@@ -111,8 +113,7 @@ std::optional<std::string> TextFault(std::string_view text) {
       return "ends in ^, which takes the character after it as an escape: write ^^ for a ^";
     }
     if (!IsEscapeStart(text[i + 1])) {
-      return "holds " + Quoted(text.substr(i, 2)) +
-             ", which is no Pawn escape: write ^^ for a ^";
+      return "holds " + Quoted(text.substr(i, 2)) + ", which is no Pawn escape: write ^^ for a ^";
     }
     ++i;
   }
@@ -130,12 +131,12 @@ void CheckTextAnswers(const TreeNode& node, const Written& written,
              t.span.offset < answer.offset && answer.offset < t.span.offset + t.span.size;
     });
     if (!in_text) continue;
-    const std::string_view typed = std::string_view(written.text).substr(answer.offset, answer.size);
+    const std::string_view typed =
+        std::string_view(written.text).substr(answer.offset, answer.size);
     if (const auto fault = TextFault(typed)) {
-      problems.push_back({node.key,
-                          Subject(node) + " has the answer " + Quoted(typed) + ", which " + *fault +
-                              ".",
-                          CheckSeverity::kError});
+      problems.push_back(
+          {node.key, Subject(node) + " has the answer " + Quoted(typed) + ", which " + *fault + ".",
+           CheckSeverity::kError});
       return;
     }
   }
@@ -146,10 +147,10 @@ void CheckPluginTexts(const PluginInfo& info, std::vector<SourceProblem>& proble
       {"name", &info.name}, {"version", &info.version}, {"author", &info.author}};
   for (const auto& [what, text] : texts) {
     if (const auto fault = TextFault(*text)) {
-      problems.push_back({{},
-                          "The plugin's " + std::string(what) + " " + Quoted(*text) + " " +
-                              *fault + ".",
-                          CheckSeverity::kError});
+      problems.push_back(
+          {{},
+           "The plugin's " + std::string(what) + " " + Quoted(*text) + " " + *fault + ".",
+           CheckSeverity::kError});
     }
   }
   if (info.description.find_first_of("\r\n") != std::string::npos) {
@@ -261,11 +262,12 @@ struct EventFields {
 };
 
 std::optional<EventFields> EventFieldsOf(const Fields& fields) {
-  if (FieldAt(fields, 0) != "1") return std::nullopt;
-  const auto subkind = FieldAt(fields, 1);
-  if (subkind == "2" && FieldAt(fields, 2)) return EventFields{2, std::nullopt};
-  if ((subkind == "1" || subkind == "3") && FieldAt(fields, 3)) return EventFields{3, 2};
-  return std::nullopt;
+  const std::optional<EventView> event = EventView::Of(fields);
+  if (!event || !event->handler_head()) return std::nullopt;
+  if (event->subkind() == EventSubkind::kCalledByName) {
+    return EventFields{record_field::kCode, std::nullopt};
+  }
+  return EventFields{record_field::kRegisteredHandlerHead, record_field::kCode};
 }
 
 // The function names seen so far, as the compiler reads them (the first kSymbolLength
@@ -346,13 +348,13 @@ void CheckCommand(const Function& function, const TreeNode& command,
     problems.push_back({command.key,
                         Subject(command) +
                             " has no code: the answers left its statement empty, so its text " +
-                            Quoted(fields[2]) +
+                            Quoted(fields[record_field::kCode]) +
                             " is written as code. Delete the command, or add it again with "
                             "an answer.",
                         CheckSeverity::kError});
     return;
   }
-  const auto statement = WrittenField(command, 2, true);
+  const auto statement = WrittenField(command, record_field::kCode, true);
   CheckTextAnswers(command, *statement, problems);
   CheckEventParameters(command, *statement, function, problems);
   if (TrimEnd(function.name) != kPrecacheFunction && Precaches(*statement)) {
@@ -436,8 +438,8 @@ std::vector<SourceProblem> CheckPlugin(const PluginInfo& info, const IncludeList
   return problems;
 }
 
-std::vector<SourceProblem> CheckPlugin(const PluginProject& project) {
-  return CheckPlugin(project.info, project.includes, project.tree);
+std::vector<SourceProblem> CheckPlugin(const Document& document) {
+  return CheckPlugin(document.info, document.includes, document.tree);
 }
 
 }  // namespace quorvel

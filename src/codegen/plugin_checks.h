@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/plugin_project.h"
+#include "model/document.h"
 #include "model/include_list.h"
 #include "model/plugin_info.h"
 #include "model/plugin_tree.h"
@@ -45,10 +45,11 @@ inline constexpr std::size_t kOldSymbolLength = 31;
 //   one for no node when no command in the tree names it any more.
 // Only what Save writes is checked: the commands directly under an event. Empty when nothing is
 // found. The checks change nothing.
-std::vector<SourceProblem> CheckPlugin(const PluginInfo& info, const IncludeList& includes,
-                                       const PluginTree& tree);
+[[nodiscard]] std::vector<SourceProblem> CheckPlugin(const PluginInfo& info,
+                                                     const IncludeList& includes,
+                                                     const PluginTree& tree);
 
-// The same over the window's project.
-std::vector<SourceProblem> CheckPlugin(const PluginProject& project);
+// The same over the whole document.
+[[nodiscard]] std::vector<SourceProblem> CheckPlugin(const Document& document);
 
 }  // namespace quorvel

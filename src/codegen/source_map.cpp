@@ -20,11 +20,12 @@ std::span<const LineRange> SourceMap::LinesOf(std::string_view node_key) const {
   return found->second;
 }
 
-std::string_view SourceMap::NodeAt(int line) const {
+std::optional<std::string_view> SourceMap::NodeAt(int line) const {
   if (!owners_built_) BuildOwners();
-  if (line < 1 || static_cast<std::size_t>(line) > owners_.size()) return {};
+  if (line < 1 || static_cast<std::size_t>(line) > owners_.size()) return std::nullopt;
   const std::size_t owner = owners_[static_cast<std::size_t>(line) - 1];
-  return owner == 0 ? std::string_view() : std::string_view(entries_[owner - 1].key);
+  if (owner == 0) return std::nullopt;
+  return std::string_view(entries_[owner - 1].key);
 }
 
 void SourceMap::Clear() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,9 +32,9 @@ class SourceMap {
   // The ranges the node wrote, in the order they were added; empty for a node that wrote none.
   std::span<const LineRange> LinesOf(std::string_view node_key) const;
 
-  // The node whose line `line` is, or the empty text for a line no node wrote (the include
+  // The key of the node whose line `line` is; none for a line no node wrote (the include
   // lines, the description, the head of plugin_init, blank lines between functions).
-  std::string_view NodeAt(int line) const;
+  [[nodiscard]] std::optional<std::string_view> NodeAt(int line) const;
 
   bool empty() const { return entries_.empty(); }
   void Clear();

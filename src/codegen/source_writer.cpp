@@ -3,33 +3,35 @@
 #include <string_view>
 #include <vector>
 
-#include "app/printable_text.h"
 #include "records/cp1252.h"
 #include "records/entry_record.h"
 #include "records/line_escapes.h"
+#include "records/printable_text.h"
+#include "records/record_views.h"
 
 namespace quorvel {
 namespace {
 
 constexpr std::string_view kTab = "\t";
 
-bool IsEvent(std::string_view record) { return RecordField(record, 0) == "1"; }
-
-// The registration statement of a registering event (subkinds "1" and "3"), or none.
-std::optional<std::string_view> Registration(std::string_view record) {
-  if (!IsEvent(record)) return std::nullopt;
-  const auto subkind = RecordField(record, 1);
-  if (subkind != "1" && subkind != "3") return std::nullopt;
-  return RecordField(record, 2);
+// The registration statement of a registering event, or none.
+std::optional<std::string> Registration(std::string_view record) {
+  const Fields fields = SplitRecord(record);
+  const std::optional<EventView> event = EventView::Of(fields);
+  if (!event) return std::nullopt;
+  const std::optional<std::string_view> registration = event->registration();
+  if (!registration) return std::nullopt;
+  return std::string(*registration);
 }
 
-// The handler head of an event of subkind "1", "2" or "3", or none.
-std::optional<std::string_view> HandlerHead(std::string_view record) {
-  if (!IsEvent(record)) return std::nullopt;
-  const auto subkind = RecordField(record, 1);
-  if (subkind == "2") return RecordField(record, 2);
-  if (subkind == "1" || subkind == "3") return RecordField(record, 3);
-  return std::nullopt;
+// The head of the function that handles an event, or none.
+std::optional<std::string> HandlerHead(std::string_view record) {
+  const Fields fields = SplitRecord(record);
+  const std::optional<EventView> event = EventView::Of(fields);
+  if (!event) return std::nullopt;
+  const std::optional<std::string_view> head = event->handler_head();
+  if (!head) return std::nullopt;
+  return std::string(*head);
 }
 
 // The answers typed into `span` of a node's record, counted from the start of the span, into
@@ -43,23 +45,17 @@ void AnswersIn(const TreeNode& node, TextSpan span, std::vector<TextSpan>& insid
   }
 }
 
-// Appends the statement of a command (kind "2", subkind "1") with the escapes of its own text
-// expanded; false, with nothing appended, for any other record. The answers typed into it are
-// written exactly as typed.
+// Appends the statement of a command with the escapes of its own text expanded; false, with
+// nothing appended, for a record that writes none. The answers typed into it are written
+// exactly as typed.
 bool AppendStatement(const TreeNode& node, std::string& out, std::vector<TextSpan>& answers) {
-  // Fields 0 and 1 read "2" and "1" and a field 2 follows: the record starts with "2•1•".
-  static const std::string kCommandStart =
-      "2" + std::string(kSeparator) + "1" + std::string(kSeparator);
-  const std::string_view record = node.record;
-  if (!record.starts_with(kCommandStart)) return false;
-  const std::size_t end = record.find(kSeparator, kCommandStart.size());
-  const TextSpan code{kCommandStart.size(),
-                      (end == std::string_view::npos ? record.size() : end) - kCommandStart.size()};
-  const std::string_view text = record.substr(code.offset, code.size);
+  const std::optional<TextSpan> code = StatementSpan(node.record);
+  if (!code) return false;
+  const std::string_view text = std::string_view(node.record).substr(code->offset, code->size);
   if (node.answers.empty()) {
     AppendLineEscapes(out, text);
   } else {
-    AnswersIn(node, code, answers);
+    AnswersIn(node, *code, answers);
     AppendLineEscapes(out, text, answers);
   }
   return true;
@@ -168,26 +164,26 @@ std::filesystem::path SourcePath(const std::filesystem::path& program_folder,
   return program_folder / (file_name + ".sma");
 }
 
-SaveResult SaveSource(const PluginProject& project, const std::filesystem::path& program_folder,
+SaveResult SaveSource(const Document& document, const std::filesystem::path& program_folder,
                       WriteOptions options) {
   SaveResult result;
-  result.path = SourcePath(program_folder, project.info.file_name);
-  if (IsRefusedName(project.info.file_name)) {
+  result.path = SourcePath(program_folder, document.info.file_name);
+  if (IsRefusedName(document.info.file_name)) {
     result.status = SaveStatus::kRefusedName;
     result.detail =
         "A file name cannot hold \"/\", \"\\\" or control characters such as a line break: "
         "the file is always saved in the program folder. Type the name alone, without a folder.";
     return result;
   }
-  return SaveSourceTo(project, result.path, options);
+  return SaveSourceTo(document, result.path, options);
 }
 
-SaveResult SaveSourceTo(const PluginProject& project, const std::filesystem::path& file,
+SaveResult SaveSourceTo(const Document& document, const std::filesystem::path& file,
                         WriteOptions options) {
   SaveResult result;
   result.path = file;
   StringSink source;
-  WriteSource(project.info, project.includes, project.tree, source);
+  WriteSource(document.info, document.includes, document.tree, source);
   const EncodeResult encoded = EncodeCp1252(source.text());
   if (encoded.error) {
     result.status = SaveStatus::kUnencodable;

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/plugin_project.h"
 #include "codegen/atomic_write.h"
 #include "codegen/line_sink.h"
 #include "codegen/source_map.h"
+#include "model/document.h"
 
 namespace quorvel {
 
@@ -21,6 +21,7 @@ void WriteSource(const PluginInfo& info, const IncludeList& includes, const Plug
 void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
                  LineSink& sink, SourceMap* map);
 
+// What Save did; it comes inside a SaveResult, which must not be dropped.
 enum class SaveStatus {
   kSaved,
   kRefusedName,  // the file name holds "/", "\" or a control character: the file always goes
@@ -31,7 +32,7 @@ enum class SaveStatus {
   kWriteFailed,  // the system refused; an existing file was left as it was
 };
 
-struct SaveResult {
+struct [[nodiscard]] SaveResult {
   SaveStatus status = SaveStatus::kSaved;
   std::filesystem::path path;  // the file meant
   std::string detail;          // the reason, in plain words, for every status but kSaved
@@ -44,11 +45,11 @@ std::filesystem::path SourcePath(const std::filesystem::path& program_folder,
 // Writes the source file into the program folder, replacing an existing one atomically (see
 // WriteFileAtomically: a link is written through, permissions are kept, a read-only file is
 // replaced only when `options` allow it).
-SaveResult SaveSource(const PluginProject& project, const std::filesystem::path& program_folder,
+SaveResult SaveSource(const Document& document, const std::filesystem::path& program_folder,
                       WriteOptions options = {});
 
 // Writes the same bytes as SaveSource into `file`, wherever it is (File > Export Source As…).
-SaveResult SaveSourceTo(const PluginProject& project, const std::filesystem::path& file,
+SaveResult SaveSourceTo(const Document& document, const std::filesystem::path& file,
                         WriteOptions options = {});
 
 }  // namespace quorvel

@@ -1,56 +1,42 @@
 #include "editing/add_command.h"
 
-#include <array>
-#include <cassert>
 #include <string>
 
 #include "editing/instantiate_record.h"
+#include "records/record_views.h"
 
 namespace quorvel {
-namespace {
 
-// Only the first question field gets a re-use pass, as command templates hold no re-use
-// placeholders.
-constexpr std::array<int, 1> kCommandReuseFields = {3};
+AddResult AddCommand(Document& document, const Catalogue& catalogue,
+                     std::optional<int> palette_position, const TreeNode* target, Prompt& prompt) {
+  const PaletteNode* command = catalogue.CommandAt(palette_position);
+  if (command == nullptr) return {AddOutcome::kNoPaletteEntry};
+  if (command->record.empty()) return {AddOutcome::kNoRecord};
 
-bool IsPalettePosition(const CommandPalette& palette, std::optional<int> position) {
-  return position && *position >= 1 && static_cast<std::size_t>(*position) <= palette.size();
-}
+  // Taken before the target is known: a command chosen with no event to go under still uses
+  // its number up.
+  const UseCounter use = document.use_counters.Take(command->key);
 
-}  // namespace
-
-AddOutcome AddCommand(PluginProject& project, std::optional<int> palette_position, Prompt& prompt) {
-  if (!IsPalettePosition(project.commands, palette_position)) {
-    return AddOutcome::kNoPaletteSelection;
-  }
-  const PaletteNode& command = project.commands.at(*palette_position);
-  if (command.record.empty()) return AddOutcome::kNoRecord;
-
-  const std::size_t counter_index = static_cast<std::size_t>(*palette_position - 1);
-  assert(counter_index < project.use_counters.size() && "one use counter per palette node");
-  // Counters only go down, so a key is never handed out twice, even after a delete.
-  const UseCounter use = project.use_counters[counter_index]--;
-
-  const TreeNode* selected = project.tree.selected();
-  if (selected == nullptr) return AddOutcome::kNoTreeSelection;
-  // Commands belong to events: a selected command stands for the event that holds it.
-  TreeNode* node = project.tree.AddChild(RootOf(*selected).key, command.key + std::to_string(use),
-                                         command.caption, command.picture);
-  if (node == nullptr) return AddOutcome::kDuplicateKey;
-  node->palette_key = command.key;
-  project.tree.SetRecord(*node, command.record);
+  if (target == nullptr) return {AddOutcome::kNoTarget};
+  // Commands belong to events: a command stands for the event that holds it.
+  const AddedNode added = document.tree.AddChild(
+      RootOf(*target).key, command->key + std::to_string(use), command->caption, command->picture);
+  if (!added) return {AddOutcome::kDuplicateKey};
+  TreeNode& node = *added;
+  node.palette_key = command->key;
+  document.tree.SetRecord(node, command->record);
 
   const InstantiateOutcome filled =
-      InstantiateRecord(command.record, kCommandQuestionOffset, kCommandReuseFields, prompt);
-  if (!filled.completed()) return AddOutcome::kFillStopped;
+      InstantiateRecord(command->record, kCommandQuestionOffset, CommandView::kReuseFields, prompt);
+  if (!filled.completed()) return {AddOutcome::kFillStopped, &node};
   // The prompt is modal: nothing can remove the node while it is open.
-  project.tree.SetRecord(*node, filled.record, filled.answers);
+  document.tree.SetRecord(node, filled.record, filled.answers);
   // The record keeps the rebuild's rule; the checks before saving report what it dropped.
-  node->statement_emptied = filled.fields.size() > 2 && filled.fields[2].empty();
-  node->module_empty = filled.fields.back().empty();
-  // The last field is the include module; an empty one counts as the empty name.
-  project.includes.AddIfMissing(filled.fields.back());
-  return AddOutcome::kAdded;
+  node.statement_emptied = FieldAt(filled.fields, record_field::kCode) == std::string_view();
+  node.module_empty = filled.fields.back().empty();
+  // The include module stands last; an empty one counts as the empty name.
+  document.includes.AddIfMissing(filled.fields.back());
+  return {AddOutcome::kAdded, &node};
 }
 
 }  // namespace quorvel

@@ -5,17 +5,16 @@
 #include <utility>
 
 #include "editing/instantiate_record.h"
+#include "records/record_views.h"
 
 namespace quorvel {
 namespace {
 
-// The passes AddEvent and AddCommand run over their entries' records.
-constexpr std::array<int, 2> kEventReuseFields = {3, 2};
-constexpr std::array<int, 1> kCommandReuseFields = {3};
-
 InstantiateOutcome Fill(std::string_view record, bool is_event, Prompt& prompt) {
-  return is_event ? InstantiateRecord(record, kEventQuestionOffset, kEventReuseFields, prompt)
-                  : InstantiateRecord(record, kCommandQuestionOffset, kCommandReuseFields, prompt);
+  // The passes AddEvent and AddCommand run over their entries' records.
+  return is_event
+             ? InstantiateRecord(record, kEventQuestionOffset, EventView::kReuseFields, prompt)
+             : InstantiateRecord(record, kCommandQuestionOffset, CommandView::kReuseFields, prompt);
 }
 
 // Answers question N (from 0) with a text no record holds: "\x1e" N "\x1f".
@@ -110,21 +109,20 @@ std::optional<std::vector<std::string>> EarlierAnswers(std::string_view palette_
   return earlier;
 }
 
-EditAnswersOutcome EditAnswers(PluginProject& project, TreeNode& node, Prompt& prompt) {
+EditAnswersOutcome EditAnswers(Document& document, const Catalogue& catalogue, TreeNode& node,
+                               Prompt& prompt) {
   const bool is_event = node.parent == nullptr;
   std::string_view palette_record;
   std::string_view event_module;
   if (is_event) {
-    const EventEntry* entry = FindEvent(project.events, node.palette_key);
+    const EventEntry* entry = FindEvent(catalogue.events(), node.palette_key);
     if (entry == nullptr) return EditAnswersOutcome::kNotInPalette;
     palette_record = entry->record;
     event_module = entry->include_module;
   } else {
-    const int position = project.commands.Find(node.palette_key);
-    if (position == 0 || project.commands.at(position).record.empty()) {
-      return EditAnswersOutcome::kNotInPalette;
-    }
-    palette_record = project.commands.at(position).record;
+    const PaletteNode* entry = catalogue.CommandAt(catalogue.commands().Find(node.palette_key));
+    if (entry == nullptr || entry->record.empty()) return EditAnswersOutcome::kNotInPalette;
+    palette_record = entry->record;
   }
   std::optional<std::vector<std::string>> earlier =
       EarlierAnswers(palette_record, is_event, node.record, node.answers);
@@ -135,13 +133,13 @@ EditAnswersOutcome EditAnswers(PluginProject& project, TreeNode& node, Prompt& p
   const InstantiateOutcome filled = Fill(palette_record, is_event, again);
   if (again.cancelled()) return EditAnswersOutcome::kCancelled;
   if (!filled.completed()) return EditAnswersOutcome::kFillStopped;
-  project.tree.SetRecord(node, filled.record, filled.answers);
+  document.tree.SetRecord(node, filled.record, filled.answers);
   if (is_event) {
-    if (!event_module.empty()) project.includes.AddIfMissing(event_module);
+    if (!event_module.empty()) document.includes.AddIfMissing(event_module);
   } else {
-    node.statement_emptied = filled.fields.size() > 2 && filled.fields[2].empty();
+    node.statement_emptied = FieldAt(filled.fields, record_field::kCode) == std::string_view();
     node.module_empty = filled.fields.back().empty();
-    project.includes.AddIfMissing(filled.fields.back());
+    document.includes.AddIfMissing(filled.fields.back());
   }
   return EditAnswersOutcome::kEdited;
 }

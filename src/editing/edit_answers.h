@@ -6,8 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/plugin_project.h"
+#include "catalog/catalogue.h"
 #include "editing/prompt.h"
+#include "model/document.h"
 
 namespace quorvel {
 
@@ -31,7 +32,8 @@ std::optional<std::vector<std::string>> EarlierAnswers(std::string_view palette_
 
 // Asks the questions of `node`'s palette entry again, each with its earlier answer already
 // typed, and refills the node's record from the entry as an add does. Nothing changes unless
-// every prompt was confirmed.
-EditAnswersOutcome EditAnswers(PluginProject& project, TreeNode& node, Prompt& prompt);
+// every prompt was confirmed. The entry is found in `catalogue` by the node's palette key.
+EditAnswersOutcome EditAnswers(Document& document, const Catalogue& catalogue, TreeNode& node,
+                               Prompt& prompt);
 
 }  // namespace quorvel

@@ -6,13 +6,13 @@
 #include <string>
 #include <utility>
 
+#include "records/record_fields.h"
+
 namespace quorvel {
 namespace {
 
 // Slot N holds the answer for placeholder N; an unset slot reads as empty text.
 using AnswerTable = std::array<std::string, kAnswerSlots>;
-
-constexpr std::size_t kTemplateField = 2;
 
 struct Label {
   std::string_view message_prefix;
@@ -53,7 +53,7 @@ std::optional<FillStop> AskQuestions(const Fields& fields, int question_offset, 
 // re-use placeholders in the re-use fields.
 std::string MarkersOf(std::size_t index, std::span<const int> reuse_fields) {
   std::string markers;
-  if (index == kTemplateField) markers += {kTextMarker, kNumberMarker};
+  if (index == record_field::kCode) markers += {kTextMarker, kNumberMarker};
   if (std::find(reuse_fields.begin(), reuse_fields.end(), static_cast<int>(index)) !=
       reuse_fields.end()) {
     markers += kReuseMarker;
@@ -66,7 +66,7 @@ std::string MarkersOf(std::size_t index, std::span<const int> reuse_fields) {
 InstantiateOutcome InstantiateRecord(std::string_view record, int question_offset,
                                      std::span<const int> reuse_fields, Prompt& prompt) {
   Fields fields = SplitRecord(record);
-  if (fields.size() <= kTemplateField) return {FillStop::kNoTemplate, {}, {}, {}};
+  if (fields.size() <= record_field::kCode) return {FillStop::kNoTemplate, {}, {}, {}};
 
   AnswerTable answers;
   if (const auto stop = AskQuestions(fields, question_offset, prompt, answers)) {

@@ -1,7 +1,5 @@
 #include "editing/tree_edits.h"
 
-#include <string>
-
 namespace quorvel {
 namespace {
 
@@ -14,26 +12,25 @@ TreeNode* Successor(const PluginTree& tree, const TreeNode& node) {
 
 }  // namespace
 
-bool DeleteSelectedNode(PluginTree& tree) {
-  const TreeNode* selected = tree.selected();
-  if (selected == nullptr) return false;
-  TreeNode* successor = Successor(tree, *selected);
-  // The key is copied: the node that owns it is destroyed by the removal.
-  const std::string key = selected->key;
-  if (!tree.Remove(key)) return false;
-  tree.Select(successor);
-  return true;
+TreeEdit DeleteNode(PluginTree& tree, TreeNode& node, DetachedNode& removed) {
+  TreeNode* successor = Successor(tree, node);
+  removed = tree.Detach(node);
+  return {.changed = true, .select = successor};
 }
 
-// The tree moves the node itself, so the selection, which points at the node, follows it.
-bool MoveSelectedNodeUp(PluginTree& tree) {
-  const TreeNode* selected = tree.selected();
-  return selected != nullptr && tree.MoveUp(selected->key);
+TreeEdit DeleteNode(PluginTree& tree, TreeNode& node) {
+  // The detached subtree goes here, with its nodes.
+  DetachedNode removed;
+  return DeleteNode(tree, node, removed);
 }
 
-bool MoveSelectedNodeDown(PluginTree& tree) {
-  const TreeNode* selected = tree.selected();
-  return selected != nullptr && tree.MoveDown(selected->key);
+// The tree moves the node itself, so the node to select is the same one.
+TreeEdit MoveNodeUp(PluginTree& tree, TreeNode& node) {
+  return {.changed = tree.MoveUp(node) == MoveOutcome::kMoved, .select = &node};
+}
+
+TreeEdit MoveNodeDown(PluginTree& tree, TreeNode& node) {
+  return {.changed = tree.MoveDown(node) == MoveOutcome::kMoved, .select = &node};
 }
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 #include "model/include_list.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace quorvel {
 
@@ -8,6 +9,15 @@ bool IncludeList::AddIfMissing(std::string_view name) {
   if (std::find(names_.begin(), names_.end(), name) != names_.end()) return false;
   names_.emplace_back(name);
   return true;
+}
+
+std::vector<std::string> IncludeList::TruncateTo(std::size_t count) {
+  if (count >= names_.size()) return {};
+  const auto first = names_.begin() + static_cast<std::ptrdiff_t>(count);
+  std::vector<std::string> taken(std::make_move_iterator(first),
+                                 std::make_move_iterator(names_.end()));
+  names_.erase(first, names_.end());
+  return taken;
 }
 
 }  // namespace quorvel

@@ -12,20 +12,39 @@ const TreeNode& RootOf(const TreeNode& node) {
   return *root;
 }
 
-TreeNode* PluginTree::AddRoot(std::string key, std::string caption, std::optional<int> picture) {
+TreeNode& RootOf(TreeNode& node) {
+  return const_cast<TreeNode&>(RootOf(static_cast<const TreeNode&>(node)));
+}
+
+PluginTree::PluginTree(PluginTree&& other) noexcept
+    : roots_(std::move(other.roots_)), index_(std::move(other.index_)) {
+  assert(other.observer_ == nullptr && "a tree that a view follows stays where it is");
+  other.index_.clear();
+}
+
+PluginTree& PluginTree::operator=(PluginTree&& other) noexcept {
+  assert(observer_ == nullptr && other.observer_ == nullptr &&
+         "a tree that a view follows stays where it is");
+  roots_ = std::move(other.roots_);
+  index_ = std::move(other.index_);
+  other.index_.clear();
+  return *this;
+}
+
+AddedNode PluginTree::AddRoot(std::string key, std::string caption, std::optional<int> picture) {
   return Append(nullptr, std::move(key), std::move(caption), picture);
 }
 
-TreeNode* PluginTree::AddChild(std::string_view parent_key, std::string key, std::string caption,
+AddedNode PluginTree::AddChild(std::string_view parent_key, std::string key, std::string caption,
                                std::optional<int> picture) {
   TreeNode* parent = Find(parent_key);
-  if (parent == nullptr) return nullptr;
+  if (parent == nullptr) return std::nullopt;
   return Append(parent, std::move(key), std::move(caption), picture);
 }
 
-TreeNode* PluginTree::Append(TreeNode* parent, std::string key, std::string caption,
+AddedNode PluginTree::Append(TreeNode* parent, std::string key, std::string caption,
                              std::optional<int> picture) {
-  if (index_.contains(key)) return nullptr;
+  if (index_.contains(key)) return std::nullopt;
   auto node = std::make_unique<TreeNode>();
   node->key = std::move(key);
   node->caption = std::move(caption);
@@ -38,7 +57,7 @@ TreeNode* PluginTree::Append(TreeNode* parent, std::string key, std::string capt
   siblings.push_back(std::move(node));
   index_.emplace(added->key, added);
   if (observer_) observer_->AfterInsert();
-  return added;
+  return *added;
 }
 
 TreeNode* PluginTree::Find(std::string_view key) {
@@ -93,41 +112,72 @@ TreeNode* PluginTree::NextSibling(const TreeNode& node) const {
   return row + 1 < siblings.size() ? siblings[row + 1].get() : nullptr;
 }
 
+bool PluginTree::AnyKeyIndexed(const TreeNode& node) const {
+  if (index_.contains(node.key)) return true;
+  return std::any_of(node.children.begin(), node.children.end(),
+                     [this](const auto& child) { return AnyKeyIndexed(*child); });
+}
+
+void PluginTree::IndexSubtree(TreeNode& node) {
+  index_.emplace(node.key, &node);
+  for (const auto& child : node.children) IndexSubtree(*child);
+}
+
 void PluginTree::Unindex(const TreeNode& node) {
-  if (selected_ == &node) selected_ = nullptr;
   index_.erase(node.key);
   for (const auto& child : node.children) Unindex(*child);
 }
 
-bool PluginTree::Remove(std::string_view key) {
-  TreeNode* node = Find(key);
-  if (node == nullptr) return false;
-  auto& siblings = MutableSiblings(*node);
-  const int row = Row(*node);
-  if (observer_) observer_->BeforeRemove(node->parent, row);
-  Unindex(*node);
+DetachedNode PluginTree::Detach(TreeNode& node) {
+  assert(Find(node.key) == &node && "the node is in this tree");
+  auto& siblings = MutableSiblings(node);
+  const int row = Row(node);
+  DetachedNode detached;
+  detached.row = row;
+  if (node.parent != nullptr) detached.parent_key = node.parent->key;
+  if (observer_) observer_->BeforeRemove(node.parent, row);
+  Unindex(node);
+  detached.node = std::move(siblings[static_cast<std::size_t>(row)]);
   siblings.erase(siblings.begin() + row);
+  detached.node->parent = nullptr;
   if (observer_) observer_->AfterRemove();
-  return true;
+  return detached;
 }
 
-bool PluginTree::MoveUp(std::string_view key) { return Move(key, -1); }
-bool PluginTree::MoveDown(std::string_view key) { return Move(key, +1); }
+AddedNode PluginTree::Attach(DetachedNode&& detached) {
+  assert(detached.node != nullptr);
+  TreeNode* parent = nullptr;
+  if (detached.parent_key) {
+    parent = Find(*detached.parent_key);
+    if (parent == nullptr) return std::nullopt;
+  }
+  auto& siblings = parent ? parent->children : roots_;
+  if (detached.row < 0 || static_cast<std::size_t>(detached.row) > siblings.size()) {
+    return std::nullopt;
+  }
+  if (AnyKeyIndexed(*detached.node)) return std::nullopt;
+  if (observer_) observer_->BeforeInsert(parent, detached.row);
+  TreeNode& node = *detached.node;
+  node.parent = parent;
+  siblings.insert(siblings.begin() + detached.row, std::move(detached.node));
+  IndexSubtree(node);
+  if (observer_) observer_->AfterInsert();
+  return node;
+}
 
-bool PluginTree::Move(std::string_view key, int step) {
-  TreeNode* node = Find(key);
-  if (node == nullptr) return false;
-  auto& siblings = MutableSiblings(*node);
-  const int row = Row(*node);
+MoveOutcome PluginTree::Move(TreeNode& node, int step) {
+  assert(Find(node.key) == &node && "the node is in this tree");
+  auto& siblings = MutableSiblings(node);
+  const int row = Row(node);
   const int target = row + step;
-  if (target < 0 || target >= static_cast<int>(siblings.size())) return false;
+  if (target < 0 || target >= static_cast<int>(siblings.size())) return MoveOutcome::kNoNeighbour;
   // A view's move destination counts rows before the move: one further when going down.
-  if (observer_) observer_->BeforeMove(node->parent, row, step > 0 ? target + 1 : target);
+  if (observer_) observer_->BeforeMove(node.parent, row, step > 0 ? target + 1 : target);
   std::swap(siblings[row], siblings[target]);
   siblings[row]->row_hint = static_cast<std::size_t>(row);
   siblings[target]->row_hint = static_cast<std::size_t>(target);
   if (observer_) observer_->AfterMove();
-  return true;
+  return MoveOutcome::kMoved;
 }
 
 }  // namespace quorvel

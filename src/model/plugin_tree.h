@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ struct TreeNode {
   // The key of the palette entry the node was added from: an event's is its own key, a
   // command's its key without the use counter's text.
   std::string palette_key;
-  std::optional<int> picture;     // 1-based position in the picture lists
+  std::optional<int> picture;     // 1-based position in the picture list
   std::string record;             // the node's entry record
   std::vector<TextSpan> answers;  // where the user's answers stand in `record`: kept as typed
   TreeNode* parent = nullptr;     // nullptr for a root node
@@ -38,6 +39,7 @@ struct TreeNode {
 
 // The root node above `node`, or `node` itself at the root: the event that holds a command.
 const TreeNode& RootOf(const TreeNode& node);
+TreeNode& RootOf(TreeNode& node);
 
 // Told of every structural change, so a view can follow row by row. `parent` is nullptr for the
 // root level; rows count from 0.
@@ -54,33 +56,58 @@ class TreeObserver {
   virtual void NodeChanged(const TreeNode* node) = 0;
 };
 
-// The plugin tree: keyed nodes in order, at most one selected.
+// The node an add made, or none: its key is already in the tree, or its parent is not.
+using AddedNode = std::optional<std::reference_wrapper<TreeNode>>;
+// The node an add made, or nullptr.
+inline TreeNode* NodeOf(const AddedNode& added) { return added ? &added->get() : nullptr; }
+
+// A subtree taken out of the tree with where it stood, so that it can be put back.
+struct DetachedNode {
+  std::unique_ptr<TreeNode> node;         // with its whole subtree
+  std::optional<std::string> parent_key;  // none for a root node
+  int row = 0;                            // among its siblings, from 0
+};
+
+// What a move did. The tree's moves return it [[nodiscard]]: a move that did nothing is news.
+enum class MoveOutcome {
+  kMoved,
+  kNoNeighbour,  // the node stands first (last) among its siblings: nothing changed
+};
+
+// The plugin tree: keyed nodes in order. It knows nothing of a selection: that is the view's.
 class PluginTree {
  public:
   PluginTree() = default;
   PluginTree(const PluginTree&) = delete;
   PluginTree& operator=(const PluginTree&) = delete;
+  // A tree moves only while no observer follows it.
+  PluginTree(PluginTree&& other) noexcept;
+  PluginTree& operator=(PluginTree&& other) noexcept;
+  ~PluginTree() = default;
 
-  // Appends a root node; nullptr when the key is already in the tree.
-  TreeNode* AddRoot(std::string key, std::string caption, std::optional<int> picture);
-  // Appends a last child of the node keyed `parent_key`; nullptr when that key is unknown or
-  // `key` is already in the tree.
-  TreeNode* AddChild(std::string_view parent_key, std::string key, std::string caption,
-                     std::optional<int> picture);
+  // Appends a root node.
+  [[nodiscard]] AddedNode AddRoot(std::string key, std::string caption, std::optional<int> picture);
+  // Appends a last child of the node keyed `parent_key`.
+  [[nodiscard]] AddedNode AddChild(std::string_view parent_key, std::string key,
+                                   std::string caption, std::optional<int> picture);
 
+  // The node keyed `key`, or nullptr when the tree holds none.
   TreeNode* Find(std::string_view key);
   const TreeNode* Find(std::string_view key) const;
 
   // `answers` are the spans of `record` that the user typed; Save writes them exactly as typed.
   void SetRecord(TreeNode& node, std::string record, std::vector<TextSpan> answers = {});
 
-  // Removes the node with its whole subtree; the selection is cleared if it was inside.
-  // False when the key is unknown.
-  bool Remove(std::string_view key);
-  // Moves the node, with its subtree, one place up or down among its siblings.
-  // False when there is no such node or no neighbour on that side.
-  bool MoveUp(std::string_view key);
-  bool MoveDown(std::string_view key);
+  // Takes `node`, which must be in this tree, out with its whole subtree.
+  [[nodiscard]] DetachedNode Detach(TreeNode& node);
+  // Puts a detached subtree back at its row under the node keyed by its parent key. Refused,
+  // with `detached` left as it was, when that parent is gone, the row lies past the end of its
+  // siblings or a key of the subtree is in the tree again.
+  [[nodiscard]] AddedNode Attach(DetachedNode&& detached);
+
+  // Moves `node`, with its subtree, one place up or down among its siblings.
+  [[nodiscard]] MoveOutcome MoveUp(TreeNode& node) { return Move(node, -1); }
+  [[nodiscard]] MoveOutcome MoveDown(TreeNode& node) { return Move(node, +1); }
 
   const std::vector<std::unique_ptr<TreeNode>>& roots() const { return roots_; }
   // The siblings of `node` including itself: its parent's children, or the roots.
@@ -93,11 +120,6 @@ class PluginTree {
   std::size_t size() const { return index_.size(); }
   bool empty() const { return index_.empty(); }
 
-  // The selected node, or nullptr.
-  TreeNode* selected() const { return selected_; }
-  void Select(TreeNode* node) { selected_ = node; }
-  void ClearSelection() { selected_ = nullptr; }
-
   void SetObserver(TreeObserver* observer) { observer_ = observer; }
 
  private:
@@ -109,15 +131,16 @@ class PluginTree {
   };
   using Index = std::unordered_map<std::string, TreeNode*, KeyHash, std::equal_to<>>;
 
-  TreeNode* Append(TreeNode* parent, std::string key, std::string caption,
+  AddedNode Append(TreeNode* parent, std::string key, std::string caption,
                    std::optional<int> picture);
   std::vector<std::unique_ptr<TreeNode>>& MutableSiblings(const TreeNode& node);
-  bool Move(std::string_view key, int step);
+  [[nodiscard]] MoveOutcome Move(TreeNode& node, int step);
+  bool AnyKeyIndexed(const TreeNode& node) const;
+  void IndexSubtree(TreeNode& node);
   void Unindex(const TreeNode& node);
 
   std::vector<std::unique_ptr<TreeNode>> roots_;
   Index index_;
-  TreeNode* selected_ = nullptr;
   TreeObserver* observer_ = nullptr;
 };
 

@@ -5,8 +5,6 @@
 namespace quorvel {
 namespace {
 
-constexpr std::size_t kTemplateField = 2;
-
 // The number written by `digits`, when it is 1 to kLastBlank without a leading zero.
 std::optional<int> BlankNumber(std::string_view digits) {
   if (digits.empty() || digits.size() > 3 || digits.front() == '0') return std::nullopt;
@@ -43,7 +41,7 @@ BlankScan ScanBlanks(std::string_view code) {
 
 QuestionPlan PlanQuestions(const Fields& fields, int question_offset) {
   QuestionPlan plan;
-  const std::optional<std::string_view> code = FieldAt(fields, kTemplateField);
+  const std::optional<std::string_view> code = FieldAt(fields, record_field::kCode);
   if (!code) return plan;
   const BlankScan scan = ScanBlanks(*code);
   if (scan.hit_at_start) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "records/entry_record.h"
+#include "records/record_fields.h"
 
 namespace quorvel {
 
@@ -63,13 +64,9 @@ struct QuestionPlan {
   std::optional<QuestionStop> stop;
 };
 
-// Question n of an event record stands in field n + 3, behind its handler head; that of a
-// command record in field n + 2.
-inline constexpr int kEventQuestionOffset = 3;
-inline constexpr int kCommandQuestionOffset = 2;
-
-// Question n of a record stands in field n + `question_offset`; only field 2, the code template,
-// is scanned. A record without field 2 plans nothing.
+// Question n of a record stands in field n + `question_offset` (kEventQuestionOffset,
+// kCommandQuestionOffset); only field 2, the code template, is scanned. A record without field 2
+// plans nothing.
 QuestionPlan PlanQuestions(const Fields& fields, int question_offset);
 
 // A placeholder as the fill reads it: a marker followed by its whole run of digits.

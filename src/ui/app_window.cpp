@@ -11,18 +11,17 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWhatsThis>
 
 #include "app/project_io.h"
-#include "app/project_snapshot.h"
 #include "codegen/compiler_messages.h"
 #include "records/cp1252.h"
 #include "ui/compiler_run.h"
 #include "ui/compiler_settings_dialog.h"
 #include "ui/main_window.h"
 #include "ui/problems_pane.h"
-#include "ui/qt_prompt.h"
 #include "ui/recovery_file.h"
 #include "ui/source_pane.h"
 
@@ -39,18 +38,22 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 AppWindow::AppWindow(std::filesystem::path program_folder, QWidget* parent)
     : AppWindow(ProgramPlaces{.program_folder = std::move(program_folder)}, parent) {}
 
-AppWindow::AppWindow(ProgramPlaces places, QWidget* parent) : QMainWindow(parent) {
+AppWindow::AppWindow(ProgramPlaces places, QWidget* parent)
+    : AppWindow(StartProgram(places), places, parent) {}
+
+AppWindow::AppWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
+    : QMainWindow(parent) {
   setObjectName("AppWindow");
   setWindowTitle("Quorvel");
-  form_ = new MainWindow(std::move(places));
+  form_ = new MainWindow(std::move(start), std::move(places));
   setCentralWidget(form_);  // a child now: its fixed size fixes the middle of the window
   compiler_ = new CompilerRun(this);
   connect(compiler_, &CompilerRun::finished, this, &AppWindow::CompileEnded);
-  prompt_ = std::make_unique<QtPrompt>(this);
-  saved_snapshot_ = ProjectSnapshot(form_->project());
+  // Only Save Project keeps the plugin so that it can be opened again.
+  form_->SetSourceSaveIsSaving(false);
   recovery_ = std::make_unique<RecoveryFile>(
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-      [this] { return ProjectText(form_->project()); });
+      [this] { return ProjectText(form_->document(), form_->catalogue()); });
   connect(recovery_.get(), &RecoveryFile::written, this, [this](const QString& problem) {
     if (!problem.isEmpty()) {
       statusBar()->showMessage("The recovery file could not be written: " + problem);
@@ -60,6 +63,8 @@ AppWindow::AppWindow(ProgramPlaces places, QWidget* parent) : QMainWindow(parent
   BuildPanes();
   BuildMenus();
   connect(form_, &MainWindow::documentChanged, this, &AppWindow::DocumentChanged);
+  connect(form_->undo_stack(), &QUndoStack::cleanChanged, this,
+          &AppWindow::FollowUnsavedChanges);
   connect(form_, &MainWindow::selectedNodeChanged, source_pane_, &SourcePane::MarkNode);
   connect(source_pane_, &SourcePane::nodeClicked, form_, &MainWindow::SelectNode);
   connect(problems_pane_, &ProblemsPane::nodeActivated, form_, &MainWindow::SelectNode);
@@ -67,7 +72,11 @@ AppWindow::AppWindow(ProgramPlaces places, QWidget* parent) : QMainWindow(parent
   statusBar()->showMessage("Ready.");
 }
 
-AppWindow::~AppWindow() = default;
+AppWindow::~AppWindow() {
+  // The form goes after this window's members: the stack it clears on its way tells no one.
+  disconnect(form_->undo_stack(), nullptr, this, nullptr);
+  disconnect(form_, nullptr, this, nullptr);
+}
 
 void AppWindow::BuildPanes() {
   source_pane_ = new SourcePane;
@@ -100,10 +109,34 @@ void AppWindow::BuildPanes() {
 // Every menu of the bar is built here, in the order the bar shows them.
 void AppWindow::BuildMenus() {
   AddFileMenu();
-  AddEditMenu();
+  QMenu* edit = AddEditMenu();
+  AddUndoActions(edit);
+  edit->addSeparator();
+  AddNodeActions(edit);
   AddViewMenu();
   AddBuildMenu();
   AddHelpMenu();
+}
+
+QMenu* AppWindow::AddEditMenu() {
+  QMenu* edit = menuBar()->addMenu("&Edit");
+  edit->setObjectName("EditMenu");
+  return edit;
+}
+
+// Undo and Redo act on the form's stack and name the step they would take back or make again.
+// Their keys act while this window is the active one: not while a dialog is open.
+void AppWindow::AddUndoActions(QMenu* edit) {
+  QUndoStack* stack = form_->undo_stack();
+  QAction* undo = stack->createUndoAction(edit, "&Undo");
+  undo->setObjectName("Undo");
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction* redo = stack->createRedoAction(edit, "&Redo");
+  redo->setObjectName("Redo");
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  edit->addAction(undo);
+  edit->addAction(redo);
 }
 
 QMenu* AppWindow::AddViewMenu() {
@@ -146,14 +179,18 @@ QMenu* AppWindow::AddHelpMenu() {
 
 void AppWindow::DocumentChanged() {
   ++generation_;
-  const PluginProject& project = form_->project();
-  source_pane_->Refresh(project.info, project.includes, project.tree);
-  checked_ = CheckPlugin(project);
+  const Document& document = form_->document();
+  source_pane_->Refresh(document.info, document.includes, document.tree);
+  checked_ = CheckPlugin(document);
   // The compiler's lines belong to a source that is no more.
   compiled_.clear();
   ShowProblems();
+  FollowUnsavedChanges();
+}
+
+void AppWindow::FollowUnsavedChanges() {
   ShowTitle();
-  if (isWindowModified()) {
+  if (modified()) {
     recovery_->Schedule();
   } else {
     recovery_->Discard();
@@ -169,7 +206,8 @@ void AppWindow::Compile() {
     statusBar()->showMessage("The compiler is still running.");
     return;
   }
-  const CompilerLocation compiler = FindCompiler(QSettings().value(kCompilerPathSetting).toString());
+  const CompilerLocation compiler =
+      FindCompiler(QSettings().value(kCompilerPathSetting).toString());
   if (compiler.path.isEmpty()) {
     Failed(compiler.problem);
     return;
@@ -177,8 +215,8 @@ void AppWindow::Compile() {
   const EncodeResult encoded = EncodeCp1252(source_pane_->source());
   if (encoded.error) {
     Failed(QString("Not compiled: the character %1 cannot be written in the Windows-1252 "
-                       "text of a source file.")
-                   .arg(Text(CodePointName(encoded.error->code_point))));
+                   "text of a source file.")
+               .arg(Text(CodePointName(encoded.error->code_point))));
     return;
   }
   compile_folder_ = std::make_unique<QTemporaryDir>();
@@ -188,10 +226,10 @@ void AppWindow::Compile() {
       file.write(encoded.bytes.data(), static_cast<qint64>(encoded.bytes.size())) !=
           static_cast<qint64>(encoded.bytes.size()) ||
       !file.flush()) {
-    Failed(QString("Not compiled: the source could not be written into a temporary file "
-                       "(%1).")
-                   .arg(compile_folder_->isValid() ? file.errorString()
-                                                   : compile_folder_->errorString()));
+    const QString why =
+        compile_folder_->isValid() ? file.errorString() : compile_folder_->errorString();
+    Failed(QString("Not compiled: the source could not be written into a temporary file (%1).")
+               .arg(why));
     return;
   }
   file.close();
@@ -211,8 +249,8 @@ void AppWindow::CompileEnded(const CompilerRunResult& result) {
   const CompilerOutput output = ParseCompilerOutput(result.output.toStdString());
   const QString summary = Text(CompilerSummary(output, result.exit_code));
   if (compiled_generation_ != generation_) {
-    EndCompile(summary + " The plugin changed while it compiled: compile again to see its "
-                         "messages.");
+    EndCompile(summary +
+               " The plugin changed while it compiled: compile again to see its messages.");
     return;
   }
   compiled_ = CompilerProblems(output, compiled_map_, kCompiledFileName);

@@ -7,9 +7,11 @@
 // a temporary folder and runs the AMX Mod X compiler over it in the background.
 //
 // The File menu keeps the plugin in project files (app/project_file.h): the window knows the
-// file it shows, and has unsaved changes while the plugin differs from what that file (or, for
-// a new project, the empty plugin) holds; the title shows both. Those changes are asked about
-// before closing, New and Open, and kept in a recovery file meanwhile (ui/recovery_file.h).
+// file it shows, and has unsaved changes while the form's undo stack stands away from its clean
+// state, which saving, opening or starting a project sets (the form's own Save writes only the
+// source, which cannot be opened again, and leaves it); the title shows both. Those changes are
+// asked about before closing, New and Open, and kept in a recovery file meanwhile
+// (ui/recovery_file.h).
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -20,6 +22,7 @@
 #include "app/program_places.h"
 #include "codegen/plugin_checks.h"
 #include "codegen/source_map.h"
+#include "ui/main_window.h"
 
 class QAction;
 class QDockWidget;
@@ -32,9 +35,8 @@ namespace quorvel {
 
 class CompilerRun;
 struct CompilerRunResult;
-class MainWindow;
+
 class ProblemsPane;
-class QtPrompt;
 class RecoveryFile;
 class SourcePane;
 
@@ -42,6 +44,9 @@ class AppWindow : public QMainWindow {
   Q_OBJECT
 
  public:
+  // The form over what start-up made; main() runs start-up first.
+  AppWindow(WindowStart start, ProgramPlaces places, QWidget* parent = nullptr);
+  // These run start-up themselves, as the form's own such constructors do.
   explicit AppWindow(ProgramPlaces places, QWidget* parent = nullptr);
   explicit AppWindow(std::filesystem::path program_folder, QWidget* parent = nullptr);
   ~AppWindow() override;
@@ -66,7 +71,7 @@ class AppWindow : public QMainWindow {
 
   // The project file shown, or empty for a project not saved yet.
   const QString& project_path() const { return project_path_; }
-  // The plugin differs from the project file's (or, for a new project, from the empty plugin).
+  // The undo stack stands away from the last Save Project, Open or New (always, after a restore).
   bool modified() const;
   RecoveryFile* recovery() const { return recovery_.get(); }
 
@@ -99,6 +104,9 @@ class AppWindow : public QMainWindow {
   void BuildMenus();
   QMenu* AddFileMenu();
   QMenu* AddEditMenu();
+  void AddUndoActions(QMenu* edit);
+  // Edit Answers…, Delete, Move Up and Move Down: what they act on is the selected node.
+  void AddNodeActions(QMenu* edit);
   QMenu* AddViewMenu();
   QMenu* AddBuildMenu();
   QMenu* AddHelpMenu();
@@ -116,6 +124,8 @@ class AppWindow : public QMainWindow {
   bool WriteProject(const QString& path);
   void MarkSaved(const QString& path);
   void ShowTitle();
+  // The title's marker and the recovery file follow the undo stack's clean state.
+  void FollowUnsavedChanges();
   void RememberRecent(const QString& path);
   void FillRecentMenu();
   // A file dialog of the window's own kind, named `name`; the empty text when cancelled.
@@ -141,9 +151,7 @@ class AppWindow : public QMainWindow {
   int compile_timeout_ms_ = 60'000;
 
   QString project_path_;
-  std::string saved_snapshot_;
   QMenu* recent_menu_ = nullptr;
-  std::unique_ptr<QtPrompt> prompt_;
   std::unique_ptr<RecoveryFile> recovery_;
 };
 

@@ -13,16 +13,15 @@
 #include <QSettings>
 #include <QStatusBar>
 
-#include "app/printable_text.h"
 #include "app/project_io.h"
-#include "app/project_snapshot.h"
 #include "app/save_folder.h"
+#include "app/start_up.h"
 #include "codegen/source_writer.h"
 #include "editing/edit_answers.h"
 #include "ui/app_window.h"
 #include "ui/main_window.h"
-#include "ui/qt_prompt.h"
 #include "ui/recovery_file.h"
+#include "records/printable_text.h"
 
 namespace quorvel {
 namespace {
@@ -69,10 +68,7 @@ QMenu* AppWindow::AddFileMenu() {
   return file;
 }
 
-QMenu* AppWindow::AddEditMenu() {
-  QMenu* edit = menuBar()->addMenu("&Edit");
-  edit->setObjectName("EditMenu");
-  // Undo and Redo come first here, above a separator, once every edit is a step of its own.
+void AppWindow::AddNodeActions(QMenu* edit) {
   AddAction(edit, "EditAnswers", "Edit &Answers…", QKeySequence(Qt::Key_F2), this,
             [this] { EditAnswers(); });
   // The keys of these three are the plugin tree's own (the form's shortcuts act when the tree
@@ -84,10 +80,9 @@ QMenu* AppWindow::AddEditMenu() {
                      [this] { form_->MoveUpClicked(); }));
   tree_key(AddAction(edit, "MoveNodeDown", "Move Do&wn", QKeySequence(Qt::CTRL | Qt::Key_Down),
                      this, [this] { form_->MoveDownClicked(); }));
-  return edit;
 }
 
-bool AppWindow::modified() const { return ProjectSnapshot(form_->project()) != saved_snapshot_; }
+bool AppWindow::modified() const { return form_->HasUnsavedChanges(); }
 
 void AppWindow::ShowTitle() {
   const QString name =
@@ -98,7 +93,7 @@ void AppWindow::ShowTitle() {
 
 void AppWindow::MarkSaved(const QString& path) {
   project_path_ = path;
-  saved_snapshot_ = ProjectSnapshot(form_->project());
+  form_->undo_stack()->setClean();
   recovery_->Discard();
   if (!path.isEmpty()) RememberRecent(path);
   ShowTitle();
@@ -144,7 +139,7 @@ QString AppWindow::ChooseFile(const char* name, const QString& caption, const QS
 
 bool AppWindow::NewProject() {
   if (!KeepChangesAsked("starting a new one")) return false;
-  form_->ReplacePlugin(ClearPlugin);
+  form_->ReplaceDocument([](Document& document) { document = NewDocument(); });
   MarkSaved({});
   statusBar()->showMessage("A new project.");
   return true;
@@ -163,15 +158,14 @@ bool AppWindow::OpenProjectFile(const QString& path) {
 }
 
 bool AppWindow::ReadInto(const QString& path) {
-  const PluginProject& project = form_->project();
-  ProjectLoad load = LoadProject(PathOf(path), project);
+  ProjectLoad load = LoadProject(PathOf(path), form_->catalogue());
   if (load.error) {
     Tell("OpenError", QMessageBox::Critical,
          Text(load.error->Message()) + "\n\nThe window keeps the plugin it had.");
     return false;
   }
   LoadedProject& loaded = *load.project;
-  form_->ReplacePlugin([&loaded](PluginProject& into) { TakeLoadedProject(into, loaded); });
+  form_->ReplaceDocument([&loaded](Document& into) { TakeLoadedProject(into, loaded); });
   MarkSaved(path);
   QString status = QString("Opened \"%1\".").arg(path);
   if (!loaded.missing_palette_keys.empty()) {
@@ -188,7 +182,7 @@ bool AppWindow::ReadInto(const QString& path) {
 }
 
 bool AppWindow::WriteProject(const QString& path) {
-  auto error = quorvel::SaveProject(PathOf(path), form_->project());
+  auto error = quorvel::SaveProject(PathOf(path), form_->document(), form_->catalogue());
   if (error && error->read_only) {
     QMessageBox box(QMessageBox::Question, "Quorvel",
                     QString("The file \"%1\" is read-only. Replace it all the same? It stays "
@@ -198,7 +192,8 @@ bool AppWindow::WriteProject(const QString& path) {
     box.setObjectName("ReplaceReadOnly");
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes) return false;
-    error = quorvel::SaveProject(PathOf(path), form_->project(), {.replace_read_only = true});
+    error = quorvel::SaveProject(PathOf(path), form_->document(), form_->catalogue(),
+                                  {.replace_read_only = true});
   }
   if (error) {
     Tell("SaveProjectError", QMessageBox::Critical,
@@ -219,7 +214,7 @@ bool AppWindow::SaveProject() {
 bool AppWindow::SaveProjectAs() {
   QString start = project_path_;
   if (start.isEmpty()) {
-    const std::string& name = form_->project().info.file_name;
+    const std::string& name = form_->document().info.file_name;
     start = Text(name.empty() ? std::string("plugin") : name) + ".qvproj";
   }
   const QString path =
@@ -228,7 +223,7 @@ bool AppWindow::SaveProjectAs() {
 }
 
 bool AppWindow::ExportSource() {
-  const PluginProject& project = form_->project();
+  const Document& project = form_->document();
   const ProgramPlaces& places = form_->places();
   const SaveFolder folder = ChooseSaveFolder(places, CanWriteInto(places.program_folder));
   const std::string& name = project.info.file_name;
@@ -302,16 +297,14 @@ void AppWindow::dropEvent(QDropEvent* event) {
 }
 
 void AppWindow::EditAnswers() {
-  EditAnswersOutcome outcome = EditAnswersOutcome::kCancelled;
-  std::string palette_key;
-  const bool ran = form_->EditSelectedNode([&](PluginProject& project, TreeNode& node) {
-    palette_key = node.palette_key;
-    outcome = quorvel::EditAnswers(project, node, *prompt_);
-  });
-  if (!ran) {
+  const TreeNode* selected = form_->SelectedNode();
+  const std::string palette_key = selected == nullptr ? std::string() : selected->palette_key;
+  const std::optional<EditAnswersOutcome> asked = form_->EditSelectedAnswers();
+  if (!asked) {
     statusBar()->showMessage("Select an event or a command in the plugin to edit its answers.");
     return;
   }
+  const EditAnswersOutcome outcome = *asked;
   switch (outcome) {
     case EditAnswersOutcome::kNotInPalette:
       Tell("EditAnswersRefused", QMessageBox::Warning,
@@ -339,7 +332,7 @@ void AppWindow::EditAnswers() {
 void AppWindow::OfferRecovery() {
   const QString folder = QFileInfo(recovery_->path()).path();
   for (const QString& orphan : RecoveryFile::Orphans(folder)) {
-    ProjectLoad load = LoadProject(PathOf(orphan), form_->project());
+    ProjectLoad load = LoadProject(PathOf(orphan), form_->catalogue());
     if (load.error) {
       Tell("RecoveryError", QMessageBox::Warning,
            Text(load.error->Message()) + "\n\nThe recovery file is kept where it is.");
@@ -355,11 +348,13 @@ void AppWindow::OfferRecovery() {
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() == QMessageBox::Yes) {
       LoadedProject loaded = std::move(*load.project);
-      form_->ReplacePlugin([&loaded](PluginProject& into) { TakeLoadedProject(into, loaded); });
+      form_->ReplaceDocument([&loaded](Document& into) { TakeLoadedProject(into, loaded); });
+      // No file holds what was restored: it stays unsaved until Save Project.
+      form_->undo_stack()->resetClean();
       project_path_.clear();
       ShowTitle();
       // Kept in this run's file before the old one goes.
-      if (modified() && !recovery_->WriteNow()) continue;
+      if (!recovery_->WriteNow()) continue;
       RecoveryFile::RemoveOrphan(orphan);
       statusBar()->showMessage("The unsaved changes were restored: save them as a project.");
       return;

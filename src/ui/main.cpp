@@ -5,11 +5,12 @@
 #include <cstdio>
 #include <string_view>
 
-#include "ui/app_window.h"
-#include "ui/main_window.h"
-#include "ui/standard_places.h"
 #include "app/save_folder.h"
 #include "app/start_up_report.h"
+#include "ui/app_window.h"
+#include "ui/main_window.h"
+#include "ui/main_window_layout.h"
+#include "ui/standard_places.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorvel");
   QApplication::setOrganizationName("Quorvel");
-  QApplication::setApplicationVersion("1.2");
+  QApplication::setApplicationVersion(quorvel::ProgramVersion());
   // Desktops find the menu entry, and with it the icon, by the desktop file's name.
   QGuiApplication::setDesktopFileName("quorvel");
   QApplication::setWindowIcon(QIcon::fromTheme("quorvel", QIcon(":/icons/quorvel.png")));
@@ -52,11 +53,12 @@ int main(int argc, char* argv[]) {
   parser.process(app);
 
   const quorvel::ProgramPlaces places = quorvel::StandardProgramPlaces();
-  quorvel::AppWindow window(places);
+  // Start-up reads the catalogue once; the window then only shows it and edits the document.
+  quorvel::AppWindow window(quorvel::StartProgram(places), places);
   if (parser.isSet(list_palettes)) {
     const quorvel::SaveFolder save_folder =
         quorvel::ChooseSaveFolder(places, quorvel::CanWriteInto(places.program_folder));
-    std::fputs(quorvel::DescribeStartUp(window.form()->project(), save_folder).c_str(), stdout);
+    std::fputs(quorvel::DescribeStartUp(window.form()->catalogue(), save_folder).c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -3,31 +3,34 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTreeView>
 #include <QTreeWidget>
-#include <QWhatsThis>
+#include <QKeyEvent>
+#include <QUndoStack>
 #include <utility>
+#include <vector>
 
-#include "app/printable_text.h"
-#include "app/project_snapshot.h"
-#include "ui/plugin_tree_model.h"
 #include "app/save_folder.h"
 #include "app/start_up.h"
-#include "catalog/record_summary.h"
 #include "codegen/plugin_checks.h"
 #include "codegen/source_writer.h"
 #include "editing/add_command.h"
 #include "editing/add_event.h"
 #include "editing/tree_edits.h"
+#include "ui/help_mode.h"
+#include "editing/reversible_edits.h"
+#include "ui/main_window_layout.h"
+#include "ui/palette_clicks.h"
+#include "ui/palette_views.h"
+#include "ui/plugin_tree_model.h"
+#include "ui/save_messages.h"
 
 // The pictures live in a static library: their resource must be registered by hand.
 static void InitPictures() { Q_INIT_RESOURCE(pictures); }
@@ -35,134 +38,80 @@ static void InitPictures() { Q_INIT_RESOURCE(pictures); }
 namespace quorvel {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-constexpr int kPositionRole = Qt::UserRole;
-
-QRect Twips(int left, int top, int width, int height) {
-  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-               height / kTwipsPerPixel);
-}
-
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+std::size_t IndexOf(Part part) { return static_cast<std::size_t>(part); }
+
+// A new widget of the kind `place` names, showing its caption.
+QWidget* MakeWidget(const WidgetPlace& place, QWidget* parent) {
+  switch (place.kind) {
+    case WidgetKind::kLabel:
+      return new QLabel(place.caption, parent);
+    case WidgetKind::kButton: {
+      auto* button = new QPushButton(place.caption, parent);
+      button->setAccessibleName(place.caption);
+      return button;
+    }
+    case WidgetKind::kLineEdit: {
+      auto* edit = new QLineEdit(parent);
+      edit->setMaxLength(kWholeText);
+      return edit;
+    }
+    case WidgetKind::kListWidget:
+      return new QListWidget(parent);
+    case WidgetKind::kTreeWidget:
+      return new QTreeWidget(parent);
+    case WidgetKind::kTreeView: {
+      auto* view = new QTreeView(parent);
+      view->setAccessibleName(place.caption);
+      return view;
+    }
+    case WidgetKind::kGroupBox:
+      return new QGroupBox(place.caption, parent);
+  }
+  Q_UNREACHABLE();
+}
+
+// The widget made for `part`, as the class the layout made it.
 template <typename W>
-W* Place(W* widget, const char* name, QRect geometry) {
-  widget->setObjectName(name);
-  widget->setGeometry(geometry);
+W* PartAs(const std::array<QWidget*, kPartCount>& parts, Part part) {
+  auto* widget = qobject_cast<W*>(parts[IndexOf(part)]);
+  Q_ASSERT(widget != nullptr);
   return widget;
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-  return Place(new QLabel(caption, parent), name, geometry);
-}
-
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-  auto* button = Place(new QPushButton(caption, parent), name, geometry);
-  button->setAccessibleName(caption);
-  return button;
-}
-
-QLineEdit* AddText(QWidget* parent, const char* name, QLabel* label, QRect geometry) {
-  auto* edit = Place(new QLineEdit(parent), name, geometry);
-  edit->setMaxLength(kWholeText);
-  edit->setAccessibleName(label->text());
-  label->setBuddy(edit);
-  return edit;
-}
-
-// The help topic number of the help file, and the short help "?" shows for the widget.
-void SetHelp(QWidget* widget, int topic, const char* help) {
-  widget->setProperty("helpTopic", topic);
-  widget->setWhatsThis(help);
-}
-
-QString GroupTip(const PaletteNode& group) {
-  if (group.children.empty()) return "An empty group: it holds nothing to add.";
-  return QString("A group of %1: open it and pick a command.")
-      .arg(group.children.size() == 1 ? QString("one entry")
-                                      : QString("%1 entries").arg(group.children.size()));
-}
-
-// A command palette entry whose tooltip is written when it is first shown: a palette of
-// thousands of plug-in commands starts without describing each of them.
-class PaletteItem : public QTreeWidgetItem {
- public:
-  // The palette is complete before the window fills its view, so `node` stays where it is.
-  explicit PaletteItem(const PaletteNode& node) : node_(node) {}
-
-  QVariant data(int column, int role) const override {
-    // The tooltip is also the accessible description: both are worded when first asked for.
-    if (column != 0 || (role != Qt::ToolTipRole && role != Qt::AccessibleDescriptionRole)) {
-      return QTreeWidgetItem::data(column, role);
-    }
-    return node_.record.empty() ? GroupTip(node_) : Text(DescribeRecord(node_.record));
-  }
-
- private:
-  const PaletteNode& node_;
-};
-
-void ShowFailure(QWidget* parent, const SaveResult& result) {
-  QMessageBox box(QMessageBox::Critical, "Quorvel",
-                  QString("The plugin was not saved to \"%1\".\n\n%2")
-                      .arg(Text(PrintablePath(result.path)), Text(result.detail)),
-                  QMessageBox::Ok, parent);
-  box.setObjectName("SaveError");
-  box.exec();
-}
-
-// The file went into the documents folder: without this the user would look for it beside the
-// program.
-void ShowSavedInDocuments(QWidget* parent, const SaveResult& result,
-                          const std::filesystem::path& program_folder) {
-  QMessageBox box(QMessageBox::Information, "Quorvel",
-                  QString("The plugin was saved to \"%1\".\n\nThe program folder \"%2\" cannot "
-                          "be written into, so the file went into your documents folder.")
-                      .arg(Text(result.path.string()), Text(program_folder.string())),
-                  QMessageBox::Ok, parent);
-  box.setObjectName("SavedInDocuments");
-  box.exec();
-}
-
-
-// Tells what the checks found in a plugin that was saved all the same.
-void ShowProblems(QWidget* parent, const SaveResult& result,
-                  const std::vector<SourceProblem>& problems) {
-  QString text = QString("The plugin was saved to \"%1\", but its source has problems:\n")
-                     .arg(Text(PrintablePath(result.path)));
-  for (const SourceProblem& problem : problems) text += "\n- " + Text(problem.message);
-  QMessageBox box(QMessageBox::Warning, "Quorvel", text, QMessageBox::Ok, parent);
-  box.setObjectName("SaveWarning");
-  box.exec();
-}
-
-// Asks before a read-only file is replaced; true to replace it.
-bool AskReplaceReadOnly(QWidget* parent, const SaveResult& result) {
-  QMessageBox box(QMessageBox::Question, "Quorvel",
-                  QString("The file \"%1\" is read-only. Replace it all the same? It stays "
-                          "read-only.")
-                      .arg(Text(PrintablePath(result.path))),
-                  QMessageBox::Yes | QMessageBox::No, parent);
-  box.setObjectName("ReplaceReadOnly");
-  box.setDefaultButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
-}
-
 }  // namespace
+
+WindowStart StartProgram(const ProgramPlaces& places) {
+  QtPictureLoader loader;
+  Catalogue catalogue = LoadCatalogue(places, loader);
+  for (const std::string& line : StartUpReport(catalogue.loading())) {
+    qWarning().noquote() << Text(line);
+  }
+  return {std::move(catalogue), NewDocument(), std::move(loader)};
+}
 
 MainWindow::MainWindow(std::filesystem::path program_folder, QWidget* parent)
     : MainWindow(ProgramPlaces{.program_folder = std::move(program_folder)}, parent) {}
 
 MainWindow::MainWindow(ProgramPlaces places, QWidget* parent)
-    : QWidget(parent), places_(std::move(places)), prompt_(this) {
+    : MainWindow(StartProgram(places), places, parent) {}
+
+MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
+    : QWidget(parent),
+      places_(std::move(places)),
+      catalogue_(std::move(start.catalogue)),
+      document_(std::move(start.document)),
+      decoded_pictures_(std::move(start.decoded_pictures)),
+      prompt_(this) {
   setObjectName("MainWindow");
   setWindowTitle("Quorvel");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(8850 / kTwipsPerPixel, 9705 / kTwipsPerPixel);
+  setFixedSize(kMainWindowSize);
   // The layout is fixed in pixels: a compact sans serif keeps every caption inside its label.
   QFont window_font("Arial");
   window_font.setStyleHint(QFont::SansSerif);
@@ -170,188 +119,113 @@ MainWindow::MainWindow(ProgramPlaces places, QWidget* parent)
   setFont(window_font);
 
   InitPictures();
-  StartUp(project_, places_, picture_loader_);
-  for (const std::string& line : StartUpReport(project_)) qWarning().noquote() << Text(line);
-  pictures_ =
-      std::make_unique<PictureSet>(project_.image_list1, project_.image_list2, picture_loader_);
+  pictures_ = std::make_unique<PictureSet>(catalogue_.pictures(), decoded_pictures_);
   BuildWidgets();
   FillPalettes();
   ShowIncludes();
+  undo_stack_ = new QUndoStack(this);
+  undo_stack_->setObjectName("UndoStack");
+  step_hooks_ = {.tree_changed = [this](const TreeNode* select) { ShowStepOfTree(select); },
+                 .info_changed = [this](InfoField field) { ShowStepOfInfo(field); }};
   ConnectHandlers();
   ConnectChangeSignals();
-  saved_snapshot_ = ProjectSnapshot(project_);
 }
 
 MainWindow::~MainWindow() {
-  // The model unhooks itself from the core tree before the project goes.
+  // The steps hold subtrees and call back into the window: they go first.
+  delete undo_stack_;
+  // The model unhooks itself from the core tree before the document goes.
   delete tree_model_;
 }
 
 void MainWindow::BuildWidgets() {
-  tree_model_ = new PluginTreeModel(project_.tree, *pictures_);
-  tree_view_ = Place(new QTreeView(this), "TreeView1", Twips(120, 120, 4215, 3495));
-  tree_view_->setModel(tree_model_);
-  tree_view_->setHeaderHidden(true);
-  tree_view_->setRootIsDecorated(true);  // lines join the root nodes too
-  tree_view_->setIconSize(QSize(16, 16));
-  tree_view_->setUniformRowHeights(true);
-  tree_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  tree_view_->setSelectionMode(QAbstractItemView::SingleSelection);
-  tree_view_->setAccessibleName("Plugin tree");
-  SetHelp(tree_view_, 1000,
-          "The plugin you are building: its events, each with the commands it runs. Select an "
-          "event before adding a command; select a node to delete or move it.");
-
-  SetHelp(AddButton(this, "Command7", "U", Twips(4440, 3000, 255, 255)), 1011,
-          "U moves the selected event or command one place up among its neighbours, with "
-          "everything under it. Ctrl+Up does the same.");
-  SetHelp(AddButton(this, "Command8", "D", Twips(4680, 3000, 255, 255)), 1012,
-          "D moves the selected event or command one place down among its neighbours, with "
-          "everything under it. Ctrl+Down does the same.");
-  SetHelp(AddButton(this, "Command5", "Delete", Twips(4440, 3240, 1215, 375)), 1001,
-          "Delete removes the selected event or command, with everything under it. The Delete "
-          "key does the same.");
-  AddButton(this, "Command4", "Command4", Twips(4440, 1200, 735, 375))->hide();
-
-  auto* help = AddButton(this, "Command6", "?", Twips(8520, 0, 375, 375));
-  QFont help_font("Arial");
-  help_font.setPointSizeF(9.75);
-  help_font.setBold(true);
-  help->setFont(help_font);
-  help->setStyleSheet(
-      "QPushButton { background-color: rgb(192, 192, 255); border: 1px solid rgb(96, 96, 176);"
-      " border-radius: 3px; }"
-      "QPushButton:pressed { background-color: rgb(160, 160, 232); }");
-  help->setAccessibleDescription("Click, then click any part of the window to learn about it");
-
-  AddLabel(this, "Label1", "Events:", Twips(120, 3720, 1335, 255));
-  event_view_ = Place(new QListWidget(this), "ListView1", Twips(120, 3960, 4095, 2535));
-  event_view_->setViewMode(QListView::IconMode);
-  event_view_->setIconSize(QSize(32, 32));
-  event_view_->setGridSize(QSize(84, 62));
-  event_view_->setMovement(QListView::Static);
-  event_view_->setResizeMode(QListView::Adjust);
-  event_view_->setWordWrap(true);
-  event_view_->setTextElideMode(Qt::ElideNone);
-  event_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  event_view_->setAccessibleName("Events:");
-  SetHelp(event_view_, 1002,
-          "Events are what the server reacts to. Select one and press Add Event, or double-click "
-          "it, to put it into the plugin.");
-
-  AddLabel(this, "Label2", "Commands:", Twips(4320, 3720, 975, 255));
-  command_view_ = Place(new QTreeWidget(this), "TreeView2", Twips(4320, 3960, 4455, 2535));
-  command_view_->setHeaderHidden(true);
-  command_view_->setIconSize(QSize(32, 32));
-  command_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  command_view_->setAccessibleName("Commands:");
-  SetHelp(command_view_, 1003,
-          "Commands are what an event does. Select an event in the plugin, then a command here, "
-          "and press Add Command or double-click the command.");
-
-  SetHelp(AddButton(this, "Command1", "Add Event", Twips(120, 6480, 1455, 375)), 1002,
-          "Add Event puts the selected event at the end of the plugin and asks for its "
-          "settings.");
-  SetHelp(AddButton(this, "Command2", "Add Command", Twips(4320, 6480, 1455, 375)), 1003,
-          "Add Command puts the selected command under the selected event and asks for its "
-          "settings.");
-  AddLabel(this, "Label8", "Quorvel - Version 1.2", Twips(120, 6960, 2895, 255));
-
-  auto* info = Place(new QGroupBox("Plugin Info", this), "Frame1", Twips(3120, 6960, 5535, 1095));
-  struct InfoText {
-    const char* label_name;
-    const char* caption;
-    QRect label;
-    const char* name;
-    QRect box;
-    int topic;
-    const char* help;
-    std::string PluginInfo::*field;
-  };
-  const InfoText texts[] = {
-      {"Label4", "Name:", Twips(120, 240, 735, 255), "Text2", Twips(720, 240, 2415, 285), 1006,
-       "The plugin's name, as the server lists it.", &PluginInfo::name},
-      {"Label5", "Version:", Twips(3240, 240, 735, 255), "Text3", Twips(3840, 240, 1575, 285), 1007,
-       "The plugin's version, for example 1.0.", &PluginInfo::version},
-      {"Label6", "Author:", Twips(120, 600, 1215, 255), "Text4", Twips(720, 600, 1335, 285), 1008,
-       "Who wrote the plugin.", &PluginInfo::author},
-      {"Label7", "Description:", Twips(2160, 600, 975, 255), "Text5", Twips(3000, 600, 2415, 285),
-       1009, "One line about the plugin, written as a comment at the top of the file.",
-       &PluginInfo::description},
-  };
-  for (const InfoText& text : texts) {
-    QLineEdit* edit = AddText(info, text.name,
-                              AddLabel(info, text.label_name, text.caption, text.label), text.box);
-    SetHelp(edit, text.topic, text.help);
-    connect(edit, &QLineEdit::textChanged, this, [this, field = text.field](const QString& typed) {
-      project_.info.*field = typed.toStdString();
-    });
+  for (const WidgetPlace& place : MainWindowLayout()) {
+    Q_ASSERT(parts_[IndexOf(place.part)] == nullptr && "one place per part");
+    QWidget* parent = place.frame ? parts_[IndexOf(*place.frame)] : this;
+    QWidget* widget = MakeWidget(place, parent);
+    widget->setObjectName(place.object_name);
+    widget->setGeometry(place.rect);
+    if (place.label) {
+      auto* label = PartAs<QLabel>(parts_, *place.label);
+      widget->setAccessibleName(label->text());
+      label->setBuddy(widget);
+    }
+    parts_[IndexOf(place.part)] = widget;
   }
 
-  auto* expert = Place(new QGroupBox("Expert Mode", this), "Frame2", Twips(3120, 8160, 5535, 1455));
-  AddLabel(expert, "Label9", "Includes:", Twips(240, 240, 735, 255));
-  include_view_ = Place(new QListWidget(expert), "List3", Twips(240, 480, 2295, 840));
-  include_view_->setAccessibleName("Includes:");
-  SetHelp(include_view_, 1010,
-          "The modules the plugin needs. Adding a command adds its module; the list only grows.");
+  plugin_tree_view_ = PartAs<QTreeView>(parts_, Part::kPluginTree);
+  event_palette_view_ = PartAs<QListWidget>(parts_, Part::kEventPalette);
+  command_palette_view_ = PartAs<QTreeWidget>(parts_, Part::kCommandPalette);
+  include_list_view_ = PartAs<QListWidget>(parts_, Part::kIncludeList);
+  move_up_button_ = PartAs<QPushButton>(parts_, Part::kMoveUpButton);
+  move_down_button_ = PartAs<QPushButton>(parts_, Part::kMoveDownButton);
+  delete_button_ = PartAs<QPushButton>(parts_, Part::kDeleteButton);
+  show_record_button_ = PartAs<QPushButton>(parts_, Part::kShowRecordButton);
+  help_button_ = PartAs<QPushButton>(parts_, Part::kHelpButton);
+  add_event_button_ = PartAs<QPushButton>(parts_, Part::kAddEventButton);
+  add_command_button_ = PartAs<QPushButton>(parts_, Part::kAddCommandButton);
+  save_button_ = PartAs<QPushButton>(parts_, Part::kSaveButton);
+  name_box_ = PartAs<QLineEdit>(parts_, Part::kNameBox);
+  plugin_version_box_ = PartAs<QLineEdit>(parts_, Part::kPluginVersionBox);
+  author_box_ = PartAs<QLineEdit>(parts_, Part::kAuthorBox);
+  description_box_ = PartAs<QLineEdit>(parts_, Part::kDescriptionBox);
+  file_name_box_ = PartAs<QLineEdit>(parts_, Part::kFileNameBox);
 
-  file_name_edit_ =
-      AddText(this, "Text1", AddLabel(this, "Label3", "Filename:", Twips(120, 9360, 735, 255)),
-              Twips(840, 9360, 1095, 285));
-  SetHelp(file_name_edit_, 1004,
-          "The name of the source file, without \".sma\". Save writes it into Quorvel's own "
-          "folder, or into your documents folder when Quorvel's folder cannot be written into.");
-  connect(file_name_edit_, &QLineEdit::textChanged, this,
-          [this](const QString& typed) { project_.info.file_name = typed.toStdString(); });
-  AddButton(this, "Command3", "Save", Twips(2040, 9360, 855, 255));
+  tree_model_ = new PluginTreeModel(document_.tree, *pictures_);
+  plugin_tree_view_->setModel(tree_model_);
+  plugin_tree_view_->setHeaderHidden(true);
+  plugin_tree_view_->setRootIsDecorated(true);  // lines join the root nodes too
+  plugin_tree_view_->setIconSize(QSize(16, 16));
+  plugin_tree_view_->setUniformRowHeights(true);
+  plugin_tree_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  plugin_tree_view_->setSelectionMode(QAbstractItemView::SingleSelection);
+
+  show_record_button_->hide();
+
+  new HelpMode(*help_button_, parts_);  // a child of the button
+
+  event_palette_view_->setViewMode(QListView::IconMode);
+  event_palette_view_->setIconSize(QSize(32, 32));
+  event_palette_view_->setGridSize(QSize(84, 62));
+  event_palette_view_->setMovement(QListView::Static);
+  event_palette_view_->setResizeMode(QListView::Adjust);
+  event_palette_view_->setWordWrap(true);
+  event_palette_view_->setTextElideMode(Qt::ElideNone);
+  event_palette_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+  command_palette_view_->setHeaderHidden(true);
+  command_palette_view_->setIconSize(QSize(32, 32));
+  command_palette_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
 void MainWindow::FillPalettes() {
-  for (std::size_t i = 0; i < project_.events.size(); ++i) {
-    const EventEntry& entry = project_.events[i];
-    auto* item = new QListWidgetItem(pictures_->Large(entry.icon), Text(entry.caption));
-    item->setData(kPositionRole, static_cast<int>(i) + 1);
-    const QString tip = Text(DescribeRecord(entry.record));
-    item->setToolTip(tip);
-    item->setData(Qt::AccessibleDescriptionRole, tip);
-    event_view_->addItem(item);
-  }
-  // Built apart from the view and handed to it whole, so that the view hears of it once.
-  std::vector<QTreeWidgetItem*> items(project_.commands.size() + 1, nullptr);
-  QList<QTreeWidgetItem*> roots;
-  for (int position = 1; position <= static_cast<int>(project_.commands.size()); ++position) {
-    const PaletteNode& node = project_.commands.at(position);
-    auto* item = new PaletteItem(node);
-    item->setText(0, Text(node.caption));
-    item->setIcon(0, pictures_->Large(node.picture));
-    item->setData(0, kPositionRole, position);
-    if (node.parent == 0) {
-      roots.append(item);
-    } else {
-      items[node.parent]->addChild(item);
-    }
-    items[position] = item;
-  }
-  command_view_->addTopLevelItems(roots);
+  ShowEventPalette(catalogue_.events(), *pictures_, *event_palette_view_);
+  ShowCommandPalette(catalogue_.commands(), *pictures_, *command_palette_view_);
 }
 
 void MainWindow::ConnectHandlers() {
-  auto on_click = [this](const char* name, auto slot) {
-    connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, slot);
-  };
-  on_click("Command1", &MainWindow::AddEventClicked);
-  on_click("Command2", &MainWindow::AddCommandClicked);
-  on_click("Command5", &MainWindow::DeleteClicked);
-  on_click("Command7", &MainWindow::MoveUpClicked);
-  on_click("Command8", &MainWindow::MoveDownClicked);
-  on_click("Command3", &MainWindow::SaveClicked);
-  on_click("Command4", &MainWindow::ShowSelectedRecord);
-  on_click("Command6", [] { QWhatsThis::enterWhatsThisMode(); });
+  for (const InfoField field : {InfoField::kName, InfoField::kVersion, InfoField::kAuthor,
+                                InfoField::kDescription, InfoField::kFileName}) {
+    QLineEdit* box = InfoBox(field);
+    connect(box, &QLineEdit::textChanged, this,
+            [this, field](const QString& typed) { InfoTyped(field, typed); });
+    // Leaving a box ends its typing: typing there again is a step of its own.
+    connect(box, &QLineEdit::editingFinished, this, [this] { ++typing_session_; });
+    // Undo and Redo keys reach the window's undo stack, not the box's own history.
+    box->installEventFilter(this);
+  }
 
-  event_view_->viewport()->installEventFilter(this);
-  command_view_->viewport()->installEventFilter(this);
-  connect(tree_view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          &MainWindow::TreeSelectionChanged);
+  connect(add_event_button_, &QPushButton::clicked, this, &MainWindow::AddEventClicked);
+  connect(add_command_button_, &QPushButton::clicked, this, &MainWindow::AddCommandClicked);
+  connect(delete_button_, &QPushButton::clicked, this, &MainWindow::DeleteClicked);
+  connect(move_up_button_, &QPushButton::clicked, this, &MainWindow::MoveUpClicked);
+  connect(move_down_button_, &QPushButton::clicked, this, &MainWindow::MoveDownClicked);
+  // What Save did, the user has been shown already.
+  connect(save_button_, &QPushButton::clicked, this, [this] { static_cast<void>(SaveClicked()); });
+  connect(show_record_button_, &QPushButton::clicked, this, &MainWindow::ShowSelectedRecord);
+  auto* palette_clicks = new PaletteClicks(*event_palette_view_, *command_palette_view_, this);
+  connect(palette_clicks, &PaletteClicks::addEventAsked, this, &MainWindow::AddEventClicked);
+  connect(palette_clicks, &PaletteClicks::addCommandAsked, this, &MainWindow::AddCommandClicked);
 
   // A key that reaches the window while a dialog is open (before the dialog has taken the
   // focus) belongs to no one: the window's shortcuts act only when no dialog is open.
@@ -361,83 +235,174 @@ void MainWindow::ConnectHandlers() {
               if (QApplication::activeModalWidget() == nullptr) (this->*slot)();
             });
   };
-  shortcut(tree_view_, QKeySequence::Delete, &MainWindow::DeleteClicked);
-  shortcut(tree_view_, QKeySequence(Qt::CTRL | Qt::Key_Up), &MainWindow::MoveUpClicked);
-  shortcut(tree_view_, QKeySequence(Qt::CTRL | Qt::Key_Down), &MainWindow::MoveDownClicked);
-  shortcut(event_view_, QKeySequence(Qt::Key_Return), &MainWindow::AddEventClicked);
-  shortcut(command_view_, QKeySequence(Qt::Key_Return), &MainWindow::AddCommandClicked);
+  shortcut(plugin_tree_view_, QKeySequence::Delete, &MainWindow::DeleteClicked);
+  shortcut(plugin_tree_view_, QKeySequence(Qt::CTRL | Qt::Key_Up), &MainWindow::MoveUpClicked);
+  shortcut(plugin_tree_view_, QKeySequence(Qt::CTRL | Qt::Key_Down), &MainWindow::MoveDownClicked);
+  shortcut(event_palette_view_, QKeySequence(Qt::Key_Return), &MainWindow::AddEventClicked);
+  shortcut(command_palette_view_, QKeySequence(Qt::Key_Return), &MainWindow::AddCommandClicked);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // A double-click acts on the palette's selection wherever it lands, so a click on the empty
-  // part of a palette keeps the selection instead of clearing it.
-  if (event->type() == QEvent::MouseButtonPress) {
-    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    if (watched == event_view_->viewport()) return !event_view_->indexAt(at).isValid();
-    if (watched == command_view_->viewport()) return !command_view_->indexAt(at).isValid();
-  }
-  if (event->type() == QEvent::MouseButtonDblClick) {
-    if (watched == event_view_->viewport()) {
-      AddEventClicked();
-    } else if (watched == command_view_->viewport()) {
-      const QList<QTreeWidgetItem*> selected = command_view_->selectedItems();
-      if (!selected.isEmpty() && selected.front()->childCount() == 0) AddCommandClicked();
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    if (qobject_cast<QLineEdit*>(watched) != nullptr) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      // Left unaccepted, a shortcut override lets the window's Undo and Redo take the keys.
+      if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+          key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) {
+        return true;
+      }
     }
   }
   return QWidget::eventFilter(watched, event);
 }
 
 std::optional<int> MainWindow::SelectedEventPosition() const {
-  const QList<QListWidgetItem*> selected = event_view_->selectedItems();
+  const QList<QListWidgetItem*> selected = event_palette_view_->selectedItems();
   if (selected.isEmpty()) return std::nullopt;
-  return selected.front()->data(kPositionRole).toInt();
+  return selected.front()->data(kPalettePositionRole).toInt();
 }
 
 std::optional<int> MainWindow::SelectedCommandPosition() const {
-  const QList<QTreeWidgetItem*> selected = command_view_->selectedItems();
+  const QList<QTreeWidgetItem*> selected = command_palette_view_->selectedItems();
   if (selected.isEmpty()) return std::nullopt;
-  return selected.front()->data(0, kPositionRole).toInt();
+  return selected.front()->data(0, kPalettePositionRole).toInt();
 }
+
+TreeNode* MainWindow::SelectedTreeNode() const {
+  const QModelIndexList selected = plugin_tree_view_->selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? nullptr : PluginTreeModel::NodeAt(selected.front());
+}
+
+const TreeNode* MainWindow::SelectedNode() const { return SelectedTreeNode(); }
 
 void MainWindow::AddEventClicked() {
   if (adding_) return;
   const QScopedValueRollback<bool> asking(adding_, true);
-  AddEvent(project_, SelectedEventPosition(), prompt_);
-  ShowIncludes();
+  ReversibleAdd reversible =
+      AddEventReversibly(document_, catalogue_, SelectedEventPosition(), prompt_);
+  const AddResult& added = reversible.result;
+  switch (added.outcome) {
+    case AddOutcome::kNoPaletteEntry:
+    case AddOutcome::kNoRecord:
+    case AddOutcome::kNoTarget:
+    case AddOutcome::kDuplicateKey:
+      return;  // nothing changed
+    case AddOutcome::kFillStopped:
+    case AddOutcome::kAdded:
+      // The event's module went into the include list as soon as the node was added.
+      ShowIncludes();
+      PushTreeStep("Add " + Text(added.added->caption), std::move(reversible.reversible));
+      return;
+  }
 }
 
 void MainWindow::AddCommandClicked() {
   if (adding_) return;
   const QScopedValueRollback<bool> asking(adding_, true);
-  const std::size_t before = project_.tree.size();
-  AddCommand(project_, SelectedCommandPosition(), prompt_);
-  // A node that just got its first child opens, so the new command can be seen.
-  const TreeNode* selected = project_.tree.selected();
-  if (project_.tree.size() > before && selected != nullptr) {
-    const TreeNode& event = RootOf(*selected);
-    if (event.children.size() == 1) tree_view_->expand(tree_model_->IndexOf(&event));
+  ReversibleAdd reversible = AddCommandReversibly(document_, catalogue_, SelectedCommandPosition(),
+                                                  SelectedTreeNode(), prompt_);
+  const AddResult& added = reversible.result;
+  switch (added.outcome) {
+    case AddOutcome::kNoPaletteEntry:
+    case AddOutcome::kNoRecord:
+    case AddOutcome::kNoTarget:
+    case AddOutcome::kDuplicateKey:
+      return;  // nothing changed that the window shows
+    case AddOutcome::kFillStopped:
+    case AddOutcome::kAdded: {
+      // An event that just got its first command opens, so the new command can be seen.
+      const TreeNode& event = RootOf(*added.added);
+      if (event.children.size() == 1) plugin_tree_view_->expand(tree_model_->IndexOf(&event));
+      ShowIncludes();
+      PushTreeStep("Add " + Text(added.added->caption), std::move(reversible.reversible));
+      return;
+    }
   }
-  ShowIncludes();
 }
 
 // While an add asks, its new node must stay where it is: the tree is not edited meanwhile.
 void MainWindow::DeleteClicked() {
-  if (!adding_ && DeleteSelectedNode(project_.tree)) ShowTreeSelection();
+  TreeNode* selected = SelectedTreeNode();
+  if (adding_ || selected == nullptr) return;
+  const QString text = "Delete " + Text(selected->caption);
+  ReversibleTreeEdit deleted = DeleteNodeReversibly(document_, *selected);
+  if (!deleted.edit.changed) return;
+  SelectInTree(deleted.edit.select);
+  PushTreeStep(text, std::move(deleted.reversible));
 }
 
 void MainWindow::MoveUpClicked() {
-  if (!adding_ && MoveSelectedNodeUp(project_.tree)) ShowTreeSelection();
+  TreeNode* selected = SelectedTreeNode();
+  if (adding_ || selected == nullptr) return;
+  ReversibleTreeEdit moved = MoveNodeUpReversibly(document_, *selected);
+  if (!moved.edit.changed) return;
+  SelectInTree(moved.edit.select);
+  PushTreeStep("Move " + Text(selected->caption) + " Up", std::move(moved.reversible));
 }
 
 void MainWindow::MoveDownClicked() {
-  if (!adding_ && MoveSelectedNodeDown(project_.tree)) ShowTreeSelection();
+  TreeNode* selected = SelectedTreeNode();
+  if (adding_ || selected == nullptr) return;
+  ReversibleTreeEdit moved = MoveNodeDownReversibly(document_, *selected);
+  if (!moved.edit.changed) return;
+  SelectInTree(moved.edit.select);
+  PushTreeStep("Move " + Text(selected->caption) + " Down", std::move(moved.reversible));
 }
 
+void MainWindow::PushTreeStep(const QString& text, std::unique_ptr<ReversibleEdit> edit) {
+  ++typing_session_;  // another action ends the typing in a box
+  undo_stack_->push(new TreeStep(text, std::move(edit), document_, step_hooks_));
+}
+
+void MainWindow::InfoTyped(InfoField field, const QString& typed) {
+  std::unique_ptr<InfoTextEdit> edit = SetInfoText(document_, field, typed.toStdString());
+  if (edit == nullptr) return;
+  undo_stack_->push(new InfoStep(std::move(edit), typing_session_, document_, step_hooks_));
+}
+
+// The tree model followed the tree's changes row by row; the include list and the selection
+// follow here.
+void MainWindow::ShowStepOfTree(const TreeNode* select) {
+  ++typing_session_;
+  ShowIncludes();
+  SelectInTree(select);
+  emit documentChanged();
+}
+
+// The box shows the text the step gave back, without making a step of it.
+void MainWindow::ShowStepOfInfo(InfoField field) {
+  QLineEdit* box = InfoBox(field);
+  {
+    const QSignalBlocker quiet(box);
+    box->setText(Text(InfoText(document_.info, field)));
+  }
+  ++typing_session_;  // typing after an undo starts a step of its own
+  emit documentChanged();
+}
+
+QLineEdit* MainWindow::InfoBox(InfoField field) const {
+  switch (field) {
+    case InfoField::kFileName:
+      return file_name_box_;
+    case InfoField::kName:
+      return name_box_;
+    case InfoField::kVersion:
+      return plugin_version_box_;
+    case InfoField::kAuthor:
+      return author_box_;
+    case InfoField::kDescription:
+      return description_box_;
+  }
+  Q_UNREACHABLE();
+}
+
+bool MainWindow::HasUnsavedChanges() const { return !undo_stack_->isClean(); }
+
 bool MainWindow::SaveClicked() {
-  PlacedSave saved = SaveSourceWhereItCan(project_, places_, CanWriteInto(places_.program_folder));
+  PlacedSave saved = SaveSourceWhereItCan(document_, places_, CanWriteInto(places_.program_folder));
   if (saved.result.status == SaveStatus::kReadOnly) {
     if (!AskReplaceReadOnly(this, saved.result)) return false;
-    saved = SaveSourceWhereItCan(project_, places_, CanWriteInto(places_.program_folder),
+    saved = SaveSourceWhereItCan(document_, places_, CanWriteInto(places_.program_folder),
                                  {.replace_read_only = true});
   }
   if (saved.result.status != SaveStatus::kSaved) {
@@ -445,26 +410,32 @@ bool MainWindow::SaveClicked() {
     return false;
   }
   if (saved.in_documents) ShowSavedInDocuments(this, saved.result, places_.program_folder);
-  saved_snapshot_ = ProjectSnapshot(project_);
-  if (const std::vector<SourceProblem> problems = CheckPlugin(project_); !problems.empty()) {
+  if (source_save_is_saving_) undo_stack_->setClean();
+  if (const std::vector<SourceProblem> problems = CheckPlugin(document_); !problems.empty()) {
     ShowProblems(this, saved.result, problems);
   }
   return true;
 }
 
 void MainWindow::ShowSelectedRecord() {
-  const TreeNode* selected = project_.tree.selected();
+  const TreeNode* selected = SelectedTreeNode();
   if (selected == nullptr) return;
   QMessageBox::information(this, "Quorvel", Text(selected->record), QMessageBox::Ok);
 }
 
+// Adds put names at the end of the include list, and their undo takes them away from the end.
 void MainWindow::ShowIncludes() {
-  const auto& names = project_.includes.names();
-  const bool grew = static_cast<std::size_t>(include_view_->count()) < names.size();
-  for (std::size_t i = include_view_->count(); i < names.size(); ++i) {
-    include_view_->addItem(Text(names[i]));
+  const auto& names = document_.includes.names();
+  bool changed = false;
+  while (static_cast<std::size_t>(include_list_view_->count()) > names.size()) {
+    delete include_list_view_->takeItem(include_list_view_->count() - 1);
+    changed = true;
   }
-  if (grew) emit documentChanged();
+  for (std::size_t i = include_list_view_->count(); i < names.size(); ++i) {
+    include_list_view_->addItem(Text(names[i]));
+    changed = true;
+  }
+  if (changed) emit documentChanged();
 }
 
 // The tree model hears of every change of the core tree, whoever makes it; the texts are
@@ -476,69 +447,70 @@ void MainWindow::ConnectChangeSignals() {
   connect(tree_model_, &QAbstractItemModel::rowsMoved, this, changed);
   connect(tree_model_, &QAbstractItemModel::dataChanged, this, changed);
   connect(tree_model_, &QAbstractItemModel::modelReset, this, changed);
-  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-    connect(edit, &QLineEdit::textChanged, this, changed);
+  for (QLineEdit* box : {name_box_, plugin_version_box_, author_box_, description_box_,
+                         file_name_box_}) {
+    connect(box, &QLineEdit::textChanged, this, changed);
   }
+  connect(plugin_tree_view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] {
+            const TreeNode* node = SelectedTreeNode();
+            emit selectedNodeChanged(node == nullptr ? QString() : Text(node->key));
+          });
 }
 
-void MainWindow::ReplacePlugin(const std::function<void(PluginProject&)>& replace) {
-  tree_model_->Reset([&] { replace(project_); });
-  {
-    // Each box writes through as it is set: the same texts, so the project keeps them.
-    const PluginInfo info = project_.info;
-    QLineEdit* boxes[] = {file_name_edit_, findChild<QLineEdit*>("Text2"),
-                          findChild<QLineEdit*>("Text3"), findChild<QLineEdit*>("Text4"),
-                          findChild<QLineEdit*>("Text5")};
-    const std::string* texts[] = {&info.file_name, &info.name, &info.version, &info.author,
-                                  &info.description};
-    for (int i = 0; i < 5; ++i) {
-      const QSignalBlocker quiet(boxes[i]);
-      boxes[i]->setText(Text(*texts[i]));
-    }
+void MainWindow::ReplaceDocument(const std::function<void(Document&)>& replace) {
+  // The steps hold subtrees and keys of the document that goes.
+  undo_stack_->clear();
+  ++typing_session_;
+  tree_model_->Reset([&] { replace(document_); });
+  for (const InfoField field : {InfoField::kFileName, InfoField::kName, InfoField::kVersion,
+                                InfoField::kAuthor, InfoField::kDescription}) {
+    QLineEdit* box = InfoBox(field);
+    const QSignalBlocker quiet(box);  // the texts are the document's already: no step
+    box->setText(Text(InfoText(document_.info, field)));
   }
-  include_view_->clear();
-  for (const std::string& name : project_.includes.names()) include_view_->addItem(Text(name));
-  ShowTreeSelection();
+  include_list_view_->clear();
+  for (const std::string& name : document_.includes.names()) {
+    include_list_view_->addItem(Text(name));
+  }
+  SelectInTree(nullptr);
   emit selectedNodeChanged(QString());
   emit documentChanged();
 }
 
-bool MainWindow::EditSelectedNode(const std::function<void(PluginProject&, TreeNode&)>& edit) {
-  TreeNode* node = project_.tree.selected();
-  if (adding_ || node == nullptr) return false;
+std::optional<EditAnswersOutcome> MainWindow::EditSelectedAnswers() {
+  TreeNode* node = SelectedTreeNode();
+  if (adding_ || node == nullptr) return std::nullopt;
   const QScopedValueRollback<bool> asking(adding_, true);
-  edit(project_, *node);
-  ShowIncludes();
-  return true;
+  const QString text = "Edit Answers of " + Text(node->caption);
+  ReversibleAnswers edited = EditAnswersReversibly(document_, catalogue_, *node, prompt_);
+  if (edited.reversible != nullptr) {
+    ShowIncludes();
+    PushTreeStep(text, std::move(edited.reversible));
+  }
+  return edited.outcome;
 }
 
 bool MainWindow::SelectNode(const QString& key) {
-  TreeNode* node = project_.tree.Find(key.toStdString());
+  const TreeNode* node = document_.tree.Find(key.toStdString());
   if (node == nullptr) return false;
-  project_.tree.Select(node);
-  ShowTreeSelection();
+  SelectInTree(node);
   return true;
 }
 
-void MainWindow::ShowTreeSelection() {
-  const QModelIndex selected = tree_model_->IndexOf(project_.tree.selected());
-  if (selected.isValid()) {
-    tree_view_->selectionModel()->setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
-    tree_view_->scrollTo(selected);
+void MainWindow::SelectInTree(const TreeNode* node) {
+  const QModelIndex index = tree_model_->IndexOf(node);
+  if (index.isValid()) {
+    plugin_tree_view_->selectionModel()->setCurrentIndex(index,
+                                                         QItemSelectionModel::ClearAndSelect);
+    plugin_tree_view_->scrollTo(index);
   } else {
-    tree_view_->selectionModel()->clearSelection();
+    plugin_tree_view_->selectionModel()->clearSelection();
   }
 }
 
-void MainWindow::TreeSelectionChanged() {
-  const QModelIndexList selected = tree_view_->selectionModel()->selectedIndexes();
-  project_.tree.Select(selected.isEmpty() ? nullptr : PluginTreeModel::NodeAt(selected.front()));
-  const TreeNode* node = project_.tree.selected();
-  emit selectedNodeChanged(node == nullptr ? QString() : Text(node->key));
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (ProjectSnapshot(project_) == saved_snapshot_) {
+  if (!HasUnsavedChanges()) {
     event->accept();
     return;
   }

@@ -14,12 +14,13 @@ QImage PictureOf(const PictureEntry& entry, int position, const QtPictureLoader&
   return loader.Picture(entry.file);
 }
 
-QIcon IconOf(const QImage& picture, int side) {
-  QIcon icon;
+// The picture as a view shows it, the same whether its row is selected or not.
+QIcon ShownAt(const QImage& picture, int side) {
+  QIcon shown;
   const QPixmap fitted = FitToSquare(picture, side);
-  icon.addPixmap(fitted, QIcon::Normal);
-  icon.addPixmap(fitted, QIcon::Selected);
-  return icon;
+  shown.addPixmap(fitted, QIcon::Normal);
+  shown.addPixmap(fitted, QIcon::Selected);
+  return shown;
 }
 
 }  // namespace
@@ -35,12 +36,11 @@ QPixmap FitToSquare(const QImage& picture, int side) {
   return square;
 }
 
-PictureSet::PictureSet(const PictureList& image_list1, const PictureList& image_list2,
-                       const QtPictureLoader& loader)
-    : image_list2_(image_list2), loader_(loader), small_(image_list2.size()) {
-  large_.reserve(image_list1.size());
-  for (int position = 1; position <= static_cast<int>(image_list1.size()); ++position) {
-    large_.push_back(IconOf(PictureOf(image_list1.at(position), position, loader), kLargeSide));
+PictureSet::PictureSet(const PictureList& pictures, const QtPictureLoader& loader)
+    : pictures_(pictures), loader_(loader), small_(pictures.size()) {
+  large_.reserve(pictures.size());
+  for (int position = 1; position <= static_cast<int>(pictures.size()); ++position) {
+    large_.push_back(ShownAt(PictureOf(pictures.at(position), position, loader), kLargeSide));
   }
 }
 
@@ -51,9 +51,9 @@ QIcon PictureSet::Large(std::optional<int> position) const {
 
 QIcon PictureSet::Small(std::optional<int> position) const {
   if (!position || *position < 1 || *position > static_cast<int>(small_.size())) return {};
-  std::optional<QIcon>& icon = small_[static_cast<std::size_t>(*position - 1)];
-  if (!icon) icon = IconOf(PictureOf(image_list2_.at(*position), *position, loader_), kSmallSide);
-  return *icon;
+  std::optional<QIcon>& shown = small_[static_cast<std::size_t>(*position - 1)];
+  if (!shown) shown = ShownAt(PictureOf(pictures_.at(*position), *position, loader_), kSmallSide);
+  return *shown;
 }
 
 }  // namespace quorvel

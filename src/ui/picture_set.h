@@ -10,21 +10,21 @@
 
 namespace quorvel {
 
-// The pictures of both picture lists as pixmaps: 32 x 32 for the palettes, 16 x 16 for the
-// plugin tree, at the lists' 1-based positions. The palettes show every picture at start-up; a
-// 16 x 16 one is made when the tree first shows it. The lists and the loader must outlive it.
+// The pictures of the picture list in both sizes they are shown at: 32 x 32 for the palettes,
+// 16 x 16 for the plugin tree, at the list's 1-based positions. The palettes show every picture
+// at start-up; a 16 x 16 one is made when the tree first shows it. The list and the loader must
+// outlive it.
 class PictureSet {
  public:
-  PictureSet(const PictureList& image_list1, const PictureList& image_list2,
-             const QtPictureLoader& loader);
+  PictureSet(const PictureList& pictures, const QtPictureLoader& loader);
 
-  // The icon at `position` in that size, or a null icon for none or an unknown position.
+  // The picture at `position` in that size, or a null one for none or an unknown position.
   QIcon Large(std::optional<int> position) const;
   QIcon Small(std::optional<int> position) const;
   std::size_t size() const { return large_.size(); }
 
  private:
-  const PictureList& image_list2_;
+  const PictureList& pictures_;
   const QtPictureLoader& loader_;
   std::vector<QIcon> large_;
   mutable std::vector<std::optional<QIcon>> small_;

@@ -32,7 +32,8 @@ bool OpenNative(const std::filesystem::path& path, QFile& file) {
 #endif
 }
 
-// The size to decode a picture of `size` at: shrunk to fit the largest icon, never enlarged.
+// The size to decode a picture of `size` at: shrunk to fit the largest size it is shown at, never
+// enlarged.
 QSize ShownSize(const QSize& size) {
   if (size.width() <= kLargestShownSide && size.height() <= kLargestShownSide) return size;
   return size.scaled(kLargestShownSide, kLargestShownSide, Qt::KeepAspectRatio)
@@ -64,8 +65,8 @@ bool QtPictureLoader::Load(const std::filesystem::path& file) {
   QImage picture = reader.read();
   if (picture.isNull() || !WithinLargestSide(picture.size())) return false;
   if (picture.width() > kLargestShownSide || picture.height() > kLargestShownSide) {
-    picture = picture.scaled(ShownSize(picture.size()), Qt::KeepAspectRatio,
-                             Qt::SmoothTransformation);
+    picture =
+        picture.scaled(ShownSize(picture.size()), Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
   pictures_.insert_or_assign(file, std::move(picture));
   return true;

@@ -8,9 +8,9 @@
 
 namespace quorvel {
 
-// The largest size a plug-in picture is shown at: the palettes' 32 x 32 icons.
+// The largest size a plug-in picture is shown at: the palettes' 32 x 32 pictures.
 inline constexpr int kLargestShownSide = 32;
-// Plug-in pictures are icons: one whose header declares a width or a height above this is no
+// Plug-in pictures are small: one whose header declares a width or a height above this is no
 // picture the program loads.
 inline constexpr int kLargestPictureSide = 1024;
 // What one picture's decoding may allocate, in megabytes: a second guard for a format whose
@@ -25,7 +25,7 @@ class QtPictureLoader : public PictureLoader {
  public:
   QtPictureLoader();
   bool Load(const std::filesystem::path& file) override;
-  // The picture decoded from `file`, at most kLargestShownSide square, or a null image.
+  // The picture decoded from `file`, at most kLargestShownSide square, or a null one.
   QImage Picture(const std::filesystem::path& file) const;
 
  private:

@@ -34,6 +34,8 @@ SourcePane::SourcePane(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setUndoRedoEnabled(false);
   setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  // A tab as four characters, as Pawn editors show it, rather than Qt's 80 pixels.
+  setTabStopDistance(4 * fontMetrics().horizontalAdvance(QLatin1Char(' ')));
   highlighter_ = new PawnHighlighter(document());
 }
 
@@ -122,9 +124,8 @@ void SourcePane::mouseReleaseEvent(QMouseEvent* event) {
   QPlainTextEdit::mouseReleaseEvent(event);
   if (event->button() != Qt::LeftButton || textCursor().hasSelection()) return;
   const int line = cursorForPosition(event->position().toPoint()).blockNumber() + 1;
-  const std::string_view key = map_.NodeAt(line);
-  if (!key.empty()) {
-    emit nodeClicked(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+  if (const std::optional<std::string_view> key = map_.NodeAt(line)) {
+    emit nodeClicked(QString::fromUtf8(key->data(), static_cast<qsizetype>(key->size())));
   }
 }
 

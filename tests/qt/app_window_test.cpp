@@ -88,7 +88,7 @@ void AddCommand(QWidget& window, const QString& caption, QStringList answers) {
 }
 
 QString SelectedKey(const AppWindow& window) {
-  const TreeNode* selected = window.form()->project().tree.selected();
+  const TreeNode* selected = window.form()->SelectedNode();
   return selected == nullptr ? QString() : QString::fromStdString(selected->key);
 }
 
@@ -182,7 +182,7 @@ class AppWindowTest : public QObject {
     same_as_saved("a second event");
     ClickTreeNode(window, {1});
     Click(window, "Command7");
-    QCOMPARE(window.form()->project().tree.roots().front()->caption, std::string("Player Join"));
+    QCOMPARE(window.form()->document().tree.roots().front()->caption, std::string("Player Join"));
     same_as_saved("a move");
     ClickTreeNode(window, {1, 0});
     Click(window, "Command5");
@@ -198,7 +198,7 @@ class AppWindowTest : public QObject {
     AddCommand(window, "Give Item", {"id", "weapon_knife"});
     ClickTreeNode(window, {0});
     SourcePane* pane = window.source_pane();
-    const std::string event_key = window.form()->project().tree.roots().front()->key;
+    const std::string event_key = window.form()->document().tree.roots().front()->key;
     const auto ranges = pane->map().LinesOf(event_key);
     QCOMPARE(ranges.size(), std::size_t{2});  // the registration and the function
     QList<int> expected;
@@ -310,7 +310,7 @@ class AppWindowTest : public QObject {
     qputenv("PATH", "/usr/bin:/bin");  // the script's shell, and no amxxpc
     AppWindow& window = *window_;
     AddEvent(window, "Client Command", {"hello"});
-    const std::string key = window.form()->project().tree.roots().front()->key;
+    const std::string key = window.form()->document().tree.roots().front()->key;
     qputenv("QUORVEL_FAKE_LINE",
             QByteArray::number(window.source_pane()->map().LinesOf(key).back().first));
     window.SetCompileTimeout(500);

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "../temp_folder.h"
-#include "ui/main_window.h"
 #include "modal_driver.h"
+#include "ui/main_window.h"
 
 namespace quorvel {
 namespace {
@@ -70,7 +70,7 @@ class MainWindowInstalledTest : public QObject {
     }
     QCOMPARE(groups, QStringList({"Lights Commands [Plugin]", "Greetings Commands [Plugin]",
                                   "First Commands [Plugin]"}));
-    QVERIFY(window.project().plugin_problems.empty());
+    QVERIFY(window.catalogue().loading().problems.empty());
   }
 
   void SaveGoesIntoTheDocumentsFolderAndSaysWhere() {

@@ -18,9 +18,33 @@
 
 #include "../temp_folder.h"
 #include "modal_driver.h"
+#include "ui/main_window_layout.h"
 
 namespace quorvel {
 namespace {
+
+const WidgetPlace& PlaceOf(Part part) { return MainWindowLayout()[static_cast<std::size_t>(part)]; }
+
+// The Qt class the layout makes for `kind`.
+const char* ClassOf(WidgetKind kind) {
+  switch (kind) {
+    case WidgetKind::kLabel:
+      return "QLabel";
+    case WidgetKind::kButton:
+      return "QPushButton";
+    case WidgetKind::kLineEdit:
+      return "QLineEdit";
+    case WidgetKind::kListWidget:
+      return "QListWidget";
+    case WidgetKind::kTreeWidget:
+      return "QTreeWidget";
+    case WidgetKind::kTreeView:
+      return "QTreeView";
+    case WidgetKind::kGroupBox:
+      return "QGroupBox";
+  }
+  return "";
+}
 
 template <typename W>
 W* Child(QWidget& window, const char* name) {
@@ -156,67 +180,89 @@ class MainWindowTest : public QObject {
     watchdog_.reset();
   }
 
-  void WidgetsStandWhereTheyBelong_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<bool>("shown");
-    auto row = [](const char* name, const char* caption, int l, int t, int w, int h,
-                  bool shown = true) {
-      QTest::newRow(name) << name << caption << QRect(l / 15, t / 15, w / 15, h / 15) << shown;
-    };
-    row("TreeView1", "", 120, 120, 4215, 3495);
-    row("Command7", "U", 4440, 3000, 255, 255);
-    row("Command8", "D", 4680, 3000, 255, 255);
-    row("Command5", "Delete", 4440, 3240, 1215, 375);
-    row("Command4", "Command4", 4440, 1200, 735, 375, false);
-    row("Command6", "?", 8520, 0, 375, 375);
-    row("Label1", "Events:", 120, 3720, 1335, 255);
-    row("ListView1", "", 120, 3960, 4095, 2535);
-    row("Label2", "Commands:", 4320, 3720, 975, 255);
-    row("TreeView2", "", 4320, 3960, 4455, 2535);
-    row("Command1", "Add Event", 120, 6480, 1455, 375);
-    row("Command2", "Add Command", 4320, 6480, 1455, 375);
-    row("Label8", "Quorvel - Version 1.2", 120, 6960, 2895, 255);
-    row("Frame1", "Plugin Info", 3120, 6960, 5535, 1095);
-    row("Label4", "Name:", 120, 240, 735, 255);
-    row("Text2", "", 720, 240, 2415, 285);
-    row("Label5", "Version:", 3240, 240, 735, 255);
-    row("Text3", "", 3840, 240, 1575, 285);
-    row("Label6", "Author:", 120, 600, 1215, 255);
-    row("Text4", "", 720, 600, 1335, 285);
-    row("Label7", "Description:", 2160, 600, 975, 255);
-    row("Text5", "", 3000, 600, 2415, 285);
-    row("Frame2", "Expert Mode", 3120, 8160, 5535, 1455);
-    row("Label9", "Includes:", 240, 240, 735, 255);
-    row("List3", "", 240, 480, 2295, 840);
-    row("Label3", "Filename:", 120, 9360, 735, 255);
-    row("Text1", "", 840, 9360, 1095, 285);
-    row("Command3", "Save", 2040, 9360, 855, 255);
+  // The window holds every widget of its layout as the layout says: its class, frame,
+  // rectangle, caption, names for screen readers and help.
+  void WidgetsStandAsTheLayoutSays() {
+    QCOMPARE(MainWindowLayout().size(), kPartCount);
+    for (const WidgetPlace& place : MainWindowLayout()) {
+      QVERIFY(&place == &PlaceOf(place.part));
+      auto* widget = window_->findChild<QWidget*>(place.object_name);
+      QVERIFY2(widget != nullptr, place.object_name);
+      QVERIFY2(widget->inherits(ClassOf(place.kind)), place.object_name);
+      QCOMPARE(widget->parentWidget()->objectName(),
+               QString(place.frame ? PlaceOf(*place.frame).object_name : "MainWindow"));
+      QCOMPARE(widget->geometry(), place.rect);
+      const bool shown = place.part != Part::kShowRecordButton;
+      QCOMPARE(widget->isVisible(), shown);
+      QString text;
+      if (auto* button = qobject_cast<QPushButton*>(widget)) text = button->text();
+      if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+      if (auto* frame = qobject_cast<QGroupBox*>(widget)) text = frame->title();
+      if (!text.isEmpty() || place.kind != WidgetKind::kTreeView) QCOMPARE(text, place.caption);
+      if (auto* edit = qobject_cast<QLineEdit*>(widget)) QCOMPARE(edit->text(), QString());
+      if (shown)
+        QVERIFY2(!widget->accessibleName().isEmpty() || !text.isEmpty(), place.object_name);
+      if (qobject_cast<QPushButton*>(widget)) QCOMPARE(widget->accessibleName(), place.caption);
+      if (place.label) QCOMPARE(widget->accessibleName(), PlaceOf(*place.label).caption);
+      QCOMPARE(widget->whatsThis(), QString(place.help ? place.help : ""));
+      QCOMPARE(widget->property("helpTopic").toInt(), place.help_topic);
+    }
+    QCOMPARE(Child<QLabel>(*window_, "Label8")->text(), "Quorvel - Version " + ProgramVersion());
   }
 
-  void WidgetsStandWhereTheyBelong() {
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-    QFETCH(QRect, geometry);
-    QFETCH(bool, shown);
-    auto* widget = window_->findChild<QWidget*>(name);
-    QVERIFY(widget != nullptr);
-    QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(widget->isVisible(), shown);
-    QString text;
-    if (auto* button = qobject_cast<QPushButton*>(widget)) text = button->text();
-    if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
-    if (auto* frame = qobject_cast<QGroupBox*>(widget)) text = frame->title();
-    QCOMPARE(text, caption);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) QCOMPARE(edit->text(), QString());
-    if (shown) QVERIFY2(!widget->accessibleName().isEmpty() || !text.isEmpty(), qPrintable(name));
-    if (qobject_cast<QPushButton*>(widget)) QCOMPARE(widget->accessibleName(), caption);
+  // Each widget lies inside its frame or the window. The twips of the first form put the "?"
+  // button 3 pixels past the window's right edge, which is all it may hang out.
+  void EveryWidgetStandsInsideItsFrame() {
+    for (const WidgetPlace& place : MainWindowLayout()) {
+      QWidget* widget = Child<QWidget>(*window_, place.object_name);
+      QRect room = widget->parentWidget()->rect();
+      if (place.part == Part::kHelpButton) room.setRight(room.right() + 3);
+      QVERIFY2(room.contains(widget->geometry()), place.object_name);
+    }
+  }
+
+  // No two widgets of one frame cover each other by more than the pixel that rounding twips
+  // may give, but a label and the box it names.
+  void NoTwoWidgetsOverlap() {
+    const auto layout = MainWindowLayout();
+    for (const WidgetPlace& a : layout) {
+      for (const WidgetPlace& b : layout) {
+        if (&a >= &b || a.frame != b.frame || a.label == b.part || b.label == a.part) continue;
+        const QRect both = Child<QWidget>(*window_, a.object_name)
+                               ->geometry()
+                               .intersected(Child<QWidget>(*window_, b.object_name)->geometry());
+        QVERIFY2(both.isEmpty() || both.width() <= 1 || both.height() <= 1,
+                 qPrintable(QString("%1 and %2").arg(a.object_name, b.object_name)));
+      }
+    }
+  }
+
+  // A label stands just above the box it names, left-aligned with it, or on its row to its left
+  // with its caption before the box. The first form's "Description:" is 2 pixels wider than the
+  // room before its box, which is all a caption may reach under the box's frame.
+  void EveryLabelStandsBesideItsBox() {
+    int labelled = 0;
+    for (const WidgetPlace& place : MainWindowLayout()) {
+      if (!place.label) continue;
+      ++labelled;
+      const QRect box = Child<QWidget>(*window_, place.object_name)->geometry();
+      auto* label = Child<QLabel>(*window_, PlaceOf(*place.label).object_name);
+      QCOMPARE(label->parentWidget(), Child<QWidget>(*window_, place.object_name)->parentWidget());
+      QCOMPARE(label->buddy(), Child<QWidget>(*window_, place.object_name));
+      const QRect at = label->geometry();
+      const bool above = at.bottom() <= box.top() + 1 && at.left() == box.left();
+      const int caption_end = at.left() + label->fontMetrics().horizontalAdvance(label->text());
+      const bool before =
+          at.top() == box.top() && at.left() < box.left() && caption_end <= box.left() + 2;
+      QVERIFY2(above || before, place.object_name);
+    }
+    QCOMPARE(labelled, 8);
   }
 
   void WindowIsFixedWithTheCaption() {
     QCOMPARE(window_->windowTitle(), QString("Quorvel"));
-    QCOMPARE(window_->size(), QSize(590, 647));
+    QCOMPARE(window_->size(), kMainWindowSize);
+    QCOMPARE(kMainWindowSize, QSize(590, 647));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -251,11 +297,8 @@ class MainWindowTest : public QObject {
   }
 
   void StartsWithTheStartUpState() {
-    const PluginProject& project = window_->project();
-    QCOMPARE(project.image_list1.size(), std::size_t{56});
-    QCOMPARE(project.image_list2.size(), std::size_t{56});
-    QCOMPARE(project.help_file, folder_->path() / "Quorvel.hlp");
-    QCOMPARE(project.use_counters.size(), project.commands.size());
+    QCOMPARE(window_->catalogue().pictures().size(), std::size_t{56});
+    QVERIFY(window_->document().use_counters.untouched());
     auto* includes = Child<QListWidget>(*window_, "List3");
     QCOMPARE(includes->count(), 1);
     QCOMPARE(includes->item(0)->text(), QString("amxmodx"));
@@ -413,8 +456,37 @@ class MainWindowTest : public QObject {
     QCOMPARE(driver.shown().size(), 1);
     QCOMPARE(driver.shown()[0].text, QString("[TEXT] Map name:"));
     QCOMPARE(TreeCaptions(*window_), QStringList({"Suicide", "  Change Map", "Player Join"}));
-    QCOMPARE(window_->project().tree.Find("server-changemap0")->record,
+    QCOMPARE(window_->document().tree.Find("server-changemap0")->record,
              "2•1•server_cmd(\"changelevel ^\"de_dust2^\"\")•Map name:•amxmodx");
+  }
+
+  // An event opens when it gets its first command, so that the new command shows; later
+  // commands leave it as the user left it.
+  void EventOpensOnItsFirstCommand() {
+    ClickEvent(*window_, "Player Join");
+    Click(*window_, "Command1");
+    auto* tree = Child<QTreeView>(*window_, "TreeView1");
+    const QModelIndex event = tree->model()->index(0, 0);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(event).center());
+    QVERIFY(!tree->isExpanded(event));
+    ClickCommand(*window_, "Change Map");
+    {
+      ModalDriver driver({"de_dust2"});
+      Click(*window_, "Command2");
+      QCOMPARE(driver.shown().size(), 1);
+    }
+    QCOMPARE(tree->model()->rowCount(event), 1);
+    QVERIFY(tree->isExpanded(event));
+    QVERIFY(tree->visualRect(tree->model()->index(0, 0, event)).isValid());
+
+    tree->collapse(event);
+    {
+      ModalDriver driver({"de_inferno"});
+      Click(*window_, "Command2");
+      QCOMPARE(driver.shown().size(), 1);
+    }
+    QCOMPARE(tree->model()->rowCount(event), 2);
+    QVERIFY(!tree->isExpanded(event));
   }
 
   // While an add asks, the window's buttons start no other add and edit no node: a second add
@@ -436,7 +508,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(driver.shown().size(), 1);
     QCOMPARE(driver.shown()[0].text, QString("[TEXT] Map name:"));
     QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "  Change Map"}));
-    QCOMPARE(window_->project().tree.Find("server-changemap0")->record,
+    QCOMPARE(window_->document().tree.Find("server-changemap0")->record,
              "2•1•server_cmd(\"changelevel ^\"de_dust2^\"\")•Map name:•amxmodx");
     // Once the prompt is answered, the buttons act again.
     Click(*window_, "Command1");
@@ -482,7 +554,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(driver.shown().size(), 1);
     }
     const std::string typed(40000, 'a');
-    QCOMPARE(window_->project().tree.Find("clientcommand")->record,
+    QCOMPARE(window_->document().tree.Find("clientcommand")->record,
              "1•3•register_clcmd(\"" + typed + "\",\"command_" + typed + "\")•command_" + typed +
                  "(id)•Command:");
 
@@ -495,7 +567,7 @@ class MainWindowTest : public QObject {
     QGuiApplication::clipboard()->setText(name);
     QTest::keyClick(name_edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(name_edit->text().size(), name.size());
-    QCOMPARE(window_->project().info.name, name.toStdString());
+    QCOMPARE(window_->document().info.name, name.toStdString());
     for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5"}) {
       QVERIFY2(Child<QLineEdit>(*window_, box)->maxLength() > 1'000'000, box);
     }
@@ -527,7 +599,7 @@ class MainWindowTest : public QObject {
     ClickTreeNode(*window_, {1});
     Click(*window_, "Command7");  // "U": the event moves with its commands
     QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "Player Spawn", "  Respawn"}));
-    QCOMPARE(window_->project().tree.selected()->key, "playerjoin");
+    QCOMPARE(window_->SelectedNode()->key, "playerjoin");
     Click(*window_, "Command7");  // already first: nothing
     Click(*window_, "Command8");
     QCOMPARE(TreeCaptions(*window_), QStringList({"Player Spawn", "  Respawn", "Player Join"}));
@@ -544,7 +616,7 @@ class MainWindowTest : public QObject {
     ClickTreeNode(*window_, {0});
     QTest::keyClick(tree, Qt::Key_Delete);
     QCOMPARE(TreeCaptions(*window_), QStringList());
-    QVERIFY(window_->project().tree.selected() == nullptr);
+    QVERIFY(window_->SelectedNode() == nullptr);
     Click(*window_, "Command5");  // nothing selected: nothing happens
   }
 
@@ -571,13 +643,13 @@ class MainWindowTest : public QObject {
     Click(*window_, "Command7");
     QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "  Give Item", "  Respawn"}));
     QCOMPARE(selected_caption(), QString("Give Item"));
-    QCOMPARE(window_->project().tree.selected()->key, "player-giveitem0");
+    QCOMPARE(window_->SelectedNode()->key, "player-giveitem0");
     Click(*window_, "Command8");
     QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "  Respawn", "  Give Item"}));
     QCOMPARE(selected_caption(), QString("Give Item"));
-    QCOMPARE(window_->project().tree.selected()->key, "player-giveitem0");
+    QCOMPARE(window_->SelectedNode()->key, "player-giveitem0");
     ClickTreeNode(*window_, {0, 0});
-    QCOMPARE(window_->project().tree.selected()->key, "player-respawn0");
+    QCOMPARE(window_->SelectedNode()->key, "player-respawn0");
   }
 
   void HiddenRecordButtonShowsTheSelectedRecord() {
@@ -613,7 +685,7 @@ class MainWindowTest : public QObject {
             commands->topLevelItem(0)->icon(0).pixmap(32).toImage());
     QTreeWidgetItem* players = commands->topLevelItem(0);
     QCOMPARE(players->child(players->childCount() - 1)->text(0), QString("Ring a bell"));
-    QCOMPARE(window.project().use_counters.size(), std::size_t{44});
+    QCOMPARE(window.catalogue().commands().size(), std::size_t{44});
 
     ClickEvent(window, "Player Spawn");
     Click(window, "Command1");

@@ -11,11 +11,7 @@ class PluginTreeModelTest : public QObject {
 
  private slots:
   void init() {
-    for (int i = 0; i < kBuiltInPictures; ++i) {
-      list1_.Append({});
-      list2_.Append({});
-    }
-    pictures_ = std::make_unique<PictureSet>(list1_, list2_, loader_);
+    pictures_ = std::make_unique<PictureSet>(list_, loader_);
     tree_ = std::make_unique<PluginTree>();
     model_ = std::make_unique<PluginTreeModel>(*tree_, *pictures_);
     tester_ = std::make_unique<QAbstractItemModelTester>(
@@ -31,11 +27,11 @@ class PluginTreeModelTest : public QObject {
   void FollowsEveryEditRowByRow() {
     QSignalSpy inserted(model_.get(), &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(model_.get(), &QAbstractItemModel::modelReset);
-    tree_->AddRoot("a", "Event A", 1);
-    tree_->AddRoot("b", "Event B", 2);
-    tree_->AddChild("a", "a1", "Command A1", 8);
-    tree_->AddChild("a", "a2", "Command A2", std::nullopt);
-    tree_->AddChild("b", "b1", "Command B1", 8);
+    QVERIFY(tree_->AddRoot("a", "Event A", 1));
+    QVERIFY(tree_->AddRoot("b", "Event B", 2));
+    QVERIFY(tree_->AddChild("a", "a1", "Command A1", 8));
+    QVERIFY(tree_->AddChild("a", "a2", "Command A2", std::nullopt));
+    QVERIFY(tree_->AddChild("b", "b1", "Command B1", 8));
     QCOMPARE(inserted.count(), 5);
     QCOMPARE(model_->rowCount(), 2);
 
@@ -48,18 +44,18 @@ class PluginTreeModelTest : public QObject {
 
     // A moved event takes its commands along, and the persistent index follows it.
     const QPersistentModelIndex moved(a);
-    QVERIFY(tree_->MoveDown("a"));
+    QCOMPARE(tree_->MoveDown(*tree_->Find("a")), MoveOutcome::kMoved);
     QCOMPARE(moved.row(), 1);
     QCOMPARE(model_->index(1, 0).data().toString(), QString("Event A"));
     QCOMPARE(model_->index(0, 0, model_->index(1, 0)).data().toString(), QString("Command A1"));
-    QVERIFY(tree_->MoveUp("a2"));
+    QCOMPARE(tree_->MoveUp(*tree_->Find("a2")), MoveOutcome::kMoved);
     QCOMPARE(model_->index(0, 0, model_->index(1, 0)).data().toString(), QString("Command A2"));
 
     QSignalSpy changed(model_.get(), &QAbstractItemModel::dataChanged);
     tree_->SetRecord(*tree_->Find("b1"), "2•1•x()•fun");
     QCOMPARE(changed.count(), 1);
 
-    QVERIFY(tree_->Remove("a"));
+    QVERIFY(tree_->Detach(*tree_->Find("a")).node != nullptr);
     QCOMPARE(model_->rowCount(), 1);
     QVERIFY(!moved.isValid());
     QCOMPARE(reset.count(), 0);
@@ -67,16 +63,16 @@ class PluginTreeModelTest : public QObject {
 
   // Two leaves trade places in their rows: what the rows show changes, the tree's shape does not.
   void LeavesTradePlacesInTheirRows() {
-    tree_->AddRoot("a", "Event A", 1);
-    tree_->AddChild("a", "a1", "Command A1", 8);
-    tree_->AddChild("a", "a2", "Command A2", 9);
-    tree_->AddChild("a", "a3", "Command A3", 10);
+    QVERIFY(tree_->AddRoot("a", "Event A", 1));
+    QVERIFY(tree_->AddChild("a", "a1", "Command A1", 8));
+    QVERIFY(tree_->AddChild("a", "a2", "Command A2", 9));
+    QVERIFY(tree_->AddChild("a", "a3", "Command A3", 10));
     const QModelIndex a = model_->index(0, 0);
     const QPersistentModelIndex second_row(model_->index(1, 0, a));
     QSignalSpy moved(model_.get(), &QAbstractItemModel::rowsMoved);
     QSignalSpy changed(model_.get(), &QAbstractItemModel::dataChanged);
 
-    QVERIFY(tree_->MoveDown("a2"));
+    QCOMPARE(tree_->MoveDown(*tree_->Find("a2")), MoveOutcome::kMoved);
     QCOMPARE(moved.count(), 0);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed[0][0].toModelIndex(), model_->index(1, 0, a));
@@ -85,21 +81,20 @@ class PluginTreeModelTest : public QObject {
     QCOMPARE(model_->IndexOf(tree_->Find("a2")), model_->index(2, 0, a));
     QCOMPARE(PluginTreeModel::NodeAt(model_->index(2, 0, a)), tree_->Find("a2"));
 
-    QVERIFY(tree_->MoveUp("a2"));
+    QCOMPARE(tree_->MoveUp(*tree_->Find("a2")), MoveOutcome::kMoved);
     QCOMPARE(changed.count(), 2);
     QCOMPARE(changed[1][0].toModelIndex(), model_->index(1, 0, a));
     QCOMPARE(second_row.data().toString(), QString("Command A2"));
 
     // A node with children moves as rows, even past a leaf.
-    tree_->AddRoot("b", "Event B", 2);
-    QVERIFY(tree_->MoveDown("a"));
+    QVERIFY(tree_->AddRoot("b", "Event B", 2));
+    QCOMPARE(tree_->MoveDown(*tree_->Find("a")), MoveOutcome::kMoved);
     QCOMPARE(moved.count(), 1);
     QCOMPARE(model_->rowCount(model_->index(1, 0)), 3);
   }
 
  private:
-  PictureList list1_;
-  PictureList list2_;
+  PictureList list_ = PictureList::WithBuiltIns();
   QtPictureLoader loader_;
   std::unique_ptr<PictureSet> pictures_;
   std::unique_ptr<PluginTree> tree_;

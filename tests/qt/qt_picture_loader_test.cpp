@@ -35,7 +35,8 @@ std::string Bmp(std::uint32_t width, std::uint32_t height, bool whole = true) {
   PutLittle(bmp, pixels, 4);
   PutLittle(bmp, 2835, 4);
   PutLittle(bmp, 2835, 4);
-  PutLittle(bmp, 0, 8);
+  PutLittle(bmp, 0, 4);  // colours in the palette
+  PutLittle(bmp, 0, 4);  // colours that matter
   if (whole) bmp += std::string(pixels, '\0');
   return bmp;
 }
@@ -149,7 +150,7 @@ class QtPictureLoaderTest : public QObject {
                                             "program can read")
                                         .arg((folder / "precache_program.txt").c_str())));
     MainWindow window(program.path());
-    QCOMPARE(window.project().image_list1.size(), std::size_t{kBuiltInPictures + 1});
+    QCOMPARE(window.catalogue().pictures().size(), std::size_t{kBuiltInPictures + 1});
     auto* palette = window.findChild<QTreeWidget*>("TreeView2");
     const QList<QTreeWidgetItem*> next =
         palette->findItems("Next Commands [Plugin]", Qt::MatchExactly);
@@ -180,7 +181,7 @@ class QtPictureLoaderTest : public QObject {
     }
     QTest::failOnWarning(QRegularExpression("."));
     MainWindow window(program.path());
-    QCOMPARE(window.project().image_list1.size(), std::size_t{kBuiltInPictures + 120});
+    QCOMPARE(window.catalogue().pictures().size(), std::size_t{kBuiltInPictures + 120});
     QCOMPARE(window.findChild<QTreeWidget*>("TreeView2")
                  ->findItems("Many Commands [Plugin]", Qt::MatchExactly)
                  .size(),

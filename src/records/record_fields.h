@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace quorvel {
+
+// Where the fields of an entry record stand, named once. Every record begins with its kind and
+// subkind; field 2 is always the code template. What follows depends on the kind: see
+// record_views.h.
+namespace record_field {
+inline constexpr std::size_t kKind = 0;
+inline constexpr std::size_t kSubkind = 1;
+inline constexpr std::size_t kCode = 2;
+// An event registered in plugin_init (subkinds "1" and "3") has its handler head here.
+inline constexpr std::size_t kRegisteredHandlerHead = 3;
+// The first field after a command's statement: its first question, or its include module.
+inline constexpr std::size_t kAfterStatement = 3;
+}  // namespace record_field
+
+// Field 0 of an event record and of a command record; compared exactly.
+inline constexpr std::string_view kEventKind = "1";
+inline constexpr std::string_view kCommandKind = "2";
+
+// Question n of an event record stands in field n + 3, behind its handler head; that of a
+// command record in field n + 2.
+inline constexpr int kEventQuestionOffset = 3;
+inline constexpr int kCommandQuestionOffset = 2;
+
+// A command record with a field of its own for its include module: kind, subkind, statement,
+// module.
+inline constexpr std::size_t kFewestCommandFields = 4;
+
+}  // namespace quorvel

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "records/blank_scan.h"
+#include "records/entry_record.h"
+#include "records/record_fields.h"
+
+namespace quorvel {
+
+// Typed views of the two kinds of entry record, over its split fields: the one place that knows
+// which field holds what. A view only reads; it must not outlive the fields it was made from.
+// Every accessor gives none where the record lacks the field.
+
+enum class EventSubkind {
+  kFixedRegistration,  // "1": registered by the statement of field 2, handled by field 3
+  kCalledByName,       // "2": nothing registered; the handler head is field 2
+  kAskedRegistration,  // "3": as "1", with a statement built from the answers
+};
+
+class EventView {
+ public:
+  // Adding an event fills the handler head's re-use placeholders, then the code template's.
+  static constexpr std::array<int, 2> kReuseFields = {
+      static_cast<int>(record_field::kRegisteredHandlerHead),
+      static_cast<int>(record_field::kCode)};
+
+  // A view of `fields` when field 0 is the event kind "1"; none for any other record.
+  static std::optional<EventView> Of(const Fields& fields);
+  static std::optional<EventView> Of(const Fields&& fields) = delete;
+
+  // None when field 1 is missing or none of "1", "2", "3".
+  std::optional<EventSubkind> subkind() const;
+  // The statement that plugin_init writes (subkinds "1" and "3").
+  std::optional<std::string_view> registration() const;
+  // The head of the public function that handles the event (all three subkinds).
+  std::optional<std::string_view> handler_head() const;
+  // The questions adding the event asks, in order.
+  QuestionPlan questions() const { return PlanQuestions(*fields_, kEventQuestionOffset); }
+
+ private:
+  explicit EventView(const Fields& fields) : fields_(&fields) {}
+  const Fields* fields_;
+};
+
+class CommandView {
+ public:
+  // Adding a command fills re-use placeholders in its first question field only: command
+  // templates hold none.
+  static constexpr std::array<int, 1> kReuseFields = {
+      static_cast<int>(record_field::kAfterStatement)};
+
+  // A view of `fields` when field 0 is the command kind "2"; none for any other record.
+  static std::optional<CommandView> Of(const Fields& fields);
+  static std::optional<CommandView> Of(const Fields&& fields) = delete;
+
+  // The code template, field 2, whatever the subkind.
+  std::optional<std::string_view> code() const { return FieldAt(*fields_, record_field::kCode); }
+  // Whether the command writes a statement into its event's function: subkind "1" does, the
+  // others write nothing.
+  bool writes_statement() const { return FieldAt(*fields_, record_field::kSubkind) == "1"; }
+  // The statement written into its event's function: the code of subkind "1".
+  std::optional<std::string_view> statement() const;
+  // The last field: what adding the command puts into the include list. Only a record of
+  // kFewestCommandFields or more has a field of its own for it; in a shorter one it is another
+  // field, taken all the same.
+  std::string_view include_module() const { return fields_->back(); }
+  bool has_module_field() const { return fields_->size() >= kFewestCommandFields; }
+  // The questions adding the command asks, in order.
+  QuestionPlan questions() const { return PlanQuestions(*fields_, kCommandQuestionOffset); }
+
+ private:
+  explicit CommandView(const Fields& fields) : fields_(&fields) {}
+  const Fields* fields_;  // never empty
+};
+
+// Where the statement of a command record (kind "2", subkind "1") lies in its text, or none.
+std::optional<TextSpan> StatementSpan(std::string_view record);
+
+}  // namespace quorvel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "ui/main_window_layout.h"
+
+class QPushButton;
+class QWidget;
+
+namespace quorvel {
+
+// The "?" button and the help it opens. Every widget of the window carries the help of its
+// place in MainWindowLayout(): the help file's topic (the property "helpTopic") and its short
+// help text (its what's-this text). A click on the button enters Qt's what's-this mode, in
+// which a click on a part of the window shows that text, and any other click leaves the mode.
+class HelpMode : public QObject {
+  Q_OBJECT
+
+ public:
+  // Gives each of `parts` (the window's widgets, by Part) its help, dresses the "?" button and
+  // makes its click enter the mode. The help mode is a child of the button and goes with it.
+  HelpMode(QPushButton& button, const std::array<QWidget*, kPartCount>& parts);
+};
+
+}  // namespace quorvel

@@ -1,0 +1,77 @@
+#include "ui/palette_views.h"
+
+#include <string_view>
+#include <vector>
+
+#include "catalog/record_summary.h"
+
+namespace quorvel {
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString GroupTip(const PaletteNode& group) {
+  if (group.children.empty()) return "An empty group: it holds nothing to add.";
+  return QString("A group of %1: open it and pick a command.")
+      .arg(group.children.size() == 1 ? QString("one entry")
+                                      : QString("%1 entries").arg(group.children.size()));
+}
+
+// A command palette entry whose tooltip is written when it is first shown: a palette of
+// thousands of plug-in commands starts without describing each of them.
+class PaletteItem : public QTreeWidgetItem {
+ public:
+  // The palette is complete before the window fills its view, so `node` stays where it is.
+  explicit PaletteItem(const PaletteNode& node) : node_(node) {}
+
+  QVariant data(int column, int role) const override {
+    // The tooltip is also the accessible description: both are worded when first asked for.
+    if (column != 0 || (role != Qt::ToolTipRole && role != Qt::AccessibleDescriptionRole)) {
+      return QTreeWidgetItem::data(column, role);
+    }
+    return node_.record.empty() ? GroupTip(node_) : Text(DescribeRecord(node_.record));
+  }
+
+ private:
+  const PaletteNode& node_;
+};
+
+}  // namespace
+
+void ShowEventPalette(std::span<const EventEntry> events, const PictureSet& pictures,
+                      QListWidget& view) {
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const EventEntry& entry = events[i];
+    auto* item = new QListWidgetItem(pictures.Large(entry.picture), Text(entry.caption));
+    item->setData(kPalettePositionRole, static_cast<int>(i) + 1);
+    const QString tip = Text(DescribeRecord(entry.record));
+    item->setToolTip(tip);
+    item->setData(Qt::AccessibleDescriptionRole, tip);
+    view.addItem(item);
+  }
+}
+
+void ShowCommandPalette(const CommandPalette& commands, const PictureSet& pictures,
+                        QTreeWidget& view) {
+  // Built apart from the view and handed to it whole, so that the view hears of it once.
+  std::vector<QTreeWidgetItem*> items(commands.size() + 1, nullptr);
+  QList<QTreeWidgetItem*> roots;
+  for (int position = 1; position <= static_cast<int>(commands.size()); ++position) {
+    const PaletteNode& node = commands.at(position);
+    auto* item = new PaletteItem(node);
+    item->setText(0, Text(node.caption));
+    item->setIcon(0, pictures.Large(node.picture));
+    item->setData(0, kPalettePositionRole, position);
+    if (node.parent) {
+      items[static_cast<std::size_t>(*node.parent)]->addChild(item);
+    } else {
+      roots.append(item);
+    }
+    items[static_cast<std::size_t>(position)] = item;
+  }
+  view.addTopLevelItems(roots);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,149 @@
+// Save from the window when the program folder is read-only, as a user who may not write there:
+// root writes anywhere, so as root this test runs itself again as the user nobody.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <fstream>
+
+#include "../temp_folder.h"
+#include "modal_driver.h"
+#include "ui/main_window.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kEarlier = "the earlier plugin\r\n";
+
+template <typename W>
+W* Child(QWidget& window, const char* name) {
+  W* widget = window.findChild<W*>(name);
+  if (widget == nullptr) qFatal("no widget %s", name);
+  return widget;
+}
+
+// A read-only folder's permissions, given back before the folder is removed.
+class ReadOnly {
+ public:
+  explicit ReadOnly(fs::path folder) : folder_(std::move(folder)) {
+    fs::permissions(folder_, fs::perms(0555));
+  }
+  ~ReadOnly() { fs::permissions(folder_, fs::perms(0755)); }
+
+ private:
+  fs::path folder_;
+};
+
+// An installed layout under a temporary root, its program folder holding an earlier plugin.
+struct Places {
+  TempFolder root;
+  ProgramPlaces places{.program_folder = root.path() / "usr" / "bin",
+                       .user_data_folder = root.path() / "home" / ".local" / "share",
+                       .documents_folder = root.path() / "home" / "Documents"};
+  Places() {
+    fs::create_directories(places.program_folder);
+    fs::create_directories(places.documents_folder.parent_path());
+    std::ofstream(places.program_folder / "welcome.sma", std::ios::binary) << kEarlier;
+  }
+  fs::path Earlier() const { return places.program_folder / "welcome.sma"; }
+};
+
+// Types the file name and clicks Save; what the window showed.
+QList<ModalDriver::Shown> Save(MainWindow& window) {
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) qFatal("the window never showed");
+  QTest::keyClicks(Child<QLineEdit>(window, "Text1"), "welcome");
+  ModalDriver driver;
+  QTest::mouseClick(Child<QPushButton>(window, "Command3"), Qt::LeftButton);
+  QTest::qWaitFor([&] { return !driver.shown().isEmpty(); });
+  return driver.shown();
+}
+
+// Runs `slot` of this program as the user nobody and returns true when this process is root:
+// the outcome there is the test's. False when the test should run here.
+bool RanAsNobody(const char* slot) {
+  if (::geteuid() != 0) return false;
+  if (::access("/usr/bin/setpriv", X_OK) != 0) {
+    QTest::qSkip("run as root, and there is no /usr/bin/setpriv to run as an unprivileged user",
+                 __FILE__, __LINE__);
+    return true;
+  }
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  const std::string command =
+      "timeout 60 /usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups '" + self + "' " +
+      slot + " 2>&1";
+  FILE* run = ::popen(command.c_str(), "r");
+  std::string output;
+  char buffer[4096];
+  while (run != nullptr) {
+    const std::size_t got = std::fread(buffer, 1, sizeof buffer, run);
+    if (got == 0) break;
+    output.append(buffer, got);
+  }
+  const int status = run == nullptr ? -1 : ::pclose(run);
+  if (output.find("Totals:") == std::string::npos) {
+    const std::string why = "could not run as the user nobody (uid 65534): " + output;
+    QTest::qSkip(why.c_str(), __FILE__, __LINE__);
+    return true;
+  }
+  std::printf("As the user nobody:\n%s", output.c_str());
+  if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0) ||
+      output.find(", 0 failed") == std::string::npos) {
+    QTest::qFail("failed as the user nobody", __FILE__, __LINE__);
+  }
+  return true;
+}
+
+}  // namespace
+
+class SaveReadOnlyTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The file goes into the documents folder and the window says where and why; the earlier
+  // file beside the program stays.
+  void SavesIntoTheDocumentsFolderAndSaysSo() {
+    if (RanAsNobody("SavesIntoTheDocumentsFolderAndSaysSo")) return;
+    Places places;
+    const ReadOnly program(places.places.program_folder);
+    MainWindow window(places.places);
+    const QList<ModalDriver::Shown> shown = Save(window);
+    QVERIFY2(shown.size() == 1, "Save showed no dialog within 5 s, or more than one");
+    QCOMPARE(shown[0].object_name, QString("SavedInDocuments"));
+    QVERIFY(shown[0].text.contains("cannot be written into"));
+    const fs::path saved = places.places.documents_folder / "welcome.sma";
+    QVERIFY(ReadFile(saved).starts_with("#include <amxmodx>\r\n"));
+    QCOMPARE(ReadFile(places.Earlier()), std::string(kEarlier));
+    QVERIFY(window.close());  // saved, so closing asks nothing
+  }
+
+  // Nowhere to write: the window says the plugin was not saved, where it was meant to go and
+  // why, and keeps what was typed; nothing on disk changes.
+  void NowhereToWriteSaysWhyAndKeepsThePlugin() {
+    if (RanAsNobody("NowhereToWriteSaysWhyAndKeepsThePlugin")) return;
+    Places places;
+    const ReadOnly program(places.places.program_folder);
+    const ReadOnly home(places.places.documents_folder.parent_path());
+    MainWindow window(places.places);
+    const QList<ModalDriver::Shown> shown = Save(window);
+    QVERIFY2(shown.size() == 1, "Save showed no dialog within 5 s, or more than one");
+    QCOMPARE(shown[0].object_name, QString("SaveError"));
+    QVERIFY(shown[0].text.contains("was not saved"));
+    QVERIFY(shown[0].text.contains(
+        QString::fromStdString((places.places.documents_folder / "welcome.sma").string())));
+    QCOMPARE(Child<QLineEdit>(window, "Text1")->text(), QString("welcome"));
+    QCOMPARE(ReadFile(places.Earlier()), std::string(kEarlier));
+    QVERIFY(!fs::exists(places.places.documents_folder));
+  }
+};
+
+}  // namespace quorvel
+
+QTEST_MAIN(quorvel::SaveReadOnlyTest)
+#include "save_read_only_test.moc"
