@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   RegisterSaveBenchmarks();
   RegisterFillBenchmarks();
   RegisterSourcePaneBenchmarks();
+  RegisterProjectFileBenchmarks();
   RegisterCompilerOutputBenchmarks();
   return RunWithFloors(argc, argv);
 }

@@ -16,6 +16,7 @@ void RegisterWindowEditBenchmarks();
 void RegisterSaveBenchmarks();
 void RegisterFillBenchmarks();
 void RegisterSourcePaneBenchmarks();
+void RegisterProjectFileBenchmarks();
 void RegisterCompilerOutputBenchmarks();
 
 // `name`/N at 100, 1,000 and 10,000 nodes, `iterations` edits in each of `repetitions`, and the

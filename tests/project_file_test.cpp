@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -264,6 +266,25 @@ TEST_F(ProjectFileTest, AMinimalHandWrittenFileOpens) {
                           "1|c|C|player-slayplayer|none|2•1•user_kill(id)•amxmodx|00"));
 }
 
+// The text is written straight from the tree, and is what the library itself writes for the
+// same JSON (indented by two, every answer's pair on one line), stray bytes of a text included.
+TEST_F(ProjectFileTest, TextIsTheLibrarysDumpOfTheSameJson) {
+  ASSERT_NO_FATAL_FAILURE(AddEverything());
+  project_.info.author = "a stray \xff byte, a cut \xe2\x82 one and \xed\xa0\x80 a surrogate";
+  const std::string text = Written();
+  const auto json = nlohmann::ordered_json::parse(text);
+  const std::string dumped = json.dump(2) + "\n";
+  const std::regex pair(R"(\[\n *(\d+),\n *(\d+)\n *\])");
+  EXPECT_EQ(text, std::regex_replace(dumped, pair, "[$1, $2]"));
+  // The stray bytes became U+FFFD as the library replaces them.
+  const std::string replaced =
+      nlohmann::ordered_json::parse(nlohmann::ordered_json(project_.info.author)
+                                        .dump(-1, ' ', false,
+                                              nlohmann::ordered_json::error_handler_t::replace))
+          .get<std::string>();
+  EXPECT_EQ(json["info"]["author"].get<std::string>(), replaced);
+}
+
 TEST_F(ProjectFileTest, MissingPluginPictureOpensWithoutItAndIsNamedOnce) {
   ScriptedPrompt no_questions;
   ASSERT_TRUE(Added(AddEvent(project_, catalogue_, 2, no_questions).outcome));
@@ -438,6 +459,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "a text is expected here, not null", "/includes/1"},
         RefusedCase{"CounterAsFraction", Replaced("-1}", "-1.5}"), "a whole number from",
                     "/use_counters/player-giveitem"},
+        RefusedCase{"NumberBeyondADouble", Replaced("-1}", "-1e999}"),
+                    "it holds a number too large to be read", ""},
         RefusedCase{"CounterBeyondBound", Replaced("-1}", "-9007199254740993}"),
                     "not -9007199254740993", "/use_counters/player-giveitem"},
         RefusedCase{"NodeAsText", Replaced(std::string(kCommand), "\"c\", {"),

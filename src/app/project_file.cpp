@@ -34,76 +34,184 @@ constexpr std::size_t kQuotedMost = 80;
 // ---------------------------------------------------------------------------------------------
 // Writing
 
-OrderedJson PictureJson(const std::optional<int>& picture, const PictureKeyAt& picture_key) {
-  if (!picture) return nullptr;
-  if (*picture >= 1 && *picture <= kBuiltInPictures) return *picture;
-  if (auto key = picture_key(*picture)) return std::move(*key);
-  return nullptr;
+// The length of the well-formed UTF-8 sequence at `at`, or 0 when the bytes there are none.
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  const std::size_t left = text.size() - at;
+  const auto follows = [&](std::size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
+    return i < left && byte(at + i) >= low && byte(at + i) <= high;
+  };
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return follows(1) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+    const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+    return follows(1, low, high) && follows(2) ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+    return follows(1, low, high) && follows(2) && follows(3) ? 4 : 0;
+  }
+  return 0;
 }
 
-OrderedJson NodeJson(const TreeNode& node, const PictureKeyAt& picture_key) {
-  OrderedJson json = OrderedJson::object();
-  json["key"] = node.key;
-  json["caption"] = node.caption;
-  json["palette_key"] = node.palette_key;
-  json["picture"] = PictureJson(node.picture, picture_key);
-  json["record"] = node.record;
-  OrderedJson& answers = json["answers"] = OrderedJson::array();
-  for (const TextSpan& span : node.answers) answers.push_back({span.offset, span.size});
-  if (node.parent == nullptr) {
-    OrderedJson& children = json["children"] = OrderedJson::array();
-    for (const auto& child : node.children) children.push_back(NodeJson(*child, picture_key));
-  } else {
-    json["statement_emptied"] = node.statement_emptied;
-    json["module_empty"] = node.module_empty;
+// Writes the text's JSON string as the library's dump writes it (UTF-8 kept, control characters
+// escaped). A text that is not well-formed UTF-8 is left to the library, whose replacement of
+// the stray bytes by U+FFFD stays the one rule.
+void AppendJsonString(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  const std::size_t start = out.size();
+  out += '"';
+  std::size_t run = 0;  // the start of the bytes not yet copied
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      const std::size_t length = Utf8Length(text, i);
+      if (length == 0) {
+        out.resize(start);
+        out += OrderedJson(std::string(text)).dump(-1, ' ', false,
+                                                   OrderedJson::error_handler_t::replace);
+        return;
+      }
+      i += length;
+      continue;
+    }
+    if (c >= 0x20 && c != '"' && c != '\\') {
+      ++i;
+      continue;
+    }
+    out.append(text, run, i - run);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
+    }
+    run = ++i;
   }
-  return json;
+  out.append(text, run, text.size() - run);
+  out += '"';
 }
 
-// The library's indented text with every array of numbers alone on one line ("[18, 2]"), so that
-// an answer's offset and size read as a pair. Strings are copied untouched.
-std::string WithNumberArraysInline(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  bool in_string = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (in_string) {
-      out += c;
-      if (c == '\\') {
-        out += text[++i];
-      } else if (c == '"') {
-        in_string = false;
-      }
-      continue;
-    }
-    if (c == '"') in_string = true;
-    if (c != '[') {
-      out += c;
-      continue;
-    }
-    const std::size_t close = text.find_first_of("[]{}\"", i + 1);
-    if (close == std::string::npos || text[close] != ']') {
-      out += c;
-      continue;
-    }
-    out += '[';
-    bool gap = false;
-    for (std::size_t j = i + 1; j < close; ++j) {
-      const char d = text[j];
-      if (d == ' ' || d == '\n') {
-        gap = true;
-        continue;
-      }
-      if (gap && out.back() == ',') out += ' ';
-      gap = false;
-      out += d;
-    }
-    out += ']';
-    i = close;
+// Writes the project as the library's dump with an indent of two writes the same JSON, except
+// that every array of numbers stands on one line ("[18, 2]"), so that an answer's offset and
+// size read as a pair. Written straight from the tree: no document is built first.
+class ProjectTextWriter {
+ public:
+  explicit ProjectTextWriter(const PictureKeyAt& picture_key) : picture_key_(picture_key) {}
+
+  std::string Write(const ProjectParts& project) {
+    out_.reserve(4096 + project.tree.size() * 512);
+    Open('{');
+    Member("format").String(kProjectFormat);
+    Member("version").Number(kProjectVersion);
+    Member("file_name").String(project.info.file_name);
+    Member("info");
+    Open('{');
+    Member("name").String(project.info.name);
+    Member("version").String(project.info.version);
+    Member("author").String(project.info.author);
+    Member("description").String(project.info.description);
+    Close('}');
+    Member("includes");
+    Open('[');
+    for (const std::string& name : project.includes.names()) Item().String(name);
+    Close(']');
+    Member("use_counters");
+    Open('{');
+    for (const auto& [key, value] : project.use_counters) Member(key).Number(value);
+    Close('}');
+    Member("tree");
+    Open('[');
+    for (const auto& root : project.tree.roots()) Node(*root);
+    Close(']');
+    Close('}');
+    out_ += '\n';
+    return std::move(out_);
   }
-  return out;
-}
+
+ private:
+  void Node(const TreeNode& node) {
+    Item();
+    Open('{');
+    Member("key").String(node.key);
+    Member("caption").String(node.caption);
+    Member("palette_key").String(node.palette_key);
+    Member("picture");
+    if (node.picture && *node.picture >= 1 && *node.picture <= kBuiltInPictures) {
+      Number(*node.picture);
+    } else if (auto key = node.picture ? picture_key_(*node.picture) : std::nullopt) {
+      String(*key);
+    } else {
+      out_ += "null";
+    }
+    Member("record").String(node.record);
+    Member("answers");
+    Open('[');
+    for (const TextSpan& span : node.answers) {
+      Item();
+      out_ += '[';
+      out_ += std::to_string(span.offset);
+      out_ += ", ";
+      out_ += std::to_string(span.size);
+      out_ += ']';
+    }
+    Close(']');
+    if (node.parent == nullptr) {
+      Member("children");
+      Open('[');
+      for (const auto& child : node.children) Node(*child);
+      Close(']');
+    } else {
+      Member("statement_emptied").Bool(node.statement_emptied);
+      Member("module_empty").Bool(node.module_empty);
+    }
+    Close('}');
+  }
+
+  // An object or an array: its members go on lines of their own, one level deeper.
+  void Open(char bracket) {
+    out_ += bracket;
+    counts_.push_back(0);
+  }
+  void Close(char bracket) {
+    const bool empty = counts_.back() == 0;
+    counts_.pop_back();
+    if (!empty) NewLine();
+    out_ += bracket;
+  }
+  ProjectTextWriter& Item() {
+    if (counts_.back()++ != 0) out_ += ',';
+    NewLine();
+    return *this;
+  }
+  ProjectTextWriter& Member(std::string_view name) {
+    Item();
+    AppendJsonString(out_, name);
+    out_ += ": ";
+    return *this;
+  }
+  void NewLine() {
+    out_ += '\n';
+    out_.append(2 * counts_.size(), ' ');
+  }
+  void String(std::string_view text) { AppendJsonString(out_, text); }
+  void Number(std::int64_t value) { out_ += std::to_string(value); }
+  void Bool(bool value) { out_ += value ? "true" : "false"; }
+
+  const PictureKeyAt& picture_key_;
+  std::string out_;
+  std::vector<int> counts_;  // the members written so far at each open level
+};
 
 // ---------------------------------------------------------------------------------------------
 // Reading
@@ -553,23 +661,7 @@ std::string ReadBounded(const std::filesystem::path& file) {
 }  // namespace
 
 std::string WriteProjectText(const ProjectParts& project, const PictureKeyAt& picture_key) {
-  OrderedJson json = OrderedJson::object();
-  json["format"] = kProjectFormat;
-  json["version"] = kProjectVersion;
-  json["file_name"] = project.info.file_name;
-  json["info"] = {{"name", project.info.name},
-                  {"version", project.info.version},
-                  {"author", project.info.author},
-                  {"description", project.info.description}};
-  json["includes"] = project.includes.names();
-  OrderedJson& counters = json["use_counters"] = OrderedJson::object();
-  for (const auto& [key, value] : project.use_counters) counters[key] = value;
-  OrderedJson& tree = json["tree"] = OrderedJson::array();
-  for (const auto& root : project.tree.roots()) tree.push_back(NodeJson(*root, picture_key));
-  // The core's texts are UTF-8; should a stray byte that is not slip in, it becomes U+FFFD
-  // rather than costing the whole project.
-  return WithNumberArraysInline(json.dump(2, ' ', false, OrderedJson::error_handler_t::replace)) +
-         "\n";
+  return ProjectTextWriter(picture_key).Write(project);
 }
 
 std::optional<FileError> SaveProjectFile(const std::filesystem::path& path,

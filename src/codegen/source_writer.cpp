@@ -175,6 +175,13 @@ SaveResult SaveSource(const Document& document, const std::filesystem::path& pro
         "the file is always saved in the program folder. Type the name alone, without a folder.";
     return result;
   }
+  return SaveSourceTo(document, result.path, options);
+}
+
+SaveResult SaveSourceTo(const Document& document, const std::filesystem::path& file,
+                        WriteOptions options) {
+  SaveResult result;
+  result.path = file;
   StringSink source;
   WriteSource(document.info, document.includes, document.tree, source);
   const EncodeResult encoded = EncodeCp1252(source.text());

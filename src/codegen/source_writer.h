@@ -48,4 +48,8 @@ std::filesystem::path SourcePath(const std::filesystem::path& program_folder,
 SaveResult SaveSource(const Document& document, const std::filesystem::path& program_folder,
                       WriteOptions options = {});
 
+// Writes the same bytes as SaveSource into `file`, wherever it is (File > Export Source As…).
+SaveResult SaveSourceTo(const Document& document, const std::filesystem::path& file,
+                        WriteOptions options = {});
+
 }  // namespace quorvel

@@ -93,7 +93,76 @@ ReversibleTreeEdit ReversibleMove(Document& document, TreeNode& node, bool up) {
   return {moved, std::make_unique<MoveEdit>(node.key, up)};
 }
 
+// What a node's record holds, as an Edit Answers found it or left it.
+struct FilledNode {
+  std::string record;
+  std::vector<TextSpan> answers;
+  bool statement_emptied = false;
+  bool module_empty = false;
+
+  static FilledNode Of(const TreeNode& node) {
+    return {node.record, node.answers, node.statement_emptied, node.module_empty};
+  }
+  bool operator==(const FilledNode&) const = default;
+  void Into(PluginTree& tree, TreeNode& node) const {
+    node.statement_emptied = statement_emptied;
+    node.module_empty = module_empty;
+    tree.SetRecord(node, record, answers);
+  }
+};
+
+// New answers laid over a node's record, and the include names they appended after the first
+// `includes_before`.
+class AnswersEdit : public ReversibleEdit {
+ public:
+  AnswersEdit(std::string key, FilledNode before, FilledNode after, std::size_t includes_before)
+      : key_(std::move(key)),
+        before_(std::move(before)),
+        after_(std::move(after)),
+        includes_before_(includes_before) {}
+
+  TreeEdit Undo(Document& document) override {
+    TreeNode* node = document.tree.Find(key_);
+    assert(node != nullptr && "the edited node is in the tree");
+    if (node == nullptr) return {};
+    before_.Into(document.tree, *node);
+    taken_includes_ = document.includes.TruncateTo(includes_before_);
+    return {.changed = true, .select = node};
+  }
+
+  TreeEdit Redo(Document& document) override {
+    TreeNode* node = document.tree.Find(key_);
+    assert(node != nullptr && "the edited node is in the tree");
+    if (node == nullptr) return {};
+    after_.Into(document.tree, *node);
+    for (const std::string& name : taken_includes_) document.includes.AddIfMissing(name);
+    taken_includes_.clear();
+    return {.changed = true, .select = node};
+  }
+
+ private:
+  std::string key_;
+  FilledNode before_;
+  FilledNode after_;
+  std::size_t includes_before_;
+  std::vector<std::string> taken_includes_;
+};
+
 }  // namespace
+
+ReversibleAnswers EditAnswersReversibly(Document& document, const Catalogue& catalogue,
+                                        TreeNode& node, Prompt& prompt) {
+  const std::size_t includes_before = document.includes.names().size();
+  FilledNode before = FilledNode::Of(node);
+  const EditAnswersOutcome outcome = EditAnswers(document, catalogue, node, prompt);
+  if (outcome != EditAnswersOutcome::kEdited) return {outcome, nullptr};
+  // The same answers again leave nothing to take back.
+  if (FilledNode::Of(node) == before && document.includes.names().size() == includes_before) {
+    return {outcome, nullptr};
+  }
+  return {outcome, std::make_unique<AnswersEdit>(node.key, std::move(before),
+                                                 FilledNode::Of(node), includes_before)};
+}
 
 ReversibleAdd AddEventReversibly(Document& document, const Catalogue& catalogue,
                                  std::optional<int> event_position, Prompt& prompt) {

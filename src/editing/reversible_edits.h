@@ -14,6 +14,7 @@
 
 #include "catalog/catalogue.h"
 #include "editing/add_outcome.h"
+#include "editing/edit_answers.h"
 #include "editing/prompt.h"
 #include "editing/tree_edits.h"
 #include "model/document.h"
@@ -59,6 +60,18 @@ ReversibleTreeEdit DeleteNodeReversibly(Document& document, TreeNode& node);
 // MoveNodeUp and MoveNodeDown, whose undo moves the node back.
 ReversibleTreeEdit MoveNodeUpReversibly(Document& document, TreeNode& node);
 ReversibleTreeEdit MoveNodeDownReversibly(Document& document, TreeNode& node);
+
+// What asking a node's questions again did, and how to take it back: `reversible` is set exactly
+// when the node or the includes changed (kEdited with answers other than the earlier ones).
+struct [[nodiscard]] ReversibleAnswers {
+  EditAnswersOutcome outcome;
+  std::unique_ptr<ReversibleEdit> reversible;
+};
+
+// EditAnswers, whose undo gives back the node's earlier record and answers and takes away the
+// include names the new answers put in.
+ReversibleAnswers EditAnswersReversibly(Document& document, const Catalogue& catalogue,
+                                        TreeNode& node, Prompt& prompt);
 
 // The five texts of PluginInfo, one per box of the window.
 enum class InfoField { kFileName, kName, kVersion, kAuthor, kDescription };

@@ -7,18 +7,22 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 
+#include "app/project_io.h"
 #include "codegen/compiler_messages.h"
 #include "records/cp1252.h"
 #include "ui/compiler_run.h"
 #include "ui/compiler_settings_dialog.h"
 #include "ui/main_window.h"
 #include "ui/problems_pane.h"
+#include "ui/recovery_file.h"
 #include "ui/source_pane.h"
 
 namespace quorvel {
@@ -45,9 +49,22 @@ AppWindow::AppWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
   setCentralWidget(form_);  // a child now: its fixed size fixes the middle of the window
   compiler_ = new CompilerRun(this);
   connect(compiler_, &CompilerRun::finished, this, &AppWindow::CompileEnded);
+  // Only Save Project keeps the plugin so that it can be opened again.
+  form_->SetSourceSaveIsSaving(false);
+  recovery_ = std::make_unique<RecoveryFile>(
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+      [this] { return ProjectText(form_->document(), form_->catalogue()); });
+  connect(recovery_.get(), &RecoveryFile::written, this, [this](const QString& problem) {
+    if (!problem.isEmpty()) {
+      statusBar()->showMessage("The recovery file could not be written: " + problem);
+    }
+  });
+  setAcceptDrops(true);
   BuildPanes();
   BuildMenus();
   connect(form_, &MainWindow::documentChanged, this, &AppWindow::DocumentChanged);
+  connect(form_->undo_stack(), &QUndoStack::cleanChanged, this,
+          &AppWindow::FollowUnsavedChanges);
   connect(form_, &MainWindow::selectedNodeChanged, source_pane_, &SourcePane::MarkNode);
   connect(source_pane_, &SourcePane::nodeClicked, form_, &MainWindow::SelectNode);
   connect(problems_pane_, &ProblemsPane::nodeActivated, form_, &MainWindow::SelectNode);
@@ -55,7 +72,11 @@ AppWindow::AppWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
   statusBar()->showMessage("Ready.");
 }
 
-AppWindow::~AppWindow() = default;
+AppWindow::~AppWindow() {
+  // The form goes after this window's members: the stack it clears on its way tells no one.
+  disconnect(form_->undo_stack(), nullptr, this, nullptr);
+  disconnect(form_, nullptr, this, nullptr);
+}
 
 void AppWindow::BuildPanes() {
   source_pane_ = new SourcePane;
@@ -87,7 +108,11 @@ void AppWindow::BuildPanes() {
 
 // Every menu of the bar is built here, in the order the bar shows them.
 void AppWindow::BuildMenus() {
-  AddUndoActions(AddEditMenu());
+  AddFileMenu();
+  QMenu* edit = AddEditMenu();
+  AddUndoActions(edit);
+  edit->addSeparator();
+  AddNodeActions(edit);
   AddViewMenu();
   AddBuildMenu();
   AddHelpMenu();
@@ -144,6 +169,10 @@ QMenu* AppWindow::AddBuildMenu() {
 QMenu* AppWindow::AddHelpMenu() {
   QMenu* help = menuBar()->addMenu("&Help");
   help->setObjectName("HelpMenu");
+  QAction* whats_this = QWhatsThis::createAction(this);  // Shift+F1
+  whats_this->setObjectName("WhatsThis");
+  help->addAction(whats_this);
+  help->addSeparator();
   help->addAction("&About Quorvel", this, &AppWindow::ShowAbout)->setObjectName("About");
   return help;
 }
@@ -156,6 +185,16 @@ void AppWindow::DocumentChanged() {
   // The compiler's lines belong to a source that is no more.
   compiled_.clear();
   ShowProblems();
+  FollowUnsavedChanges();
+}
+
+void AppWindow::FollowUnsavedChanges() {
+  ShowTitle();
+  if (modified()) {
+    recovery_->Schedule();
+  } else {
+    recovery_->Discard();
+  }
 }
 
 void AppWindow::ShowProblems() { problems_pane_->Show(checked_, compiled_); }
@@ -248,9 +287,10 @@ void AppWindow::ShowAbout() {
   box.exec();
 }
 
-// The form asks about unsaved changes: closing it is closing the window.
+// The window asks about the project's unsaved changes: the form's own Save writes only the
+// source, which cannot be opened again.
 void AppWindow::closeEvent(QCloseEvent* event) {
-  if (form_->close()) {
+  if (KeepChangesAsked("closing")) {
     event->accept();
   } else {
     event->ignore();

@@ -5,8 +5,17 @@
 // plugin (documentChanged) and of its tree's selection; the shell refreshes the panes from the
 // form's project and selects a node there when a pane names one. Compile writes the source into
 // a temporary folder and runs the AMX Mod X compiler over it in the background.
+//
+// The File menu keeps the plugin in project files (app/project_file.h): the window knows the
+// file it shows, and has unsaved changes while the form's undo stack stands away from its clean
+// state, which saving, opening or starting a project sets (the form's own Save writes only the
+// source, which cannot be opened again, and leaves it); the title shows both. Those changes are
+// asked about before closing, New and Open, and kept in a recovery file meanwhile
+// (ui/recovery_file.h).
 
 #include <QMainWindow>
+#include <QMessageBox>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -19,6 +28,8 @@ class QAction;
 class QDockWidget;
 class QMenu;
 class QTemporaryDir;
+class QDragEnterEvent;
+class QDropEvent;
 
 namespace quorvel {
 
@@ -26,6 +37,7 @@ class CompilerRun;
 struct CompilerRunResult;
 
 class ProblemsPane;
+class RecoveryFile;
 class SourcePane;
 
 class AppWindow : public QMainWindow {
@@ -38,6 +50,10 @@ class AppWindow : public QMainWindow {
   explicit AppWindow(ProgramPlaces places, QWidget* parent = nullptr);
   explicit AppWindow(std::filesystem::path program_folder, QWidget* parent = nullptr);
   ~AppWindow() override;
+
+  // The QSettings key of File > Open Recent's list, the newest first.
+  static constexpr const char* kRecentSetting = "recentProjects";
+  static constexpr int kMostRecent = 8;
 
   MainWindow* form() const { return form_; }
   SourcePane* source_pane() const { return source_pane_; }
@@ -53,18 +69,44 @@ class AppWindow : public QMainWindow {
   // Problems pane when it ends, and the status bar says how it ended.
   void Compile();
 
+  // The project file shown, or empty for a project not saved yet.
+  const QString& project_path() const { return project_path_; }
+  // The undo stack stands away from the last Save Project, Open or New (always, after a restore).
+  bool modified() const;
+  RecoveryFile* recovery() const { return recovery_.get(); }
+
+  // File > New, Open Project…, Save Project, Save Project As…, Export Source As…. Each that can
+  // lose changes asks about them first; each returns false when it did not happen.
+  bool NewProject();
+  bool OpenProject();
+  bool SaveProject();
+  bool SaveProjectAs();
+  bool ExportSource();
+  // Opens `path` after asking about unsaved changes (Open Recent, a dropped file, the command
+  // line). A refused file is told, naming it and what is wrong, and the window keeps its plugin.
+  bool OpenProjectFile(const QString& path);
+  // Edit > Edit Answers…: asks the selected node's questions again.
+  void EditAnswers();
+  // At start: offers to restore each recovery file a run that did not end cleanly left.
+  void OfferRecovery();
+
  signals:
   // A compile ended (or could not start); `summary` is what the status bar shows.
   void compileFinished(const QString& summary);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildPanes();
   void BuildMenus();
+  QMenu* AddFileMenu();
   QMenu* AddEditMenu();
   void AddUndoActions(QMenu* edit);
+  // Edit Answers…, Delete, Move Up and Move Down: what they act on is the selected node.
+  void AddNodeActions(QMenu* edit);
   QMenu* AddViewMenu();
   QMenu* AddBuildMenu();
   QMenu* AddHelpMenu();
@@ -75,6 +117,21 @@ class AppWindow : public QMainWindow {
   void EndCompile(const QString& summary);
   void ShowAbout();
   void ShowCompilerSettings();
+
+  // Asks about unsaved changes before `doing` ("closing"); true to go on (saved or discarded).
+  bool KeepChangesAsked(const QString& doing);
+  bool ReadInto(const QString& path);
+  bool WriteProject(const QString& path);
+  void MarkSaved(const QString& path);
+  void ShowTitle();
+  // The title's marker and the recovery file follow the undo stack's clean state.
+  void FollowUnsavedChanges();
+  void RememberRecent(const QString& path);
+  void FillRecentMenu();
+  // A file dialog of the window's own kind, named `name`; the empty text when cancelled.
+  QString ChooseFile(const char* name, const QString& caption, const QString& start,
+                     const QString& filter, bool saving);
+  void Tell(const char* name, QMessageBox::Icon icon, const QString& text);
 
   MainWindow* form_ = nullptr;
   SourcePane* source_pane_ = nullptr;
@@ -92,6 +149,10 @@ class AppWindow : public QMainWindow {
   std::unique_ptr<QTemporaryDir> compile_folder_;
   CompilerRun* compiler_ = nullptr;
   int compile_timeout_ms_ = 60'000;
+
+  QString project_path_;
+  QMenu* recent_menu_ = nullptr;
+  std::unique_ptr<RecoveryFile> recovery_;
 };
 
 }  // namespace quorvel

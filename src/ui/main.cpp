@@ -49,6 +49,7 @@ int main(int argc, char* argv[]) {
       "Start up as usual, print the plug-in folders read, the save folder and the palettes, "
       "and quit without showing the window.");
   parser.addOption(list_palettes);
+  parser.addPositionalArgument("project", "A project file (.qvproj) to open.", "[FILE.qvproj]");
   parser.process(app);
 
   const quorvel::ProgramPlaces places = quorvel::StandardProgramPlaces();
@@ -64,5 +65,9 @@ int main(int argc, char* argv[]) {
     window.move(screen->availableGeometry().center() - window.rect().center());
   }
   window.show();
+  // Both ask in the window: a left recovery file first, then the file named to open (which
+  // asks about the restored changes, as opening does).
+  window.OfferRecovery();
+  if (!parser.positionalArguments().isEmpty()) window.OpenProjectFile(parser.positionalArguments().front());
   return QApplication::exec();
 }

@@ -410,7 +410,7 @@ bool MainWindow::SaveClicked() {
     return false;
   }
   if (saved.in_documents) ShowSavedInDocuments(this, saved.result, places_.program_folder);
-  undo_stack_->setClean();
+  if (source_save_is_saving_) undo_stack_->setClean();
   if (const std::vector<SourceProblem> problems = CheckPlugin(document_); !problems.empty()) {
     ShowProblems(this, saved.result, problems);
   }
@@ -456,6 +456,39 @@ void MainWindow::ConnectChangeSignals() {
             const TreeNode* node = SelectedTreeNode();
             emit selectedNodeChanged(node == nullptr ? QString() : Text(node->key));
           });
+}
+
+void MainWindow::ReplaceDocument(const std::function<void(Document&)>& replace) {
+  // The steps hold subtrees and keys of the document that goes.
+  undo_stack_->clear();
+  ++typing_session_;
+  tree_model_->Reset([&] { replace(document_); });
+  for (const InfoField field : {InfoField::kFileName, InfoField::kName, InfoField::kVersion,
+                                InfoField::kAuthor, InfoField::kDescription}) {
+    QLineEdit* box = InfoBox(field);
+    const QSignalBlocker quiet(box);  // the texts are the document's already: no step
+    box->setText(Text(InfoText(document_.info, field)));
+  }
+  include_list_view_->clear();
+  for (const std::string& name : document_.includes.names()) {
+    include_list_view_->addItem(Text(name));
+  }
+  SelectInTree(nullptr);
+  emit selectedNodeChanged(QString());
+  emit documentChanged();
+}
+
+std::optional<EditAnswersOutcome> MainWindow::EditSelectedAnswers() {
+  TreeNode* node = SelectedTreeNode();
+  if (adding_ || node == nullptr) return std::nullopt;
+  const QScopedValueRollback<bool> asking(adding_, true);
+  const QString text = "Edit Answers of " + Text(node->caption);
+  ReversibleAnswers edited = EditAnswersReversibly(document_, catalogue_, *node, prompt_);
+  if (edited.reversible != nullptr) {
+    ShowIncludes();
+    PushTreeStep(text, std::move(edited.reversible));
+  }
+  return edited.outcome;
 }
 
 bool MainWindow::SelectNode(const QString& key) {

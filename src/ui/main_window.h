@@ -15,12 +15,14 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/program_places.h"
 #include "catalog/catalogue.h"
+#include "editing/edit_answers.h"
 #include "model/document.h"
 #include "ui/main_window_layout.h"
 #include "ui/picture_set.h"
@@ -66,16 +68,34 @@ class MainWindow : public QWidget {
 
   const Catalogue& catalogue() const { return catalogue_; }
   const Document& document() const { return document_; }
+  const ProgramPlaces& places() const { return places_; }
   // The node selected in the plugin tree, or nullptr.
   const TreeNode* SelectedNode() const;
 
   // Selects the plugin-tree node keyed `key` and shows it; false when no node has that key.
   bool SelectNode(const QString& key);
 
+  // Replaces the whole document through `replace` (opening a project, starting a new one) and
+  // shows it: the tree, the texts and the includes; the selection is cleared, and so is the undo
+  // stack, which stands clean.
+  void ReplaceDocument(const std::function<void(Document&)>& replace);
+  // Asks the selected node's questions again (Edit Answers), one step on the undo stack when
+  // the answers changed. Nullopt, with nothing asked, when no node is selected or an add is
+  // asking its questions.
+  std::optional<EditAnswersOutcome> EditSelectedAnswers();
+
+  // What the Delete, U and D buttons do.
+  void DeleteClicked();
+  void MoveUpClicked();
+  void MoveDownClicked();
+
   // Every change of the document, one step each; clean at the last save.
   QUndoStack* undo_stack() const { return undo_stack_; }
   // The stack stands elsewhere than at the last save (or nothing was saved and it is not empty).
   bool HasUnsavedChanges() const;
+  // Whether Save (the .sma) counts as saving the changes: true for the form alone. A window that
+  // keeps the plugin in project files turns it off, as the source cannot be opened again.
+  void SetSourceSaveIsSaving(bool saving) { source_save_is_saving_ = saving; }
 
  signals:
   // The plugin that Save would write changed: its tree, its texts or its includes.
@@ -94,9 +114,6 @@ class MainWindow : public QWidget {
 
   void AddEventClicked();
   void AddCommandClicked();
-  void DeleteClicked();
-  void MoveUpClicked();
-  void MoveDownClicked();
   [[nodiscard]] bool SaveClicked();
   void ShowSelectedRecord();
 
@@ -124,6 +141,7 @@ class MainWindow : public QWidget {
   int typing_session_ = 0;
   // Set while an add asks its questions: no other add, delete or move starts meanwhile.
   bool adding_ = false;
+  bool source_save_is_saving_ = true;
 
   // Every widget of MainWindowLayout(), by its Part.
   std::array<QWidget*, kPartCount> parts_{};

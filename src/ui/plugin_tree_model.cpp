@@ -13,6 +13,16 @@ PluginTreeModel::PluginTreeModel(PluginTree& tree, const PictureSet& pictures, Q
 
 PluginTreeModel::~PluginTreeModel() { tree_.SetObserver(nullptr); }
 
+void PluginTreeModel::Reset(const std::function<void()>& change) {
+  beginResetModel();
+  tree_.SetObserver(nullptr);
+  change();
+  tree_.SetObserver(this);
+  swapped_rows_.reset();
+  swapped_parent_ = nullptr;
+  endResetModel();
+}
+
 // An index names a row of one list of siblings, the roots or a node's children: its internal
 // pointer is that list. A row therefore keeps its index while two leaves trade places in it.
 TreeNode* PluginTreeModel::NodeAt(const QModelIndex& index) {

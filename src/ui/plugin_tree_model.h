@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -30,6 +31,9 @@ class PluginTreeModel : public QAbstractItemModel, private TreeObserver {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
   QModelIndex IndexOf(const TreeNode* node) const;
+  // Runs `change`, which may rebuild the whole tree, unobserved, and then shows the tree anew:
+  // one reset instead of a signal for each node.
+  void Reset(const std::function<void()>& change);
   static TreeNode* NodeAt(const QModelIndex& index);
 
  private:

@@ -4,16 +4,30 @@
 #include <QLineEdit>
 
 namespace quorvel {
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
 
 std::string QtPrompt::Ask(std::string_view message, std::string_view title) {
+  return AskAgain(message, title, {}).value_or(std::string());
+}
+
+std::optional<std::string> QtPrompt::AskAgain(std::string_view message, std::string_view title,
+                                              std::string_view earlier) {
   QInputDialog dialog(parent_);
   dialog.setObjectName("Prompt");
   dialog.setInputMode(QInputDialog::TextInput);
-  dialog.setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
-  dialog.setLabelText(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
-  dialog.setTextValue(QString());
-  if (auto* line = dialog.findChild<QLineEdit*>()) line->setMaxLength(kWholeText);
-  if (dialog.exec() != QDialog::Accepted) return {};
+  dialog.setWindowTitle(Text(title));
+  dialog.setLabelText(Text(message));
+  auto* line = dialog.findChild<QLineEdit*>();
+  if (line != nullptr) line->setMaxLength(kWholeText);
+  dialog.setTextValue(Text(earlier));
+  if (line != nullptr) line->selectAll();  // typing replaces the earlier answer
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().toStdString();
 }
 

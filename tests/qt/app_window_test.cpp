@@ -113,6 +113,8 @@ class AppWindowTest : public QObject {
     // The settings of this run stay in a folder of its own.
     settings_folder_ = std::make_unique<TempFolder>();
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings_folder_->path().string()));
+    // So do its recovery files.
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(settings_folder_->path().string()));
     QCoreApplication::setOrganizationName("QuorvelTest");
     QCoreApplication::setApplicationName("AppWindowTest");
   }

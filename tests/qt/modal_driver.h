@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -83,7 +84,8 @@ class ModalWatchdog : public QObject {
 
 // Answers the window's real modal dialogs while a test drives it: each prompt gets the next
 // answer typed into its line and confirmed (a null QString cancels it; a long answer is pasted,
-// as a user would); each message box is closed with the given button. A dialog is answered only
+// as a user would); each file dialog gets the next answer as its file name (a null QString
+// cancels it); each message box is closed with the given button. A dialog is answered only
 // once it is the active window with the focus inside it, so no key can reach another window's
 // shortcuts. What every dialog showed is kept for the test to check.
 class ModalDriver : public QObject {
@@ -92,7 +94,11 @@ class ModalDriver : public QObject {
     QString object_name;
     QString title;
     QString text;
+    QString earlier;  // what a prompt's line held when it opened
   };
+
+  // An answer that confirms a prompt's line as it opened.
+  static inline const QString kKeep = QStringLiteral("\x01keep");
 
   // Runs while the dialog is open, before it is answered.
   using WhileOpen = std::function<void(QWidget* dialog)>;
@@ -108,6 +114,9 @@ class ModalDriver : public QObject {
   }
 
   const QList<Shown>& shown() const { return shown_; }
+  // Prompts may open with an earlier answer in their line, all of it selected: typing replaces
+  // it. Without this, a prompt that opens with text fails the test.
+  void AllowEarlierAnswers() { earlier_allowed_ = true; }
   int remaining() const { return static_cast<int>(answers_.size()); }
 
  private:
@@ -138,8 +147,23 @@ class ModalDriver : public QObject {
     }
     if (auto* prompt = qobject_cast<QInputDialog*>(dialog)) {
       Answer(prompt);
+    } else if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+      shown_.push_back(
+          {files->objectName(), files->windowTitle(), files->selectedFiles().value(0), {}});
+      const QString answer = answers_.isEmpty() ? QString() : answers_.takeFirst();
+      if (answer.isNull()) {
+        files->reject();
+      } else {
+        auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+        if (name == nullptr) {
+          FailAndClose(files, "has no line for the file name");
+          return;
+        }
+        name->setText(answer);
+        QTest::keyClick(name, Qt::Key_Return);
+      }
     } else if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-      shown_.push_back({box->objectName(), box->windowTitle(), box->text()});
+      shown_.push_back({box->objectName(), box->windowTitle(), box->text(), {}});
       QAbstractButton* button = box->button(message_button_);
       if (button == nullptr) button = box->buttons().value(0);
       QTest::mouseClick(button, Qt::LeftButton);
@@ -149,17 +173,26 @@ class ModalDriver : public QObject {
   }
 
   void Answer(QInputDialog* prompt) {
-    shown_.push_back({prompt->objectName(), prompt->windowTitle(), prompt->labelText()});
     auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    shown_.push_back({prompt->objectName(), prompt->windowTitle(), prompt->labelText(),
+                      line != nullptr ? line->text() : QString()});
     if (line == nullptr || line->window() != prompt) {
       FailAndClose(prompt, "has no focused line to type into");
       return;
     }
-    if (!line->text().isEmpty()) {
+    if (!line->text().isEmpty() && !earlier_allowed_) {
       FailAndClose(prompt, "opened with text in its line: " + line->text());
       return;
     }
+    if (line->selectedText() != line->text()) {
+      FailAndClose(prompt, "opened with its earlier answer not all selected: " + line->text());
+      return;
+    }
     const QString answer = answers_.isEmpty() ? QString() : answers_.takeFirst();
+    if (answer == kKeep) {
+      QTest::keyClick(line, Qt::Key_Return);
+      return;
+    }
     if (answer.isNull()) {
       QTest::keyClick(line, Qt::Key_Escape);
       return;
@@ -178,6 +211,7 @@ class ModalDriver : public QObject {
   WhileOpen while_open_;
   QTimer timer_;
   QList<Shown> shown_;
+  bool earlier_allowed_ = false;
 };
 
 }  // namespace quorvel

@@ -1,6 +1,6 @@
 // Undo and Redo through the real window: the buttons make the steps, Ctrl+Z, Ctrl+Shift+Z and
 // Ctrl+Y take them back and make them again, and the tree, the include list, the boxes and the
-// Source pane follow; the close question follows the step of the last save.
+// Source pane follow; the close question follows the step of the last Save Project.
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QLineEdit>
@@ -112,6 +112,15 @@ class UndoRedoTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The recent projects and the recovery file go into a home of the test's own.
+  void initTestCase() {
+    home_ = std::make_unique<TempFolder>();
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home_->path().string()));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home_->path().string()));
+    QCoreApplication::setOrganizationName("QuorvelTest");
+    QCoreApplication::setApplicationName("UndoRedoTest");
+  }
+
   void init() {
     watchdog_ = std::make_unique<ModalWatchdog>();
     folder_ = std::make_unique<TempFolder>();
@@ -219,8 +228,17 @@ class UndoRedoTest : public QObject {
       Click(*window_, "Command3");  // Save
     }
     QVERIFY(std::filesystem::exists(folder_->path() / "undone.sma"));
+    QVERIFY2(form->HasUnsavedChanges(), "the source alone cannot be opened again");
+    {
+      ModalDriver file_name({QString::fromStdString((folder_->path() / "undone.qvproj").string())});
+      Child<QAction>(*window_, "SaveProject")->trigger();
+      QCOMPARE(file_name.shown().value(0).object_name, QString("SaveProjectDialog"));
+    }
+    QVERIFY(std::filesystem::exists(folder_->path() / "undone.qvproj"));
     QVERIFY(!form->HasUnsavedChanges());
+    QVERIFY(!window_->isWindowModified());
     Press(kUndo);  // the saved event goes again
+    QVERIFY(window_->isWindowModified());
     ExpectCloseAsks(true);
     Press(kRedo);  // back at the saved step
     ExpectCloseAsks(false);
@@ -270,6 +288,7 @@ class UndoRedoTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   }
 
+  std::unique_ptr<TempFolder> home_;
   std::unique_ptr<ModalWatchdog> watchdog_;
   std::unique_ptr<TempFolder> folder_;
   std::unique_ptr<AppWindow> window_;

@@ -1,0 +1,366 @@
+// AppWindow's File and Edit menus: project files, Export Source As…, Open Recent, dropped files,
+// Edit Answers… and the recovery file's offer at start.
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+
+#include "app/project_io.h"
+#include "app/save_folder.h"
+#include "app/start_up.h"
+#include "codegen/source_writer.h"
+#include "editing/edit_answers.h"
+#include "ui/app_window.h"
+#include "ui/main_window.h"
+#include "ui/recovery_file.h"
+#include "records/printable_text.h"
+
+namespace quorvel {
+namespace {
+
+const QString kProjectFilter = "Quorvel projects (*.qvproj)";
+const QString kSourceFilter = "Pawn source (*.sma)";
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+std::filesystem::path PathOf(const QString& path) { return path.toStdString(); }
+
+bool IsProjectFile(const QString& path) {
+  return path.endsWith(QString::fromUtf8(kProjectFileSuffix.data(),
+                                         static_cast<qsizetype>(kProjectFileSuffix.size())),
+                       Qt::CaseInsensitive);
+}
+
+QAction* AddAction(QMenu* menu, const char* name, const QString& text, QKeySequence keys,
+                   QObject* receiver, std::function<void()> slot) {
+  QAction* action = menu->addAction(text, receiver, std::move(slot));
+  action->setObjectName(name);
+  action->setShortcut(keys);
+  return action;
+}
+
+}  // namespace
+
+QMenu* AppWindow::AddFileMenu() {
+  QMenu* file = menuBar()->addMenu("&File");
+  file->setObjectName("FileMenu");
+  AddAction(file, "NewProject", "&New", QKeySequence::New, this, [this] { NewProject(); });
+  AddAction(file, "OpenProject", "&Open Project…", QKeySequence::Open, this,
+            [this] { OpenProject(); });
+  recent_menu_ = file->addMenu("Open &Recent");
+  recent_menu_->setObjectName("RecentMenu");
+  FillRecentMenu();
+  file->addSeparator();
+  AddAction(file, "SaveProject", "&Save Project", QKeySequence::Save, this,
+            [this] { SaveProject(); });
+  AddAction(file, "SaveProjectAs", "Save Project &As…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+            this, [this] { SaveProjectAs(); });
+  AddAction(file, "ExportSource", "&Export Source As…", {}, this, [this] { ExportSource(); });
+  file->addSeparator();
+  AddAction(file, "Quit", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), this, [this] { close(); });
+  return file;
+}
+
+void AppWindow::AddNodeActions(QMenu* edit) {
+  AddAction(edit, "EditAnswers", "Edit &Answers…", QKeySequence(Qt::Key_F2), this,
+            [this] { EditAnswers(); });
+  // The keys of these three are the plugin tree's own (the form's shortcuts act when the tree
+  // has the focus, so Delete still deletes text in a box): the menu shows them and acts alone.
+  const auto tree_key = [](QAction* action) { action->setShortcutContext(Qt::WidgetShortcut); };
+  tree_key(AddAction(edit, "DeleteNode", "&Delete", QKeySequence::Delete, this,
+                     [this] { form_->DeleteClicked(); }));
+  tree_key(AddAction(edit, "MoveNodeUp", "Move &Up", QKeySequence(Qt::CTRL | Qt::Key_Up), this,
+                     [this] { form_->MoveUpClicked(); }));
+  tree_key(AddAction(edit, "MoveNodeDown", "Move Do&wn", QKeySequence(Qt::CTRL | Qt::Key_Down),
+                     this, [this] { form_->MoveDownClicked(); }));
+}
+
+bool AppWindow::modified() const { return form_->HasUnsavedChanges(); }
+
+void AppWindow::ShowTitle() {
+  const QString name =
+      project_path_.isEmpty() ? QString("Untitled") : QFileInfo(project_path_).completeBaseName();
+  setWindowTitle(name + "[*] - Quorvel");
+  setWindowModified(modified());
+}
+
+void AppWindow::MarkSaved(const QString& path) {
+  project_path_ = path;
+  form_->undo_stack()->setClean();
+  recovery_->Discard();
+  if (!path.isEmpty()) RememberRecent(path);
+  ShowTitle();
+}
+
+void AppWindow::Tell(const char* name, QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, "Quorvel", text, QMessageBox::Ok, this);
+  box.setObjectName(name);
+  box.exec();
+}
+
+bool AppWindow::KeepChangesAsked(const QString& doing) {
+  if (!modified()) return true;
+  QMessageBox box(QMessageBox::Question, "Quorvel",
+                  QString("The plugin has changes that are not saved. Save the project before "
+                          "%1?")
+                      .arg(doing),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.setObjectName("ClosePrompt");
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveProject();
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString AppWindow::ChooseFile(const char* name, const QString& caption, const QString& start,
+                              const QString& filter, bool saving) {
+  QFileDialog dialog(this, caption, start, filter);
+  dialog.setObjectName(name);
+  // The same dialog on every desktop, and one a test can answer.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (saving) dialog.setDefaultSuffix(filter == kProjectFilter ? "qvproj" : "sma");
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
+bool AppWindow::NewProject() {
+  if (!KeepChangesAsked("starting a new one")) return false;
+  form_->ReplaceDocument([](Document& document) { document = NewDocument(); });
+  MarkSaved({});
+  statusBar()->showMessage("A new project.");
+  return true;
+}
+
+bool AppWindow::OpenProject() {
+  if (!KeepChangesAsked("opening another")) return false;
+  const QString start = project_path_.isEmpty() ? QString() : QFileInfo(project_path_).path();
+  const QString path = ChooseFile("OpenProjectDialog", "Open Project", start, kProjectFilter,
+                                  false);
+  return !path.isEmpty() && ReadInto(path);
+}
+
+bool AppWindow::OpenProjectFile(const QString& path) {
+  return KeepChangesAsked("opening another") && ReadInto(path);
+}
+
+bool AppWindow::ReadInto(const QString& path) {
+  ProjectLoad load = LoadProject(PathOf(path), form_->catalogue());
+  if (load.error) {
+    Tell("OpenError", QMessageBox::Critical,
+         Text(load.error->Message()) + "\n\nThe window keeps the plugin it had.");
+    return false;
+  }
+  LoadedProject& loaded = *load.project;
+  form_->ReplaceDocument([&loaded](Document& into) { TakeLoadedProject(into, loaded); });
+  MarkSaved(path);
+  QString status = QString("Opened \"%1\".").arg(path);
+  if (!loaded.missing_palette_keys.empty()) {
+    status += QString(" %1 of its entries are no longer in the palettes: their answers cannot "
+                      "be edited.")
+                  .arg(loaded.missing_palette_keys.size());
+  }
+  statusBar()->showMessage(status);
+  if (!loaded.missing_pictures.empty()) {
+    Tell("MissingPictures", QMessageBox::Information,
+         Text(MissingPicturesMessage(PathOf(path), loaded.missing_pictures)));
+  }
+  return true;
+}
+
+bool AppWindow::WriteProject(const QString& path) {
+  auto error = quorvel::SaveProject(PathOf(path), form_->document(), form_->catalogue());
+  if (error && error->read_only) {
+    QMessageBox box(QMessageBox::Question, "Quorvel",
+                    QString("The file \"%1\" is read-only. Replace it all the same? It stays "
+                            "read-only.")
+                        .arg(Text(PrintablePath(error->path))),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName("ReplaceReadOnly");
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) return false;
+    error = quorvel::SaveProject(PathOf(path), form_->document(), form_->catalogue(),
+                                  {.replace_read_only = true});
+  }
+  if (error) {
+    Tell("SaveProjectError", QMessageBox::Critical,
+         QString("The project was not saved to \"%1\".\n\n%2")
+             .arg(Text(PrintablePath(error->path)), Text(error->reason)));
+    return false;
+  }
+  MarkSaved(path);
+  statusBar()->showMessage(QString("Saved \"%1\".").arg(path));
+  return true;
+}
+
+bool AppWindow::SaveProject() {
+  if (project_path_.isEmpty()) return SaveProjectAs();
+  return WriteProject(project_path_);
+}
+
+bool AppWindow::SaveProjectAs() {
+  QString start = project_path_;
+  if (start.isEmpty()) {
+    const std::string& name = form_->document().info.file_name;
+    start = Text(name.empty() ? std::string("plugin") : name) + ".qvproj";
+  }
+  const QString path =
+      ChooseFile("SaveProjectDialog", "Save Project As", start, kProjectFilter, true);
+  return !path.isEmpty() && WriteProject(path);
+}
+
+bool AppWindow::ExportSource() {
+  const Document& project = form_->document();
+  const ProgramPlaces& places = form_->places();
+  const SaveFolder folder = ChooseSaveFolder(places, CanWriteInto(places.program_folder));
+  const std::string& name = project.info.file_name;
+  const QString start = Text((folder.folder / ((name.empty() ? std::string("plugin") : name) +
+                                               ".sma")).string());
+  const QString path = ChooseFile("ExportSourceDialog", "Export Source As", start, kSourceFilter,
+                                  true);
+  if (path.isEmpty()) return false;
+  SaveResult result = SaveSourceTo(project, PathOf(path));
+  if (result.status == SaveStatus::kReadOnly) {
+    QMessageBox box(QMessageBox::Question, "Quorvel",
+                    QString("The file \"%1\" is read-only. Replace it all the same? It stays "
+                            "read-only.")
+                        .arg(Text(PrintablePath(result.path))),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName("ReplaceReadOnly");
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) return false;
+    result = SaveSourceTo(project, PathOf(path), {.replace_read_only = true});
+  }
+  if (result.status != SaveStatus::kSaved) {
+    Tell("ExportError", QMessageBox::Critical,
+         QString("The source was not written to \"%1\".\n\n%2")
+             .arg(Text(PrintablePath(result.path)), Text(result.detail)));
+    return false;
+  }
+  statusBar()->showMessage(QString("Exported the source to \"%1\".").arg(path));
+  return true;
+}
+
+void AppWindow::RememberRecent(const QString& path) {
+  QSettings settings;
+  QStringList recent = settings.value(kRecentSetting).toStringList();
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  recent.removeAll(absolute);
+  recent.prepend(absolute);
+  while (recent.size() > kMostRecent) recent.removeLast();
+  settings.setValue(kRecentSetting, recent);
+  FillRecentMenu();
+}
+
+void AppWindow::FillRecentMenu() {
+  recent_menu_->clear();
+  const QStringList recent = QSettings().value(kRecentSetting).toStringList();
+  for (int i = 0; i < recent.size(); ++i) {
+    const QString path = recent[i];
+    QAction* action = recent_menu_->addAction(
+        QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this,
+        [this, path] { OpenProjectFile(path); });
+    action->setObjectName("RecentProject");
+    action->setData(path);
+    action->setToolTip(path);
+  }
+  recent_menu_->setEnabled(!recent.isEmpty());
+}
+
+void AppWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() == 1 && urls.front().isLocalFile() && IsProjectFile(urls.front().toLocalFile())) {
+    event->acceptProposedAction();
+  }
+}
+
+void AppWindow::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return;
+  event->acceptProposedAction();
+  const QString path = urls.front().toLocalFile();
+  // The drag's source waits for the drop to end: the questions come after it.
+  QMetaObject::invokeMethod(this, [this, path] { OpenProjectFile(path); }, Qt::QueuedConnection);
+}
+
+void AppWindow::EditAnswers() {
+  const TreeNode* selected = form_->SelectedNode();
+  const std::string palette_key = selected == nullptr ? std::string() : selected->palette_key;
+  const std::optional<EditAnswersOutcome> asked = form_->EditSelectedAnswers();
+  if (!asked) {
+    statusBar()->showMessage("Select an event or a command in the plugin to edit its answers.");
+    return;
+  }
+  const EditAnswersOutcome outcome = *asked;
+  switch (outcome) {
+    case EditAnswersOutcome::kNotInPalette:
+      Tell("EditAnswersRefused", QMessageBox::Warning,
+           QString("The palette no longer holds \"%1\" (its plug-in was removed), so its "
+                   "questions cannot be asked again. The node stays as it is.")
+               .arg(Text(PrintableText(palette_key))));
+      break;
+    case EditAnswersOutcome::kNoQuestions:
+      statusBar()->showMessage("This entry asks no questions.");
+      break;
+    case EditAnswersOutcome::kFillStopped:
+      Tell("EditAnswersRefused", QMessageBox::Warning,
+           "The entry's record cannot be filled in, so its questions are not asked again. "
+           "The node stays as it is.");
+      break;
+    case EditAnswersOutcome::kCancelled:
+      statusBar()->showMessage("Nothing changed.");
+      break;
+    case EditAnswersOutcome::kEdited:
+      statusBar()->showMessage("The answers were changed.");
+      break;
+  }
+}
+
+void AppWindow::OfferRecovery() {
+  const QString folder = QFileInfo(recovery_->path()).path();
+  for (const QString& orphan : RecoveryFile::Orphans(folder)) {
+    ProjectLoad load = LoadProject(PathOf(orphan), form_->catalogue());
+    if (load.error) {
+      Tell("RecoveryError", QMessageBox::Warning,
+           Text(load.error->Message()) + "\n\nThe recovery file is kept where it is.");
+      continue;
+    }
+    QMessageBox box(QMessageBox::Question, "Quorvel",
+                    QString("Quorvel did not end cleanly last time, and the plugin it held had "
+                            "changes that were not saved (from %1). Restore them?")
+                        .arg(QFileInfo(orphan).lastModified().toString(Qt::TextDate)),
+                    QMessageBox::Yes | QMessageBox::Discard, this);
+    box.setObjectName("RecoveryPrompt");
+    box.button(QMessageBox::Yes)->setText("&Restore");
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() == QMessageBox::Yes) {
+      LoadedProject loaded = std::move(*load.project);
+      form_->ReplaceDocument([&loaded](Document& into) { TakeLoadedProject(into, loaded); });
+      // No file holds what was restored: it stays unsaved until Save Project.
+      form_->undo_stack()->resetClean();
+      project_path_.clear();
+      ShowTitle();
+      // Kept in this run's file before the old one goes.
+      if (!recovery_->WriteNow()) continue;
+      RecoveryFile::RemoveOrphan(orphan);
+      statusBar()->showMessage("The unsaved changes were restored: save them as a project.");
+      return;
+    }
+    RecoveryFile::RemoveOrphan(orphan);
+  }
+}
+
+}  // namespace quorvel
