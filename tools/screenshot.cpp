@@ -3,6 +3,7 @@
 //   usage: quorvel_screenshot OUTPUT.png
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,16 +80,20 @@ void Type(QWidget& window, const char* box, const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
   if (argc != 2) {
     std::fputs("usage: quorvel_screenshot OUTPUT.png\n", stderr);
     return 2;
   }
-  // A program folder of its own: no plug-in folders, nothing saved anywhere.
+  // A program folder and a home of its own: no plug-in folders, and no settings or recovery
+  // file left in the user's.
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / "quorvel-screenshot";
   std::filesystem::create_directories(folder);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("XDG_DATA_HOME", QFile::encodeName(QString::fromStdString((folder / "data").string())));
+  qputenv("XDG_CONFIG_HOME",
+          QFile::encodeName(QString::fromStdString((folder / "config").string())));
+  QApplication app(argc, argv);
   AnswerPromptsAsTheyOpen();
   AppWindow window(folder);
   window.resize(1180, 860);

@@ -61,7 +61,10 @@ QList<ModalDriver::Shown> Save(MainWindow& window) {
   QTest::keyClicks(Child<QLineEdit>(window, "Text1"), "welcome");
   ModalDriver driver;
   QTest::mouseClick(Child<QPushButton>(window, "Command3"), Qt::LeftButton);
-  QTest::qWaitFor([&] { return !driver.shown().isEmpty(); });
+  // Bounded: the callers compare what was shown, so an empty list fails them with its reason.
+  if (!QTest::qWaitFor([&] { return !driver.shown().isEmpty(); })) {
+    qWarning("Save showed no message within the wait");
+  }
   return driver.shown();
 }
 
