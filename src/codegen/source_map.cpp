@@ -7,17 +7,17 @@ namespace quorvel {
 
 void SourceMap::Add(std::string_view node_key, LineRange lines) {
   if (lines.first < 1 || lines.last < lines.first) return;
-  entries_.push_back({std::string(node_key), lines});
-  auto found = by_node_.find(node_key);
-  if (found == by_node_.end()) found = by_node_.emplace(std::string(node_key), 0).first;
-  found->second.push_back(lines);
+  entries_.push_back({keys_.size(), node_key.size(), lines});
+  keys_ += node_key;
   owners_built_ = false;
 }
 
-std::span<const LineRange> SourceMap::LinesOf(std::string_view node_key) const {
-  const auto found = by_node_.find(node_key);
-  if (found == by_node_.end()) return {};
-  return found->second;
+std::vector<LineRange> SourceMap::LinesOf(std::string_view node_key) const {
+  std::vector<LineRange> lines;
+  for (const Entry& entry : entries_) {
+    if (KeyOf(entry) == node_key) lines.push_back(entry.lines);
+  }
+  return lines;
 }
 
 std::optional<std::string_view> SourceMap::NodeAt(int line) const {
@@ -25,12 +25,12 @@ std::optional<std::string_view> SourceMap::NodeAt(int line) const {
   if (line < 1 || static_cast<std::size_t>(line) > owners_.size()) return std::nullopt;
   const std::size_t owner = owners_[static_cast<std::size_t>(line) - 1];
   if (owner == 0) return std::nullopt;
-  return std::string_view(entries_[owner - 1].key);
+  return KeyOf(entries_[owner - 1]);
 }
 
 void SourceMap::Clear() {
   entries_.clear();
-  by_node_.clear();
+  keys_.clear();
   owners_.clear();
   owners_built_ = false;
 }

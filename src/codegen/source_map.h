@@ -2,10 +2,8 @@
 
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "codegen/line_sink.h"
@@ -30,7 +28,9 @@ class SourceMap {
   void Add(std::string_view node_key, LineRange lines);
 
   // The ranges the node wrote, in the order they were added; empty for a node that wrote none.
-  std::span<const LineRange> LinesOf(std::string_view node_key) const;
+  // A look through every range: it is asked once per selection, while Add runs once per node
+  // on every refresh of the source, so Add stays free of per-node allocations.
+  std::vector<LineRange> LinesOf(std::string_view node_key) const;
 
   // The key of the node whose line `line` is; none for a line no node wrote (the include
   // lines, the description, the head of plugin_init, blank lines between functions).
@@ -41,20 +41,18 @@ class SourceMap {
 
  private:
   struct Entry {
-    std::string key;
+    std::size_t key_offset;  // the key's place in keys_
+    std::size_t key_size;
     LineRange lines;
   };
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const {
-      return std::hash<std::string_view>{}(key);
-    }
-  };
 
+  std::string_view KeyOf(const Entry& entry) const {
+    return std::string_view(keys_).substr(entry.key_offset, entry.key_size);
+  }
   void BuildOwners() const;
 
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, std::vector<LineRange>, KeyHash, std::equal_to<>> by_node_;
+  std::string keys_;  // every entry's key, one after another
   // Per line, from line 1, the index of the entry that owns it plus one; 0 for none. Built on
   // the first lookup after a change, so lookups from several threads need a lock around them.
   mutable std::vector<std::size_t> owners_;
