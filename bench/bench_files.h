@@ -5,33 +5,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "../tests/temp_folder.h"
+
 namespace quorvel::bench {
 
-// A fresh, empty folder, removed with everything in it afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() /
-            ("quorvel-bench-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+// The tests' fresh folder, removed with everything in it afterwards.
+using quorvel::TempFolder;
 
 // A 24-bit BMP of `side` x `side` pixels in one colour.
 inline std::string BmpBytes(int side, std::uint8_t shade) {

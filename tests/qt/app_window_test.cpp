@@ -15,6 +15,7 @@
 
 #include "../temp_folder.h"
 #include "modal_driver.h"
+#include "window_driver.h"
 #include "ui/compiler_run.h"
 #include "ui/main_window.h"
 #include "ui/problems_pane.h"
@@ -29,63 +30,6 @@ constexpr int kCompileWaitMs = 20000;
 
 const QString kFakeCompiler = QUORVEL_FIXTURES "/compiler/fake_amxxpc";
 const QString kRealCompiler = QUORVEL_COMPILER_DIR "/amxxpc";
-
-template <typename W>
-W* Child(QWidget& window, const char* name) {
-  W* widget = window.findChild<W*>(name);
-  if (widget == nullptr) qFatal("no widget %s", name);
-  return widget;
-}
-
-void Click(QWidget& window, const char* button) {
-  QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
-}
-
-void SelectEvent(QWidget& window, const QString& caption) {
-  auto* view = Child<QListWidget>(window, "ListView1");
-  QListWidgetItem* item = view->findItems(caption, Qt::MatchExactly).value(0);
-  QVERIFY2(item != nullptr, qPrintable(caption));
-  view->scrollToItem(item);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
-}
-
-void SelectCommand(QWidget& window, const QString& caption) {
-  auto* view = Child<QTreeWidget>(window, "TreeView2");
-  QTreeWidgetItem* item =
-      view->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive).value(0);
-  QVERIFY2(item != nullptr, qPrintable(caption));
-  for (QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent()) {
-    up->setExpanded(true);
-  }
-  view->scrollToItem(item);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
-}
-
-void ClickTreeNode(QWidget& window, std::initializer_list<int> path) {
-  auto* view = Child<QTreeView>(window, "TreeView1");
-  QModelIndex index;
-  for (int row : path) {
-    if (index.isValid()) view->expand(index);
-    index = view->model()->index(row, 0, index);
-  }
-  QVERIFY(index.isValid());
-  view->scrollTo(index);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-}
-
-void AddEvent(QWidget& window, const QString& caption, QStringList answers = {}) {
-  SelectEvent(window, caption);
-  ModalDriver driver(std::move(answers));
-  Click(window, "Command1");
-  QCOMPARE(driver.remaining(), 0);
-}
-
-void AddCommand(QWidget& window, const QString& caption, QStringList answers) {
-  SelectCommand(window, caption);
-  ModalDriver driver(std::move(answers));
-  Click(window, "Command2");
-  QCOMPARE(driver.remaining(), 0);
-}
 
 QString SelectedKey(const AppWindow& window) {
   const TreeNode* selected = window.form()->SelectedNode();

@@ -8,19 +8,13 @@
 
 #include "../temp_folder.h"
 #include "modal_driver.h"
+#include "window_driver.h"
 #include "ui/main_window.h"
 
 namespace quorvel {
 namespace {
 
 namespace fs = std::filesystem;
-
-template <typename W>
-W* Child(QWidget& window, const char* name) {
-  W* widget = window.findChild<W*>(name);
-  if (widget == nullptr) qFatal("no widget %s", name);
-  return widget;
-}
 
 // An installed layout under a temporary root: <root>/usr/bin is the program folder,
 // <root>/usr/share/quorvel the data folder, <root>/home the user's.

@@ -18,6 +18,7 @@
 
 #include "../temp_folder.h"
 #include "modal_driver.h"
+#include "window_driver.h"
 #include "ui/main_window_layout.h"
 
 namespace quorvel {
@@ -44,17 +45,6 @@ const char* ClassOf(WidgetKind kind) {
       return "QGroupBox";
   }
   return "";
-}
-
-template <typename W>
-W* Child(QWidget& window, const char* name) {
-  W* widget = window.findChild<W*>(name);
-  if (widget == nullptr) qFatal("no widget %s", name);
-  return widget;
-}
-
-void Click(QWidget& window, const char* button) {
-  QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
 }
 
 QListWidgetItem* EventItem(QWidget& window, const QString& caption) {
@@ -94,18 +84,6 @@ void ClickCommand(QWidget& window, const QString& caption, bool double_click = f
 }
 
 // Clicks the plugin tree node at `path` of rows (root row, child row...).
-void ClickTreeNode(QWidget& window, std::initializer_list<int> path) {
-  auto* view = Child<QTreeView>(window, "TreeView1");
-  QModelIndex index;
-  for (int row : path) {
-    if (index.isValid()) view->expand(index);
-    index = view->model()->index(row, 0, index);
-  }
-  QVERIFY(index.isValid());
-  view->scrollTo(index);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-}
-
 QStringList TreeCaptions(QWidget& window) {
   auto* model = Child<QTreeView>(window, "TreeView1")->model();
   QStringList captions;

@@ -16,6 +16,7 @@
 #include "../temp_folder.h"
 #include "app/project_snapshot.h"
 #include "modal_driver.h"
+#include "window_driver.h"
 #include "ui/app_window.h"
 #include "ui/main_window.h"
 #include "ui/recovery_file.h"
@@ -28,26 +29,7 @@ namespace fs = std::filesystem;
 
 const fs::path kWelcome = fs::path(QUORVEL_FIXTURES) / "project" / "welcome.qvproj";
 
-template <typename W>
-W* Child(QWidget& window, const char* name) {
-  W* widget = window.findChild<W*>(name);
-  if (widget == nullptr) qFatal("no widget %s", name);
-  return widget;
-}
-
 QAction* Action(QWidget& window, const char* name) { return Child<QAction>(window, name); }
-
-void ClickTreeNode(QWidget& window, std::initializer_list<int> path) {
-  auto* view = Child<QTreeView>(window, "TreeView1");
-  QModelIndex index;
-  for (int row : path) {
-    if (index.isValid()) view->expand(index);
-    index = view->model()->index(row, 0, index);
-  }
-  QVERIFY(index.isValid());
-  view->scrollTo(index);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-}
 
 void ClickItem(QAbstractItemView* view, const QModelIndex& index) {
   view->scrollTo(index);

@@ -12,6 +12,7 @@
 
 #include "../temp_folder.h"
 #include "modal_driver.h"
+#include "window_driver.h"
 #include "ui/main_window.h"
 
 namespace quorvel {
@@ -20,13 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kEarlier = "the earlier plugin\r\n";
-
-template <typename W>
-W* Child(QWidget& window, const char* name) {
-  W* widget = window.findChild<W*>(name);
-  if (widget == nullptr) qFatal("no widget %s", name);
-  return widget;
-}
 
 // A read-only folder's permissions, given back before the folder is removed.
 class ReadOnly {
