@@ -51,12 +51,12 @@ struct BuiltPlugin {
     return AddCommand(document, catalogue, give_item, event, prompt);
   }
 
-  TreeNode* Event(int i) const { return document.tree.roots()[static_cast<std::size_t>(i)].get(); }
+  TreeNode* Event(int i) const { return document.tree.roots()[static_cast<std::size_t>(i)]; }
   // The event in the middle of the plugin, and the command in the middle of that event.
   TreeNode* MiddleEvent() const { return Event(static_cast<int>(kQuietEvents.size()) / 2); }
   TreeNode* MiddleCommand() const {
     const auto& commands = MiddleEvent()->children;
-    return commands[commands.size() / 2].get();
+    return commands[commands.size() / 2];
   }
 
   StartedProgram started;

@@ -58,7 +58,7 @@ class EditAnswersTest : public testing::Test {
   TreeNode& AddEventWith(int position, std::vector<std::string> answers) {
     ScriptedPrompt prompt(std::move(answers));
     static_cast<void>(AddEvent(document_, catalogue_, position, prompt));
-    target_ = document_.tree.roots().back().get();
+    target_ = document_.tree.roots().back();
     return *document_.tree.roots().back();
   }
   TreeNode& AddCommandWith(std::optional<int> position, std::vector<std::string> answers) {
@@ -107,7 +107,7 @@ TEST_F(EditAnswersTest, EveryEntrysAnswersAreReadBackFromItsRecord) {
     const auto given = answers_for("e" + std::to_string(event));
     check(AddEventWith(event, given), given);
   }
-  target_ = document_.tree.roots().front().get();
+  target_ = document_.tree.roots().front();
   for (int position = 1; position <= static_cast<int>(catalogue_.commands().size()); ++position) {
     if (catalogue_.commands().at(position).record.empty()) continue;
     const auto given = answers_for("c" + std::to_string(position));

@@ -121,7 +121,7 @@ class ProjectFileTest : public testing::Test {
     int added = 0;
     for (int position = 1; position <= static_cast<int>(catalogue_.commands().size()); ++position) {
       if (catalogue_.commands().at(position).record.empty()) continue;
-      target_ = roots[static_cast<std::size_t>(added) % roots.size()].get();
+      target_ = roots[static_cast<std::size_t>(added) % roots.size()];
       ScriptedPrompt prompt(answers(12));
       ASSERT_EQ(AddCommand(project_, catalogue_, position, target_, prompt).outcome,
                 AddOutcome::kAdded);
@@ -171,7 +171,7 @@ TEST_F(ProjectFileTest, RoundTripKeepsTreeTextsIncludesAndSaveOutput) {
 
 TEST_F(ProjectFileTest, KeepsTheFlagsOfTheChecksBeforeSaving) {
   ASSERT_NO_FATAL_FAILURE(AddEverything());
-  TreeNode* command = project_.tree.roots()[0]->children[0].get();
+  TreeNode* command = project_.tree.roots()[0]->children[0];
   command->statement_emptied = true;
   command->module_empty = true;
   const ProjectLoad load = ReadProjectText(Written(), "flags.qvproj", LookupsOf(catalogue_));
@@ -211,7 +211,7 @@ TEST_F(WelcomeProjectTest, WritesTheGoldenFileByteForByte) {
                                  [&](const EventEntry& entry) { return entry.key == key; });
     ASSERT_TRUE(Added(
         AddEvent(project_, catalogue_, static_cast<int>(it - events.begin()) + 1, prompt).outcome));
-    target_ = project_.tree.roots().back().get();
+    target_ = project_.tree.roots().back();
   };
   const auto command = [&](std::string_view key, std::vector<std::string> answers) {
     ScriptedPrompt prompt(std::move(answers));
@@ -288,7 +288,7 @@ TEST_F(ProjectFileTest, TextIsTheLibrarysDumpOfTheSameJson) {
 TEST_F(ProjectFileTest, MissingPluginPictureOpensWithoutItAndIsNamedOnce) {
   ScriptedPrompt no_questions;
   ASSERT_TRUE(Added(AddEvent(project_, catalogue_, 2, no_questions).outcome));
-  target_ = project_.tree.roots().back().get();
+  target_ = project_.tree.roots().back();
   for (int i = 0; i < 3; ++i) {
     ScriptedPrompt prompt({"a"});
     ASSERT_EQ(AddCommand(project_, catalogue_, catalogue_.commands().Find("lights-setlights"),

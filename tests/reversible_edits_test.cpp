@@ -96,7 +96,7 @@ class ShadowObserver : public TreeObserver {
     }
     return shape;
   }
-  const std::vector<std::unique_ptr<TreeNode>>& parent_siblings(const TreeNode* parent) const {
+  const NodeList& parent_siblings(const TreeNode* parent) const {
     return parent ? parent->children : tree_.roots();
   }
   std::vector<Shadow>& Children(const TreeNode* parent) {
@@ -113,7 +113,7 @@ class ShadowObserver : public TreeObserver {
   Pending pending_;
 };
 
-std::string Shape(const std::vector<std::unique_ptr<TreeNode>>& nodes) {
+std::string Shape(const NodeList& nodes) {
   std::string shape;
   for (const auto& node : nodes) {
     if (!shape.empty()) shape += ' ';
@@ -302,10 +302,10 @@ class ReversibleEditsTest : public testing::TestWithParam<Sequence> {
     std::set<std::string> keys;
     std::size_t count = 0;
     for (const auto& root : document_.tree.roots()) {
-      EXPECT_EQ(document_.tree.Find(root->key), root.get());
+      EXPECT_EQ(document_.tree.Find(root->key), root);
       ++count;
       for (const auto& child : root->children) {
-        EXPECT_EQ(document_.tree.Find(child->key), child.get());
+        EXPECT_EQ(document_.tree.Find(child->key), child);
         ++count;
       }
     }

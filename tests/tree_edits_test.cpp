@@ -15,7 +15,7 @@ namespace quorvel {
 namespace {
 
 // The tree as text: "a[a1 a2] b", children in brackets.
-std::string Shape(const std::vector<std::unique_ptr<TreeNode>>& nodes) {
+std::string Shape(const NodeList& nodes) {
   std::string shape;
   for (const auto& node : nodes) {
     if (!shape.empty()) shape += ' ';
@@ -26,13 +26,13 @@ std::string Shape(const std::vector<std::unique_ptr<TreeNode>>& nodes) {
 }
 
 // Every node is found by its own key, under its own parent, and no other key is indexed.
-void ExpectConsistent(const PluginTree& tree, const std::vector<std::unique_ptr<TreeNode>>& nodes,
+void ExpectConsistent(const PluginTree& tree, const NodeList& nodes,
                       const TreeNode* parent, std::set<std::string>& keys) {
   for (const auto& node : nodes) {
-    EXPECT_EQ(tree.Find(node->key), node.get()) << node->key;
+    EXPECT_EQ(tree.Find(node->key), node) << node->key;
     EXPECT_EQ(node->parent, parent) << node->key;
     EXPECT_TRUE(keys.insert(node->key).second) << "twice: " << node->key;
-    ExpectConsistent(tree, node->children, node.get(), keys);
+    ExpectConsistent(tree, node->children, node, keys);
   }
 }
 

@@ -399,7 +399,7 @@ void FindEmptyModules(const TreeNode& node, std::vector<const TreeNode*>& found)
     pending.pop_back();
     if (next->module_empty) found.push_back(next);
     for (auto child = next->children.rbegin(); child != next->children.rend(); ++child) {
-      pending.push_back(child->get());
+      pending.push_back(*child);
     }
   }
 }

@@ -53,8 +53,7 @@ AddedNode PluginTree::Append(TreeNode* parent, std::string key, std::string capt
   auto& siblings = parent ? parent->children : roots_;
   if (observer_) observer_->BeforeInsert(parent, static_cast<int>(siblings.size()));
   TreeNode* added = node.get();
-  added->row_hint = siblings.size();
-  siblings.push_back(std::move(node));
+  siblings.Insert(siblings.size(), std::move(node));
   index_.emplace(added->key, added);
   if (observer_) observer_->AfterInsert();
   return *added;
@@ -76,40 +75,27 @@ void PluginTree::SetRecord(TreeNode& node, std::string record, std::vector<TextS
   if (observer_) observer_->NodeChanged(&node);
 }
 
-const std::vector<std::unique_ptr<TreeNode>>& PluginTree::Siblings(const TreeNode& node) const {
+const NodeList& PluginTree::Siblings(const TreeNode& node) const {
   return node.parent ? node.parent->children : roots_;
 }
 
-std::vector<std::unique_ptr<TreeNode>>& PluginTree::MutableSiblings(const TreeNode& node) {
+NodeList& PluginTree::MutableSiblings(const TreeNode& node) {
   return node.parent ? node.parent->children : roots_;
 }
 
 int PluginTree::Row(const TreeNode& node) const {
-  const auto& siblings = Siblings(node);
-  const auto holds = [&](std::size_t row) {
-    return row < siblings.size() && siblings[row].get() == &node;
-  };
-  // A node stays where it was found, or one place further up after a sibling above it left.
-  std::size_t row = node.row_hint;
-  if (!holds(row) && !holds(--row)) {
-    const auto it = std::find_if(siblings.begin(), siblings.end(),
-                                 [&](const auto& sibling) { return sibling.get() == &node; });
-    assert(it != siblings.end());
-    row = static_cast<std::size_t>(it - siblings.begin());
-  }
-  node.row_hint = row;
-  return static_cast<int>(row);
+  return static_cast<int>(Siblings(node).RowOf(node));
 }
 
 TreeNode* PluginTree::PreviousSibling(const TreeNode& node) const {
   const int row = Row(node);
-  return row > 0 ? Siblings(node)[row - 1].get() : nullptr;
+  return row > 0 ? Siblings(node)[static_cast<std::size_t>(row - 1)] : nullptr;
 }
 
 TreeNode* PluginTree::NextSibling(const TreeNode& node) const {
   const auto& siblings = Siblings(node);
   const std::size_t row = static_cast<std::size_t>(Row(node));
-  return row + 1 < siblings.size() ? siblings[row + 1].get() : nullptr;
+  return row + 1 < siblings.size() ? siblings[row + 1] : nullptr;
 }
 
 bool PluginTree::AnyKeyIndexed(const TreeNode& node) const {
@@ -137,8 +123,7 @@ DetachedNode PluginTree::Detach(TreeNode& node) {
   if (node.parent != nullptr) detached.parent_key = node.parent->key;
   if (observer_) observer_->BeforeRemove(node.parent, row);
   Unindex(node);
-  detached.node = std::move(siblings[static_cast<std::size_t>(row)]);
-  siblings.erase(siblings.begin() + row);
+  detached.node = siblings.Take(static_cast<std::size_t>(row));
   detached.node->parent = nullptr;
   if (observer_) observer_->AfterRemove();
   return detached;
@@ -159,7 +144,7 @@ AddedNode PluginTree::Attach(DetachedNode&& detached) {
   if (observer_) observer_->BeforeInsert(parent, detached.row);
   TreeNode& node = *detached.node;
   node.parent = parent;
-  siblings.insert(siblings.begin() + detached.row, std::move(detached.node));
+  siblings.Insert(static_cast<std::size_t>(detached.row), std::move(detached.node));
   IndexSubtree(node);
   if (observer_) observer_->AfterInsert();
   return node;
@@ -173,9 +158,7 @@ MoveOutcome PluginTree::Move(TreeNode& node, int step) {
   if (target < 0 || target >= static_cast<int>(siblings.size())) return MoveOutcome::kNoNeighbour;
   // A view's move destination counts rows before the move: one further when going down.
   if (observer_) observer_->BeforeMove(node.parent, row, step > 0 ? target + 1 : target);
-  std::swap(siblings[row], siblings[target]);
-  siblings[row]->row_hint = static_cast<std::size_t>(row);
-  siblings[target]->row_hint = static_cast<std::size_t>(target);
+  siblings.Swap(static_cast<std::size_t>(row), static_cast<std::size_t>(target));
   if (observer_) observer_->AfterMove();
   return MoveOutcome::kMoved;
 }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/node_list.h"
 #include "records/entry_record.h"
 
 namespace quorvel {
@@ -24,7 +25,7 @@ struct TreeNode {
   std::string record;             // the node's entry record
   std::vector<TextSpan> answers;  // where the user's answers stand in `record`: kept as typed
   TreeNode* parent = nullptr;     // nullptr for a root node
-  std::vector<std::unique_ptr<TreeNode>> children;
+  NodeList children;
   // Set when a command is added, for the checks before saving: what its record keeps by the
   // record's rules but the written source cannot take.
   // The answers left the statement empty, so the rebuilt record dropped it and what followed
@@ -32,9 +33,8 @@ struct TreeNode {
   bool statement_emptied = false;
   // The command named an empty include module (the rebuilt record dropped that field too).
   bool module_empty = false;
-  // Where PluginTree::Row last found the node among its siblings: checked first, so that a row
-  // costs the same in a tree of ten nodes and in one of ten thousand.
-  mutable std::size_t row_hint = 0;
+  // Where the list of its siblings keeps it.
+  mutable NodePlace place;
 };
 
 // The root node above `node`, or `node` itself at the root: the event that holds a command.
@@ -109,9 +109,9 @@ class PluginTree {
   [[nodiscard]] MoveOutcome MoveUp(TreeNode& node) { return Move(node, -1); }
   [[nodiscard]] MoveOutcome MoveDown(TreeNode& node) { return Move(node, +1); }
 
-  const std::vector<std::unique_ptr<TreeNode>>& roots() const { return roots_; }
+  const NodeList& roots() const { return roots_; }
   // The siblings of `node` including itself: its parent's children, or the roots.
-  const std::vector<std::unique_ptr<TreeNode>>& Siblings(const TreeNode& node) const;
+  const NodeList& Siblings(const TreeNode& node) const;
   // The position of `node` among its siblings, from 0.
   int Row(const TreeNode& node) const;
   TreeNode* PreviousSibling(const TreeNode& node) const;
@@ -133,13 +133,13 @@ class PluginTree {
 
   AddedNode Append(TreeNode* parent, std::string key, std::string caption,
                    std::optional<int> picture);
-  std::vector<std::unique_ptr<TreeNode>>& MutableSiblings(const TreeNode& node);
+  NodeList& MutableSiblings(const TreeNode& node);
   [[nodiscard]] MoveOutcome Move(TreeNode& node, int step);
   bool AnyKeyIndexed(const TreeNode& node) const;
   void IndexSubtree(TreeNode& node);
   void Unindex(const TreeNode& node);
 
-  std::vector<std::unique_ptr<TreeNode>> roots_;
+  NodeList roots_;
   Index index_;
   TreeObserver* observer_ = nullptr;
 };

@@ -29,7 +29,7 @@ TreeNode* PluginTreeModel::NodeAt(const QModelIndex& index) {
   if (!index.isValid()) return nullptr;
   const auto* siblings = static_cast<const Siblings*>(index.internalPointer());
   const auto row = static_cast<std::size_t>(index.row());
-  return row < siblings->size() ? (*siblings)[row].get() : nullptr;
+  return row < siblings->size() ? (*siblings)[row] : nullptr;
 }
 
 QModelIndex PluginTreeModel::IndexOf(const TreeNode* node) const {

@@ -45,7 +45,7 @@ class PluginTreeModel : public QAbstractItemModel, private TreeObserver {
   void AfterMove() override;
   void NodeChanged(const TreeNode* node) override;
 
-  using Siblings = std::vector<std::unique_ptr<TreeNode>>;
+  using Siblings = NodeList;
 
   PluginTree& tree_;
   const PictureSet& pictures_;

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+namespace quorvel {
+
+struct TreeNode;
+struct NodeBlock;
+
+// Where a node stands in the list that holds it; kept by that list alone.
+struct NodePlace {
+  NodeBlock* block = nullptr;  // nullptr while no list holds the node
+  std::size_t offset = 0;      // a first guess at its place in the block
+};
+
+// The children of a node, or the roots, in order; it owns its nodes. Its reading side is that of
+// a vector of node pointers. The nodes stand in blocks of a few dozen, each knowing the row it
+// starts at, so that taking a node from the middle of a thousand siblings or putting one back
+// there moves the pointers of one block, and the row of any node is its block's start plus its
+// place in the block: neither grows with the number of siblings in a way a user could notice.
+class NodeList {
+ public:
+  class const_iterator {
+   public:
+    using iterator_category = std::bidirectional_iterator_tag;
+    using value_type = TreeNode*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = TreeNode* const*;
+    using reference = TreeNode* const&;
+
+    const_iterator() = default;
+    reference operator*() const;
+    pointer operator->() const { return &**this; }
+    const_iterator& operator++();
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++*this;
+      return before;
+    }
+    const_iterator& operator--();
+    const_iterator operator--(int) {
+      const_iterator before = *this;
+      --*this;
+      return before;
+    }
+    bool operator==(const const_iterator& other) const {
+      return list_ == other.list_ && block_ == other.block_ && offset_ == other.offset_;
+    }
+
+   private:
+    friend class NodeList;
+    const_iterator(const NodeList* list, std::size_t block, std::size_t offset)
+        : list_(list), block_(block), offset_(offset) {}
+    const NodeList* list_ = nullptr;
+    std::size_t block_ = 0;
+    std::size_t offset_ = 0;
+  };
+  using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+
+  NodeList();
+  NodeList(const NodeList&) = delete;
+  NodeList& operator=(const NodeList&) = delete;
+  NodeList(NodeList&& other) noexcept;
+  NodeList& operator=(NodeList&& other) noexcept;
+  ~NodeList();
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  TreeNode* operator[](std::size_t row) const;
+  TreeNode* front() const { return (*this)[0]; }
+  TreeNode* back() const { return (*this)[size_ - 1]; }
+  const_iterator begin() const { return {this, 0, 0}; }
+  const_iterator end() const { return {this, blocks_.size(), 0}; }
+  const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
+  const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
+
+  // The row of `node`, which this list must hold.
+  std::size_t RowOf(const TreeNode& node) const;
+
+  // Puts `node` at `row` (at most size()); the nodes from there on move one row down.
+  void Insert(std::size_t row, std::unique_ptr<TreeNode> node);
+  // Takes the node at `row` out; the nodes after it move one row up.
+  std::unique_ptr<TreeNode> Take(std::size_t row);
+  void Swap(std::size_t a, std::size_t b);
+
+ private:
+  using Blocks = std::vector<std::unique_ptr<NodeBlock>>;
+
+  // The block that holds `row` (less than size()) and the row's place in it.
+  std::pair<std::size_t, std::size_t> Locate(std::size_t row) const;
+  std::size_t IndexOf(const NodeBlock* block) const;
+  void Renumber(std::size_t from_block);
+  void Split(std::size_t block);
+  void MergeAfterTake(std::size_t block);
+  void Clear();
+
+  Blocks blocks_;
+  std::size_t size_ = 0;
+};
+
+}  // namespace quorvel
