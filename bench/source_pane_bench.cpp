@@ -1,6 +1,7 @@
-// The Source pane after one edit of a 1,000-node plugin: the writer with its line notes, the
-// comparison with the text shown and the replaced lines coloured anew. The floor is the same
-// edit followed by the source written into a string.
+// The Source pane after one edit of a plugin of 100, 1,000 and 10,000 nodes: the writer with its
+// line notes, the comparison with the text shown and the replaced lines coloured anew. The floor
+// is the same edit followed by the source written into a string. The pane shows the whole
+// source, so a refresh grows with it; the lines between the sizes show by how much.
 #include "ui/source_pane.h"
 
 #include "benches.h"
@@ -11,8 +12,6 @@
 
 namespace quorvel::bench {
 namespace {
-
-constexpr int kNodes = 1000;
 
 // One edit: the middle command trades places with its neighbour, back and forth.
 void Edit(BuiltPlugin& plugin, bool& down) {
@@ -26,7 +25,7 @@ void Edit(BuiltPlugin& plugin, bool& down) {
 }
 
 void RefreshPane(benchmark::State& state) {
-  BuiltPlugin plugin(kNodes);
+  BuiltPlugin plugin(static_cast<int>(state.range(0)));
   SourcePane pane;
   pane.resize(480, 600);
   const Document& project = plugin.document;
@@ -40,7 +39,7 @@ void RefreshPane(benchmark::State& state) {
 }
 
 void WriteString(benchmark::State& state) {
-  BuiltPlugin plugin(kNodes);
+  BuiltPlugin plugin(static_cast<int>(state.range(0)));
   const Document& project = plugin.document;
   bool down = true;
   for (auto _ : state) {
@@ -54,10 +53,21 @@ void WriteString(benchmark::State& state) {
 }  // namespace
 
 void RegisterSourcePaneBenchmarks() {
-  Register("source-pane/1000/refresh", RefreshPane)->Unit(benchmark::kMicrosecond);
-  Register("source-pane/1000/write-string", WriteString)->Unit(benchmark::kMicrosecond);
-  AddFloorLine("Source pane after one edit, 1,000 nodes, vs the source into a string",
-               "source-pane/1000/refresh", "source-pane/1000/write-string", 2.0);
+  for (const int nodes : {100, 1000, 10000}) {
+    const std::string size = std::to_string(nodes);
+    const std::string shown = nodes == 100 ? "100" : nodes == 1000 ? "1,000" : "10,000";
+    Register("source-pane/" + size + "/refresh", RefreshPane)
+        ->Arg(nodes)
+        ->Unit(benchmark::kMicrosecond);
+    Register("source-pane/" + size + "/write-string", WriteString)
+        ->Arg(nodes)
+        ->Unit(benchmark::kMicrosecond);
+    AddFloorLine("Source pane after one edit, " + shown + " nodes, vs the source into a string",
+                 "source-pane/" + size + "/refresh", "source-pane/" + size + "/write-string",
+                 2.0);
+  }
+  AddFloorLine("Source pane after one edit, 10,000 vs 100 nodes", "source-pane/10000/refresh",
+               "source-pane/100/refresh");
 }
 
 }  // namespace quorvel::bench
