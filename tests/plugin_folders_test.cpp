@@ -1,8 +1,10 @@
 #include "catalog/plugin_folders.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -18,6 +20,8 @@
 
 #include "catalog/command_palette.h"
 #include "catalog/picture_loader.h"
+#include "catalog/plugin_picture_path.h"
+#include "catalog/plugin_text_file.h"
 #include "model/picture_list.h"
 #include "temp_folder.h"
 
@@ -494,6 +498,61 @@ TEST_F(GeneratedPlugins, PicturesOutsideTheFolderAreNeverOpened) {
     EXPECT_THAT(loaded.loader.asked, ElementsAre(fs::canonical(plugins() / "a" / "inside.bmp")))
         << line;
   }
+}
+
+// Files are found from their plug-in folder open as a descriptor; every outcome and its words
+// must be those of the same name resolved by its full path.
+TEST_F(GeneratedPlugins, FoundFromTheOpenFolderAsByFullPath) {
+  const fs::path folder = plugins() / "a";
+  WritePicture("../outside.bmp");
+  WritePicture("a/inside.bmp");
+  WritePicture("a/sub/deep/in.bmp");
+  WriteLines("a/info.txt", {"*END*"});
+  fs::create_symlink("inside.bmp", folder / "alias.bmp");
+  fs::create_symlink(root() / "outside.bmp", folder / "escape.bmp");
+  fs::create_directory_symlink("sub", folder / "sub_link");
+  fs::create_directory_symlink(root(), folder / "out");
+  fs::create_symlink("loop.bmp", folder / "loop.bmp");
+  fs::create_symlink("info.txt", folder / "info_link.txt");
+  fs::create_symlink(root() / "outside.bmp", folder / "outside_link.txt");
+  ASSERT_EQ(mkfifo((folder / "pipe.bmp").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((folder / "sub" / "pipe.txt").c_str(), 0600), 0);
+  fs::create_directory(folder / "shut");
+  WritePicture("a/shut/hidden.bmp");
+  fs::permissions(folder / "shut", fs::perms::none);
+
+  const fs::path resolved = fs::canonical(folder);
+  const int fd = ::open(resolved.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  for (const char* line :
+       {"inside.bmp", "sub\\deep\\in.bmp", "sub/deep/in.bmp", "alias.bmp", "escape.bmp",
+        "sub_link\\deep\\in.bmp", "out\\outside.bmp", "loop.bmp", "pipe.bmp", "sub",
+        "sub\\", "sub\\\\deep\\in.bmp", ".\\inside.bmp", "sub\\..\\inside.bmp",
+        "..\\outside.bmp", "missing.bmp", "missing\\..\\escape.bmp", "inside.bmp\\x",
+        "shut\\hidden.bmp", "\\inside.bmp"}) {
+    const detail::PicturePath by_path = detail::ResolvePicturePath(resolved, line);
+    const detail::PicturePath from_folder = detail::ResolvePicturePath(resolved, line, fd);
+    EXPECT_EQ(from_folder.file, by_path.file) << line;
+    EXPECT_EQ(from_folder.refusal, by_path.refusal) << line;
+    EXPECT_TRUE(by_path.name_in_folder.empty()) << line;
+    if (!from_folder.name_in_folder.empty()) {
+      EXPECT_EQ(resolved / from_folder.name_in_folder, from_folder.file) << line;
+    }
+  }
+  for (const char* name : {"info.txt", "missing.txt", "sub", "pipe.bmp", "sub/pipe.txt",
+                           "loop.bmp", "info_link.txt", "outside_link.txt", "shut/x.txt"}) {
+    detail::PluginTextFile by_path(folder / name);
+    detail::PluginTextFile from_folder(folder / name, fd, name);
+    EXPECT_EQ(from_folder.open_error(), by_path.open_error()) << name;
+    std::string line_by_path;
+    std::string line_from_folder;
+    if (!by_path.open_error()) {
+      EXPECT_EQ(from_folder.ReadLine(line_from_folder), by_path.ReadLine(line_by_path)) << name;
+      EXPECT_EQ(line_from_folder, line_by_path) << name;
+    }
+  }
+  ::close(fd);
+  fs::permissions(folder / "shut", fs::perms::owner_all);
 }
 
 TEST_F(GeneratedPlugins, UnreadableFileIsAProblem) {

@@ -1,5 +1,7 @@
 #include "catalog/plugin_folders.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
@@ -18,7 +20,15 @@ namespace quorvel {
 namespace {
 
 namespace fs = std::filesystem;
+using detail::OwnedFd;
 using detail::QuoteForMessage;
+
+#ifdef O_PATH
+// A folder open only to find its files from: no permission to read it is needed, as with a path.
+constexpr int kFolderOpenFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int kFolderOpenFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
 
 constexpr std::string_view kPrecacheFile = "precache_program.txt";
 constexpr std::string_view kInfoFile = "info.txt";
@@ -49,6 +59,68 @@ bool FolderNameLess(const fs::path& a, const fs::path& b) {
   return name_a < name_b;
 }
 
+// --- Opening the folders ---
+
+// Opens plug-in folders as directory descriptors, so that their files are found from them, one
+// name each, rather than through every folder of their paths. The folders of one listing share
+// their parent folder, which is kept open (and resolved once) for the next folder.
+class FolderOpener {
+ public:
+  // The folder open as a path would reach it, links followed; -1 when it cannot be opened so
+  // (its files are then reached by their full paths, with the same outcome and the same words).
+  OwnedFd Open(const fs::path& folder) {
+    if (ParentHolds(folder)) {
+      return OwnedFd(::openat(parent_fd_.get(), folder.filename().c_str(), kFolderOpenFlags));
+    }
+    return OwnedFd(::open(folder.c_str(), kFolderOpenFlags));
+  }
+
+  // The folder's real path, as fs::canonical gives it (with its error in `ec`), and the folder
+  // open at it, or -1 as above.
+  OwnedFd OpenResolved(const fs::path& folder, fs::path& resolved, std::error_code& ec) {
+    ec.clear();
+    if (ParentHolds(folder) && parent_resolved_) {
+      // A name that is no link names a folder whose real path is the parent's and its name.
+      OwnedFd fd(::openat(parent_fd_.get(), folder.filename().c_str(),
+                          kFolderOpenFlags | O_NOFOLLOW));
+      if (fd.get() >= 0) {
+        resolved = *parent_resolved_ / folder.filename();
+        return fd;
+      }
+    }
+    resolved = fs::canonical(folder, ec);
+    if (ec) return {};
+    return OwnedFd(::open(resolved.c_str(), kFolderOpenFlags | O_NOFOLLOW));
+  }
+
+ private:
+  // True when `folder` is a plain name in a parent folder that is open.
+  bool ParentHolds(const fs::path& folder) {
+    const fs::path name = folder.filename();
+    if (name.empty() || name == "." || name == "..") return false;
+    const fs::path parent = folder.parent_path();
+    if (parent.empty()) return false;
+    if (!parent_opened_ || parent != parent_) {
+      parent_ = parent;
+      parent_opened_ = true;
+      parent_fd_.Reset(::open(parent.c_str(), kFolderOpenFlags));
+      std::error_code ec;
+      fs::path resolved = fs::canonical(parent, ec);
+      if (ec) {
+        parent_resolved_.reset();
+      } else {
+        parent_resolved_ = std::move(resolved);
+      }
+    }
+    return parent_fd_.get() >= 0;
+  }
+
+  bool parent_opened_ = false;
+  fs::path parent_;
+  OwnedFd parent_fd_;
+  std::optional<fs::path> parent_resolved_;
+};
+
 // --- Reading one file of a folder ---
 
 // Why a line stops its file there, in plain words; none when the line is taken.
@@ -57,15 +129,17 @@ using Refusal = std::optional<std::string>;
 // Handles one line before "*END*"; gives why the file must stop there, or none.
 using LineHandler = std::function<Refusal(std::string_view line)>;
 
-// Reads `file_name` of `folder` up to its line "*END*". Returns false, with the problem appended,
-// when the file cannot be opened, ends without that line or a handler refuses a line.
-bool ReadPluginFile(const fs::path& folder, std::string_view file_name,
+// Reads `file_name` of `folder` (open as `folder_fd`, or -1) up to its line "*END*". Returns
+// false, with the problem appended, when the file cannot be opened, ends without that line or a
+// handler refuses a line.
+bool ReadPluginFile(const fs::path& folder, int folder_fd, std::string_view file_name,
                     std::vector<PluginProblem>& problems, const LineHandler& handle) {
   const auto fail = [&](std::int64_t line, std::string reason) {
     problems.push_back({folder, std::string(file_name), line, std::move(reason)});
     return false;
   };
-  detail::PluginTextFile file(folder / file_name);
+  // The names are the constants above, each ending in a NUL.
+  detail::PluginTextFile file(folder / file_name, folder_fd, file_name.data());
   if (file.open_error()) return fail(0, *file.open_error());
   std::string line;
   while (true) {
@@ -83,14 +157,18 @@ bool ReadPluginFile(const fs::path& folder, std::string_view file_name,
 
 // --- The picture pass ---
 
-Refusal AddPicture(const fs::path& folder, std::string_view line, PictureList& pictures,
-                   PictureLoader& loader) {
+Refusal AddPicture(const fs::path& folder, int folder_fd, std::string_view line,
+                   PictureList& pictures, PictureLoader& loader) {
   if (line.starts_with("//")) {
     return "precache_program.txt has no comments: every line before \"*END*\" names a picture";
   }
-  detail::PicturePath picture = detail::ResolvePicturePath(folder, line);
+  detail::PicturePath picture = detail::ResolvePicturePath(folder, line, folder_fd);
   if (picture.refusal) return std::move(picture.refusal);
-  if (!loader.Load(picture.file)) {
+  const bool loaded = picture.name_in_folder.empty()
+                          ? loader.Load(picture.file)
+                          : loader.LoadInFolder(picture.file, folder_fd,
+                                                picture.name_in_folder.c_str());
+  if (!loaded) {
     return "the picture " + QuoteForMessage(line) + " holds no picture the program can read";
   }
   std::string key = detail::LowerPictureKey(line);
@@ -104,17 +182,18 @@ Refusal AddPicture(const fs::path& folder, std::string_view line, PictureList& p
   return {};
 }
 
-void LoadFolderPictures(const fs::path& folder, PictureList& pictures, PictureLoader& loader,
-                        std::vector<PluginProblem>& problems) {
+void LoadFolderPictures(const fs::path& folder, FolderOpener& opener, PictureList& pictures,
+                        PictureLoader& loader, std::vector<PluginProblem>& problems) {
   std::error_code ec;
-  const fs::path resolved_folder = fs::canonical(folder, ec);
+  fs::path resolved_folder;
+  const OwnedFd folder_fd = opener.OpenResolved(folder, resolved_folder, ec);
   if (ec) {
     problems.push_back({folder, std::string(kPrecacheFile), 0,
                         "the plug-in folder cannot be opened: " + ec.message()});
     return;
   }
-  ReadPluginFile(folder, kPrecacheFile, problems, [&](std::string_view line) {
-    return AddPicture(resolved_folder, line, pictures, loader);
+  ReadPluginFile(folder, folder_fd.get(), kPrecacheFile, problems, [&](std::string_view line) {
+    return AddPicture(resolved_folder, folder_fd.get(), line, pictures, loader);
   });
 }
 
@@ -293,7 +372,10 @@ PluginFolderList ListPluginFolders(const fs::path& plugins_dir) {
 std::vector<PluginProblem> PluginPicturePass(const std::vector<fs::path>& folders,
                                              PictureList& pictures, PictureLoader& loader) {
   std::vector<PluginProblem> problems;
-  for (const fs::path& folder : folders) LoadFolderPictures(folder, pictures, loader, problems);
+  FolderOpener opener;
+  for (const fs::path& folder : folders) {
+    LoadFolderPictures(folder, opener, pictures, loader, problems);
+  }
   return problems;
 }
 
@@ -304,9 +386,11 @@ std::vector<PluginProblem> PluginCataloguePass(const std::vector<fs::path>& fold
   CatalogueLoader loader(pictures, palette, state);
   const LineHandler info = [&](std::string_view line) { return loader.InfoLine(line); };
   const LineHandler commands = [&](std::string_view line) { return loader.CommandsLine(line); };
+  FolderOpener opener;
   for (const fs::path& folder : folders) {
-    if (ReadPluginFile(folder, kInfoFile, problems, info)) {
-      ReadPluginFile(folder, kCommandsFile, problems, commands);
+    const OwnedFd folder_fd = opener.Open(folder);
+    if (ReadPluginFile(folder, folder_fd.get(), kInfoFile, problems, info)) {
+      ReadPluginFile(folder, folder_fd.get(), kCommandsFile, problems, commands);
     }
   }
   return problems;

@@ -1,5 +1,8 @@
 #include "catalog/plugin_picture_path.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <system_error>
 #include <utility>
@@ -38,17 +41,53 @@ std::pair<unsigned char, unsigned char> LowerLatin(unsigned char lead, unsigned 
   return {lead, trail};
 }
 
+// The line as a name inside the folder open as `folder_fd`, when each of its parts is the plain
+// name of a real folder or, for the last one, of an ordinary file, none of them a symbolic link:
+// such a name is already resolved and lies inside the folder. None when a part is empty, "." or
+// "..", a link, missing or anything else, or cannot be looked at: the full resolution then gives
+// the outcome and its words.
+std::optional<std::string> PlainNameInFolder(int folder_fd, std::string_view line) {
+  std::string name(line);
+  std::replace(name.begin(), name.end(), '\\', '/');
+  std::size_t begin = 0;
+  while (true) {
+    const std::size_t end = std::min(name.find('/', begin), name.size());
+    const std::string_view part(name.data() + begin, end - begin);
+    if (part.empty() || part == "." || part == "..") return std::nullopt;
+    const bool last = end == name.size();
+    // The parts up to this one, each looked at before: only this one may be a link.
+    if (!last) name[end] = '\0';
+    struct stat status {};
+    const bool looked = ::fstatat(folder_fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!last) name[end] = '/';
+    if (!looked) return std::nullopt;
+    if (last) {
+      if (!S_ISREG(status.st_mode)) return std::nullopt;
+      return name;
+    }
+    if (!S_ISDIR(status.st_mode)) return std::nullopt;
+    begin = end + 1;
+  }
+}
+
 PicturePath Refused(std::string_view line, std::string_view why) {
-  return {{}, "the picture " + QuoteForMessage(line) + " " + std::string(why)};
+  return {{}, "the picture " + QuoteForMessage(line) + " " + std::string(why), {}};
 }
 
 }  // namespace
 
-PicturePath ResolvePicturePath(const fs::path& folder, std::string_view line) {
-  if (line.empty()) return {{}, "the line is blank, so it names no picture file"};
+PicturePath ResolvePicturePath(const fs::path& folder, std::string_view line, int folder_fd) {
+  if (line.empty()) return {{}, "the line is blank, so it names no picture file", {}};
   // The system would stop reading a name at a NUL, so the name checked would not be the name
   // given.
   if (line.find('\0') != std::string_view::npos) return Refused(line, "holds a NUL character");
+  if (folder_fd >= 0) {
+    std::optional<std::string> plain = PlainNameInFolder(folder_fd, line);
+    if (plain) {
+      fs::path file = folder / *plain;
+      return {std::move(file), std::nullopt, std::move(*plain)};
+    }
+  }
   const fs::path relative = PathOfLine(line);
   if (relative.has_root_path()) {
     return Refused(line, "is outside the plug-in folder: name it relative to the folder");
@@ -66,7 +105,7 @@ PicturePath ResolvePicturePath(const fs::path& folder, std::string_view line) {
   const fs::file_status status = fs::status(file, ec);
   if (ec) return Refused(line, "cannot be opened: " + ec.message());
   if (status.type() != fs::file_type::regular) return Refused(line, "is not an ordinary file");
-  return {std::move(file), std::nullopt};
+  return {std::move(file), std::nullopt, {}};
 }
 
 std::string LowerPictureKey(std::string_view line) {

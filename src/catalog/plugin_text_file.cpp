@@ -1,6 +1,8 @@
 #include "catalog/plugin_text_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -22,10 +24,11 @@ std::string SizeText(std::uintmax_t bytes) {
   return std::to_string(bytes / 1024) + " KB";
 }
 
-// Why `path` cannot be read as a text file; none when it can be opened.
-std::optional<std::string> CheckOpenable(const fs::path& path) {
+// Why `name` (in the folder open as `at`, or AT_FDCWD) cannot be read as a text file; none when
+// it can be opened. Looked at before it is opened, so that no device is ever opened.
+std::optional<std::string> CheckOpenable(int at, const char* name) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) {
+  if (::fstatat(at, name, &status, 0) != 0) {
     if (errno == ENOENT) return "the file is missing";
     return "the file cannot be opened: " + std::generic_category().message(errno);
   }
@@ -40,34 +43,49 @@ std::optional<std::string> CheckOpenable(const fs::path& path) {
 
 }  // namespace
 
-PluginTextFile::PluginTextFile(const fs::path& path) : open_error_(CheckOpenable(path)) {
+void OwnedFd::Reset(int fd) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
+}
+
+PluginTextFile::PluginTextFile(const fs::path& path, int folder_fd, const char* name) {
+  const int at = folder_fd >= 0 ? folder_fd : AT_FDCWD;
+  const char* const opened = folder_fd >= 0 ? name : path.c_str();
+  open_error_ = CheckOpenable(at, opened);
   if (open_error_) return;
-  errno = 0;
-  stream_.open(path, std::ios::binary);
-  if (!stream_.is_open()) {
-    const int error = errno;
-    std::string why = "the file cannot be opened";
-    if (error != 0) why += ": " + std::generic_category().message(error);
-    open_error_ = std::move(why);
+  // Never blocks, should a named pipe have taken the file's place since it was looked at.
+  fd_.Reset(::openat(at, opened, O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (fd_.get() < 0) {
+    open_error_ = "the file cannot be opened: " + std::generic_category().message(errno);
   }
 }
 
 bool PluginTextFile::Refill() {
   if (chunk_at_ < chunk_end_) return true;
-  if (failed_ || !stream_.is_open() || stream_.eof()) return false;
-  stream_.read(chunk_.data(), static_cast<std::streamsize>(chunk_.size()));
-  if (stream_.bad()) {
-    failed_ = true;
-    return false;
+  if (failed_ || fd_.get() < 0 || at_end_) return false;
+  // Like a stream's read: the chunk is filled up to the end of the file.
+  std::size_t filled = 0;
+  while (filled < chunk_.size()) {
+    const ssize_t got = ::read(fd_.get(), chunk_.data() + filled, chunk_.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      failed_ = true;
+      return false;
+    }
+    if (got == 0) {
+      at_end_ = true;
+      break;
+    }
+    filled += static_cast<std::size_t>(got);
   }
   chunk_at_ = 0;
-  chunk_end_ = static_cast<std::size_t>(stream_.gcount());
+  chunk_end_ = filled;
   bytes_read_ += chunk_end_;
   return chunk_end_ > 0;
 }
 
 LineRead PluginTextFile::ReadLine(std::string& line) {
-  if (!stream_.is_open()) return LineRead::kFailed;
+  if (fd_.get() < 0) return LineRead::kFailed;
   raw_.clear();
   bool begun = false;     // some byte of this line, its line end included, was read
   bool too_long = false;  // the line outgrew the limit: the rest of it is skipped

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorvel::detail {
 
@@ -24,13 +24,38 @@ enum class LineRead {
   kFailed,    // the system could not read on
 };
 
+// A descriptor of the system's, closed when its holder goes; -1 for none.
+class OwnedFd {
+ public:
+  OwnedFd() = default;
+  explicit OwnedFd(int fd) : fd_(fd) {}
+  OwnedFd(OwnedFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  OwnedFd& operator=(OwnedFd&& other) noexcept {
+    if (this != &other) Reset(std::exchange(other.fd_, -1));
+    return *this;
+  }
+  OwnedFd(const OwnedFd&) = delete;
+  OwnedFd& operator=(const OwnedFd&) = delete;
+  ~OwnedFd() { Reset(); }
+
+  int get() const { return fd_; }
+  void Reset(int fd = -1);
+
+ private:
+  int fd_ = -1;
+};
+
 // One plug-in text file, read line by line in chunks: memory stays bounded by the longest line
 // allowed, whatever the file holds, and reading is linear in its size.
 class PluginTextFile {
  public:
   // Opens only regular files of at most kMostPluginFileBytes, so a folder or a named pipe given
   // a file's name neither reads as empty nor blocks start-up, and a huge file costs nothing.
-  explicit PluginTextFile(const std::filesystem::path& path);
+  explicit PluginTextFile(const std::filesystem::path& path) : PluginTextFile(path, -1, nullptr) {}
+  // The same file found as `name` in its folder, open as the descriptor `folder_fd`, rather than
+  // through every folder of `path` again: the outcome and its words are the same. With
+  // `folder_fd` -1, `path` itself is opened.
+  PluginTextFile(const std::filesystem::path& path, int folder_fd, const char* name);
 
   // Why the file is not open, in words for a plug-in author; none when it is open.
   [[nodiscard]] const std::optional<std::string>& open_error() const { return open_error_; }
@@ -51,14 +76,15 @@ class PluginTextFile {
   // Refills the chunk when it is used up; false at the end of the file or on a failure.
   bool Refill();
 
-  std::ifstream stream_;
+  OwnedFd fd_;
   std::optional<std::string> open_error_;
   std::string raw_;  // the line being read, reused for every line
-  std::array<char, 16 * 1024> chunk_{};
+  std::array<char, 16 * 1024> chunk_;  // only the bytes read into it are looked at
   std::size_t chunk_at_ = 0;
   std::size_t chunk_end_ = 0;
   std::uintmax_t bytes_read_ = 0;
   bool failed_ = false;
+  bool at_end_ = false;  // the system gave no more bytes
   std::int64_t line_number_ = 0;
 };
 

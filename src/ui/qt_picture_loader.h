@@ -20,15 +20,21 @@ inline constexpr int kPictureAllocationLimitMb = 16;
 // Decodes plug-in pictures with QImageReader, each straight to the size it is shown at (at most
 // kLargestShownSide, keeping its aspect), and keeps that small picture, so that a file is read
 // only once and no picture is ever held at full size. Files are named by their paths' own
-// bytes, never through a QString.
+// bytes, never through a QString. A small file is read whole and decoded from memory; a larger
+// one is decoded from the file as the reader asks for it.
 class QtPictureLoader : public PictureLoader {
  public:
   QtPictureLoader();
   bool Load(const std::filesystem::path& file) override;
+  // Opens `name` in the folder open as `folder_fd`, never following a link.
+  bool LoadInFolder(const std::filesystem::path& file, int folder_fd, const char* name) override;
   // The picture decoded from `file`, at most kLargestShownSide square, or a null one.
   QImage Picture(const std::filesystem::path& file) const;
 
  private:
+  // Decodes the file open as `fd` (closed here) and keeps its picture as `file`'s.
+  bool Decode(const std::filesystem::path& file, int fd);
+
   std::map<std::filesystem::path, QImage> pictures_;
 };
 

@@ -1,5 +1,9 @@
 #include "ui/qt_picture_loader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdint>
@@ -70,6 +74,22 @@ std::string Svg(int width, int height) {
          "\"><rect width=\"100%\" height=\"100%\"/></svg>";
 }
 
+// A folder open as a descriptor, closed afterwards.
+class OpenFolder {
+ public:
+  explicit OpenFolder(const fs::path& folder)
+      : fd_(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+  ~OpenFolder() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFolder(const OpenFolder&) = delete;
+  OpenFolder& operator=(const OpenFolder&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
 class QtPictureLoaderTest : public QObject {
@@ -105,6 +125,10 @@ class QtPictureLoaderTest : public QObject {
     QtPictureLoader loader;
     QVERIFY(!loader.Load(file));
     QVERIFY(loader.Picture(file).isNull());
+    const OpenFolder open(folder.path());
+    QVERIFY(open.fd() >= 0);
+    QVERIFY(!loader.LoadInFolder(file, open.fd(), "picture"));
+    QVERIFY(loader.Picture(file).isNull());
   }
 
   // A picture within the limit is decoded straight to the size it is shown at, keeping its
@@ -132,6 +156,34 @@ class QtPictureLoaderTest : public QObject {
     QtPictureLoader loader;
     QVERIFY(loader.Load(file));
     QCOMPARE(loader.Picture(file).size(), kept);
+    // Found from its open folder, the picture is the same, pixel for pixel.
+    const OpenFolder open(folder.path());
+    QVERIFY(open.fd() >= 0);
+    QtPictureLoader from_folder;
+    QVERIFY(from_folder.LoadInFolder(file, open.fd(), "picture"));
+    QCOMPARE(from_folder.Picture(file), loader.Picture(file));
+  }
+
+  // Found from its open folder, a name is opened as it stands: a link is not followed, and what
+  // is no ordinary file loads nothing, without blocking.
+  void InFolderOnlyOrdinaryFilesLoad() {
+    TempFolder folder;
+    hostile::WriteFile(folder.path() / "small.bmp", Bmp(4, 4));
+    hostile::WriteFile(folder.path() / "large.bmp", Bmp(200, 200));
+    fs::create_symlink("small.bmp", folder.path() / "link.bmp");
+    fs::create_directory(folder.path() / "folder.bmp");
+    QCOMPARE(::mkfifo((folder.path() / "pipe.bmp").c_str(), 0600), 0);
+    const OpenFolder open(folder.path());
+    QVERIFY(open.fd() >= 0);
+    QtPictureLoader loader;
+    QVERIFY(loader.LoadInFolder(folder.path() / "small.bmp", open.fd(), "small.bmp"));
+    QCOMPARE(loader.Picture(folder.path() / "small.bmp").size(), QSize(4, 4));
+    QVERIFY(loader.LoadInFolder(folder.path() / "large.bmp", open.fd(), "large.bmp"));
+    QCOMPARE(loader.Picture(folder.path() / "large.bmp").size(), QSize(32, 32));
+    for (const char* name : {"link.bmp", "folder.bmp", "pipe.bmp", "missing.bmp"}) {
+      QVERIFY2(!loader.LoadInFolder(folder.path() / name, open.fd(), name), name);
+      QVERIFY2(loader.Picture(folder.path() / name).isNull(), name);
+    }
   }
 
   // The window over a plug-in folder of 120 pictures of 4096 x 4096: it comes up with each
