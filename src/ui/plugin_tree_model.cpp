@@ -50,14 +50,18 @@ QModelIndex PluginTreeModel::parent(const QModelIndex& child) const {
   return node ? IndexOf(node->parent) : QModelIndex();
 }
 
+bool PluginTreeModel::IsCommandRow(const QModelIndex& index) const {
+  return index.isValid() && index.internalPointer() != &tree_.roots();
+}
+
 int PluginTreeModel::rowCount(const QModelIndex& parent) const {
-  if (parent.column() > 0) return 0;
+  if (parent.column() > 0 || IsCommandRow(parent)) return 0;
   const TreeNode* node = NodeAt(parent);
   return static_cast<int>(node ? node->children.size() : tree_.roots().size());
 }
 
 bool PluginTreeModel::hasChildren(const QModelIndex& parent) const {
-  if (parent.column() > 0) return false;
+  if (parent.column() > 0 || IsCommandRow(parent)) return false;
   const TreeNode* node = NodeAt(parent);
   return node ? !node->children.empty() : !tree_.roots().empty();
 }
@@ -66,7 +70,12 @@ int PluginTreeModel::columnCount(const QModelIndex&) const { return 1; }
 
 Qt::ItemFlags PluginTreeModel::flags(const QModelIndex& index) const {
   // Every node can be selected; the view asks for each row it lays out, so this stays cheap.
-  return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+  if (!index.isValid()) return Qt::NoItemFlags;
+  const Qt::ItemFlags selectable = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  // Nothing ever stands under a command. Told so, the view neither asks a command row for
+  // children nor looks it up among its open rows, and opening every row ("*", expandAll) keeps
+  // no persistent index for each command.
+  return IsCommandRow(index) ? selectable | Qt::ItemNeverHasChildren : selectable;
 }
 
 QVariant PluginTreeModel::data(const QModelIndex& index, int role) const {

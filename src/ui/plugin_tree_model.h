@@ -47,6 +47,10 @@ class PluginTreeModel : public QAbstractItemModel, private TreeObserver {
 
   using Siblings = std::vector<std::unique_ptr<TreeNode>>;
 
+  // Whether `index` names a command, a row under an event: told by its list of siblings alone,
+  // without reading the node.
+  bool IsCommandRow(const QModelIndex& index) const;
+
   PluginTree& tree_;
   const PictureSet& pictures_;
   // Between BeforeMove and AfterMove of two leaves: their rows, top first, and their parent.
