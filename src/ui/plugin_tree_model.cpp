@@ -23,15 +23,6 @@ void PluginTreeModel::Reset(const std::function<void()>& change) {
   endResetModel();
 }
 
-// An index names a row of one list of siblings, the roots or a node's children: its internal
-// pointer is that list. A row therefore keeps its index while two leaves trade places in it.
-TreeNode* PluginTreeModel::NodeAt(const QModelIndex& index) {
-  if (!index.isValid()) return nullptr;
-  const auto* siblings = static_cast<const Siblings*>(index.internalPointer());
-  const auto row = static_cast<std::size_t>(index.row());
-  return row < siblings->size() ? (*siblings)[row].get() : nullptr;
-}
-
 QModelIndex PluginTreeModel::IndexOf(const TreeNode* node) const {
   if (node == nullptr) return {};
   return createIndex(tree_.Row(*node), 0, const_cast<Siblings*>(&tree_.Siblings(*node)));
@@ -48,10 +39,6 @@ QModelIndex PluginTreeModel::index(int row, int column, const QModelIndex& paren
 QModelIndex PluginTreeModel::parent(const QModelIndex& child) const {
   const TreeNode* node = NodeAt(child);
   return node ? IndexOf(node->parent) : QModelIndex();
-}
-
-bool PluginTreeModel::IsCommandRow(const QModelIndex& index) const {
-  return index.isValid() && index.internalPointer() != &tree_.roots();
 }
 
 int PluginTreeModel::rowCount(const QModelIndex& parent) const {

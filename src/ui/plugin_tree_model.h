@@ -49,7 +49,9 @@ class PluginTreeModel : public QAbstractItemModel, private TreeObserver {
 
   // Whether `index` names a command, a row under an event: told by its list of siblings alone,
   // without reading the node.
-  bool IsCommandRow(const QModelIndex& index) const;
+  bool IsCommandRow(const QModelIndex& index) const {
+    return index.isValid() && index.internalPointer() != &tree_.roots();
+  }
 
   PluginTree& tree_;
   const PictureSet& pictures_;
@@ -57,5 +59,15 @@ class PluginTreeModel : public QAbstractItemModel, private TreeObserver {
   std::optional<std::pair<int, int>> swapped_rows_;
   const TreeNode* swapped_parent_ = nullptr;
 };
+
+// An index names a row of one list of siblings, the roots or a node's children: its internal
+// pointer is that list. A row therefore keeps its index while two leaves trade places in it.
+// Inline: the view's layout asks for the index of every open row.
+inline TreeNode* PluginTreeModel::NodeAt(const QModelIndex& index) {
+  if (!index.isValid()) return nullptr;
+  const auto* siblings = static_cast<const Siblings*>(index.internalPointer());
+  const auto row = static_cast<std::size_t>(index.row());
+  return row < siblings->size() ? (*siblings)[row].get() : nullptr;
+}
 
 }  // namespace quorvel
