@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <QKeyEvent>
 #include <QUndoStack>
@@ -30,6 +29,7 @@
 #include "ui/palette_clicks.h"
 #include "ui/palette_views.h"
 #include "ui/plugin_tree_model.h"
+#include "ui/plugin_tree_view.h"
 #include "ui/save_messages.h"
 
 // The pictures live in a static library: their resource must be registered by hand.
@@ -64,7 +64,7 @@ QWidget* MakeWidget(const WidgetPlace& place, QWidget* parent) {
     case WidgetKind::kTreeWidget:
       return new QTreeWidget(parent);
     case WidgetKind::kTreeView: {
-      auto* view = new QTreeView(parent);
+      auto* view = new PluginTreeView(parent);
       view->setAccessibleName(place.caption);
       return view;
     }
@@ -153,7 +153,7 @@ void MainWindow::BuildWidgets() {
     parts_[IndexOf(place.part)] = widget;
   }
 
-  plugin_tree_view_ = PartAs<QTreeView>(parts_, Part::kPluginTree);
+  plugin_tree_view_ = PartAs<PluginTreeView>(parts_, Part::kPluginTree);
   event_palette_view_ = PartAs<QListWidget>(parts_, Part::kEventPalette);
   command_palette_view_ = PartAs<QTreeWidget>(parts_, Part::kCommandPalette);
   include_list_view_ = PartAs<QListWidget>(parts_, Part::kIncludeList);
@@ -352,6 +352,7 @@ void MainWindow::MoveDownClicked() {
 void MainWindow::PushTreeStep(const QString& text, std::unique_ptr<ReversibleEdit> edit) {
   ++typing_session_;  // another action ends the typing in a box
   undo_stack_->push(new TreeStep(text, std::move(edit), document_, step_hooks_));
+  plugin_tree_view_->LayOutChangedRows();
 }
 
 void MainWindow::InfoTyped(InfoField field, const QString& typed) {
@@ -366,6 +367,7 @@ void MainWindow::ShowStepOfTree(const TreeNode* select) {
   ++typing_session_;
   ShowIncludes();
   SelectInTree(select);
+  plugin_tree_view_->LayOutChangedRows();
   emit documentChanged();
 }
 

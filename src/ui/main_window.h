@@ -33,13 +33,13 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTreeView;
 class QTreeWidget;
 class QUndoStack;
 
 namespace quorvel {
 
 class PluginTreeModel;
+class PluginTreeView;
 
 // What start-up hands the window: the catalogue, the new document and the plug-in pictures as
 // decoded while the catalogue was read.
@@ -146,7 +146,7 @@ class MainWindow : public QWidget {
   // Every widget of MainWindowLayout(), by its Part.
   std::array<QWidget*, kPartCount> parts_{};
   PluginTreeModel* tree_model_ = nullptr;
-  QTreeView* plugin_tree_view_ = nullptr;
+  PluginTreeView* plugin_tree_view_ = nullptr;
   QListWidget* event_palette_view_ = nullptr;
   QTreeWidget* command_palette_view_ = nullptr;
   QListWidget* include_list_view_ = nullptr;

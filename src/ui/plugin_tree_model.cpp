@@ -23,15 +23,6 @@ void PluginTreeModel::Reset(const std::function<void()>& change) {
   endResetModel();
 }
 
-// An index names a row of one list of siblings, the roots or a node's children: its internal
-// pointer is that list. A row therefore keeps its index while two leaves trade places in it.
-TreeNode* PluginTreeModel::NodeAt(const QModelIndex& index) {
-  if (!index.isValid()) return nullptr;
-  const auto* siblings = static_cast<const Siblings*>(index.internalPointer());
-  const auto row = static_cast<std::size_t>(index.row());
-  return row < siblings->size() ? (*siblings)[row] : nullptr;
-}
-
 QModelIndex PluginTreeModel::IndexOf(const TreeNode* node) const {
   if (node == nullptr) return {};
   return createIndex(tree_.Row(*node), 0, const_cast<Siblings*>(&tree_.Siblings(*node)));
@@ -51,13 +42,13 @@ QModelIndex PluginTreeModel::parent(const QModelIndex& child) const {
 }
 
 int PluginTreeModel::rowCount(const QModelIndex& parent) const {
-  if (parent.column() > 0) return 0;
+  if (parent.column() > 0 || IsCommandRow(parent)) return 0;
   const TreeNode* node = NodeAt(parent);
   return static_cast<int>(node ? node->children.size() : tree_.roots().size());
 }
 
 bool PluginTreeModel::hasChildren(const QModelIndex& parent) const {
-  if (parent.column() > 0) return false;
+  if (parent.column() > 0 || IsCommandRow(parent)) return false;
   const TreeNode* node = NodeAt(parent);
   return node ? !node->children.empty() : !tree_.roots().empty();
 }
@@ -66,7 +57,12 @@ int PluginTreeModel::columnCount(const QModelIndex&) const { return 1; }
 
 Qt::ItemFlags PluginTreeModel::flags(const QModelIndex& index) const {
   // Every node can be selected; the view asks for each row it lays out, so this stays cheap.
-  return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+  if (!index.isValid()) return Qt::NoItemFlags;
+  const Qt::ItemFlags selectable = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  // Nothing ever stands under a command. Told so, the view neither asks a command row for
+  // children nor looks it up among its open rows, and opening every row ("*", expandAll) keeps
+  // no persistent index for each command.
+  return IsCommandRow(index) ? selectable | Qt::ItemNeverHasChildren : selectable;
 }
 
 QVariant PluginTreeModel::data(const QModelIndex& index, int role) const {

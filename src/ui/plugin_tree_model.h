@@ -47,11 +47,27 @@ class PluginTreeModel : public QAbstractItemModel, private TreeObserver {
 
   using Siblings = NodeList;
 
+  // Whether `index` names a command, a row under an event: told by its list of siblings alone,
+  // without reading the node.
+  bool IsCommandRow(const QModelIndex& index) const {
+    return index.isValid() && index.internalPointer() != &tree_.roots();
+  }
+
   PluginTree& tree_;
   const PictureSet& pictures_;
   // Between BeforeMove and AfterMove of two leaves: their rows, top first, and their parent.
   std::optional<std::pair<int, int>> swapped_rows_;
   const TreeNode* swapped_parent_ = nullptr;
 };
+
+// An index names a row of one list of siblings, the roots or a node's children: its internal
+// pointer is that list. A row therefore keeps its index while two leaves trade places in it.
+// Inline: the view's layout asks for the index of every open row.
+inline TreeNode* PluginTreeModel::NodeAt(const QModelIndex& index) {
+  if (!index.isValid()) return nullptr;
+  const auto* siblings = static_cast<const Siblings*>(index.internalPointer());
+  const auto row = static_cast<std::size_t>(index.row());
+  return row < siblings->size() ? (*siblings)[row] : nullptr;
+}
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeView>
 
 namespace quorvel {
 
@@ -59,6 +60,59 @@ class PluginTreeModelTest : public QObject {
     QCOMPARE(model_->rowCount(), 1);
     QVERIFY(!moved.isValid());
     QCOMPARE(reset.count(), 0);
+  }
+
+  // Only a command promises the view that nothing will ever stand under it: an event without
+  // commands yet must stay one the view can open when its first command comes.
+  void RowsSayWhetherAnythingCanStandUnderThem_data() {
+    QTest::addColumn<int>("event_row");
+    QTest::addColumn<int>("command_row");  // -1: the event's own row
+    QTest::addColumn<bool>("never_has_children");
+    QTest::addColumn<int>("rows_under");
+    QTest::newRow("event with commands") << 0 << -1 << false << 2;
+    QTest::newRow("event without commands") << 1 << -1 << false << 0;
+    QTest::newRow("first command") << 0 << 0 << true << 0;
+    QTest::newRow("last command") << 0 << 1 << true << 0;
+  }
+
+  void RowsSayWhetherAnythingCanStandUnderThem() {
+    QFETCH(int, event_row);
+    QFETCH(int, command_row);
+    QFETCH(bool, never_has_children);
+    QFETCH(int, rows_under);
+    QVERIFY(tree_->AddRoot("a", "Event A", 1));
+    QVERIFY(tree_->AddRoot("b", "Event B", 2));
+    QVERIFY(tree_->AddChild("a", "a1", "Command A1", 8));
+    QVERIFY(tree_->AddChild("a", "a2", "Command A2", 9));
+    QModelIndex row = model_->index(event_row, 0);
+    if (command_row >= 0) row = model_->index(command_row, 0, row);
+    QVERIFY(row.isValid());
+    QCOMPARE(row.flags().testFlag(Qt::ItemNeverHasChildren), never_has_children);
+    QVERIFY(row.flags().testFlag(Qt::ItemIsSelectable));
+    QVERIFY(row.flags().testFlag(Qt::ItemIsEnabled));
+    QCOMPARE(model_->rowCount(row), rows_under);
+    QCOMPARE(model_->hasChildren(row), rows_under > 0);
+  }
+
+  // A view that opens every row opens the events, and the first command of an event that had
+  // none shows under it once the event is opened.
+  void ViewOpensEventsNotCommands() {
+    QVERIFY(tree_->AddRoot("a", "Event A", 1));
+    QVERIFY(tree_->AddRoot("b", "Event B", 2));
+    QVERIFY(tree_->AddChild("a", "a1", "Command A1", 8));
+    QTreeView view;
+    view.setModel(model_.get());
+    view.expandAll();
+    const QModelIndex a = model_->index(0, 0);
+    QVERIFY(view.isExpanded(a));
+    QVERIFY(!view.isExpanded(model_->index(0, 0, a)));
+
+    QVERIFY(tree_->AddChild("b", "b1", "Command B1", 8));
+    const QModelIndex b = model_->index(1, 0);
+    view.expand(b);
+    QVERIFY(view.isExpanded(b));
+    QVERIFY(view.visualRect(model_->index(0, 0, b)).isValid());
+    QVERIFY(view.visualRect(model_->index(0, 0, b)).top() > view.visualRect(b).top());
   }
 
   // Two leaves trade places in their rows: what the rows show changes, the tree's shape does not.
