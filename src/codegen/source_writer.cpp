@@ -1,7 +1,7 @@
 #include "codegen/source_writer.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +63,18 @@ std::size_t MostWritten(const PluginInfo& info, const IncludeList& includes,
   return size;
 }
 
+// The "\n" in `text`; a line nearly always has none, which one look finds.
+int LineBreaksIn(std::string_view text) {
+  int breaks = 0;
+  for (const char* at = text.data();
+       const void* hit =
+           std::memchr(at, '\n', static_cast<std::size_t>(text.data() + text.size() - at));
+       at = static_cast<const char*>(hit) + 1) {
+    ++breaks;
+  }
+  return breaks;
+}
+
 // The lines being written, numbered from 1 as the compiler counts them, with the lines each
 // node wrote noted in `map` when there is one. A sink that collects one text (a StringSink)
 // has every line appended to that text in place, each ended by CR LF, with no copy of its own;
@@ -80,10 +92,7 @@ class Lines {
     ++next_line_;
     // A text holding line breaks (a statement split by its escapes) makes one line more for
     // each "\n" in it; only the map needs the count.
-    if (map_ != nullptr) {
-      next_line_ += static_cast<int>(
-          std::count(line_->begin() + static_cast<std::ptrdiff_t>(start_), line_->end(), '\n'));
-    }
+    if (map_ != nullptr) next_line_ += LineBreaksIn(std::string_view(*line_).substr(start_));
     if (direct_ != nullptr) {
       direct_->append("\r\n");
       start_ = direct_->size();
