@@ -10,6 +10,7 @@
 #include "built_plugin.h"
 #include "codegen/source_writer.h"
 #include "floor_table.h"
+#include "records/cp1252.h"
 
 namespace quorvel::bench {
 namespace {
@@ -29,6 +30,23 @@ void Save(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(
                                                    SourcePath(program_folder.path(), "bench"))));
+}
+
+// What Save does before it writes: the source text, encoded, with no file.
+void SourceText(benchmark::State& state) {
+  BuiltPlugin plugin(kNodes);
+  std::size_t size = 0;
+  for (auto _ : state) {
+    StringSink sink;
+    WriteSource(plugin.document.info, plugin.document.includes, plugin.document.tree, sink);
+    if (EncodeCp1252InPlace(*sink.CollectedText())) {
+      state.SkipWithError("the text could not be encoded");
+      return;
+    }
+    size = sink.text().size();
+    benchmark::DoNotOptimize(sink.text().data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 
 // The bytes Save writes for the same plugin.
@@ -66,6 +84,7 @@ void OneWrite(benchmark::State& state, bool flush) {
 
 void RegisterSaveBenchmarks() {
   Register("save/10000/quorvel", Save)->Unit(benchmark::kMillisecond);
+  Register("save/10000/text", SourceText)->Unit(benchmark::kMillisecond);
   Register("save/10000/one-write-fsync", [](benchmark::State& state) {
     OneWrite(state, true);
   })->Unit(benchmark::kMillisecond);
@@ -75,6 +94,8 @@ void RegisterSaveBenchmarks() {
   AddFloorLine("Save, 10,000 nodes, vs one write + fsync", "save/10000/quorvel",
                "save/10000/one-write-fsync", 2.0);
   AddFloorLine("Save, 10,000 nodes, vs one write", "save/10000/quorvel", "save/10000/one-write");
+  AddFloorLine("Save's text alone, 10,000 nodes, vs one write", "save/10000/text",
+               "save/10000/one-write");
 }
 
 }  // namespace quorvel::bench

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "records/entry_record.h"
 
 namespace quorvel {
@@ -69,6 +73,41 @@ TEST(Cp1252Test, OverlongFormsAreRefused) {
   }
   // The shortest forms of the same characters encode.
   EXPECT_EQ(EncodeCp1252("=\"/\u00e9\u20ac").bytes, "=\"/\xe9\x80");
+}
+
+// Encoding in place gives what EncodeCp1252 gives, wherever the first letter beyond ASCII
+// stands (in a block of 32 bytes, a word of 8, or the bytes after the last word), and leaves a
+// text it cannot encode as it was.
+TEST(Cp1252Test, EncodingInPlaceMatchesEncoding) {
+  const std::string ascii(70, 'a');  // two blocks of 32 and a few bytes over
+  const std::vector<std::string> texts = {
+      "",
+      ascii,
+      "\u00e9" + ascii,
+      ascii.substr(0, 33) + "\u20ac" + ascii.substr(33),
+      ascii + "\u00e9",
+      "\u00e9\u20ac\u0178" + ascii + "\u2022",
+      ascii.substr(0, 40) + "\u2605" + ascii.substr(40),  // not in the code page
+      "\u2605" + ascii,
+      ascii + "\u2605",
+      "\u00e9" + ascii + "\u2605",  // encodable first, then not
+      ascii + "\xe2\x80",           // cut short at the end
+      ascii.substr(0, 9) + "\xc0\xaf" + ascii,
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    const EncodeResult expected = EncodeCp1252(text);
+    std::string in_place = text;
+    const std::optional<EncodeError> error = EncodeCp1252InPlace(in_place);
+    ASSERT_EQ(error.has_value(), expected.error.has_value());
+    if (error) {
+      EXPECT_EQ(error->code_point, expected.error->code_point);
+      EXPECT_EQ(error->offset, expected.error->offset);
+      EXPECT_EQ(in_place, text);
+    } else {
+      EXPECT_EQ(in_place, expected.bytes);
+    }
+  }
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "amxx_compiler.h"
 #include "editing/add_command.h"
@@ -132,6 +136,52 @@ TEST(WriteSourceTest, PluginTextsAreWrittenAsTyped) {
   EXPECT_NE(source.find("\tregister_plugin(\"Say \"hi\"\",\" 1.0 \",\"A\\B\")\r\n"),
             std::string::npos);
   EXPECT_NE(source.find("//   spaced  \r\n"), std::string::npos);
+}
+
+// A sink that takes the lines one by one, as a text of their own each.
+class LineList : public LineSink {
+ public:
+  void WriteLine(std::string_view text) override { lines.emplace_back(text); }
+  std::vector<std::string> lines;
+};
+
+// Written into a StringSink the lines go straight into its text; any other sink is handed them
+// one by one. Both get the same lines, and the map names the same lines for every node,
+// counting the lines a statement's escapes split it into.
+TEST(WriteSourceTest, EverySinkGetsTheSameLinesAndMap) {
+  Document project;
+  FillWelcome(project);
+  project.info.description = "two\nlines";
+  Command(project.tree, "playerspawn", "split0", "2•1•one()%NEWLINE%%TAB%two()•amxmodx");
+  Command(project.tree, "playerspawn", "after0", "2•1•after()•amxmodx");
+  StringSink text;
+  SourceMap text_map;
+  WriteSource(project.info, project.includes, project.tree, text, &text_map);
+  LineList list;
+  SourceMap list_map;
+  WriteSource(project.info, project.includes, project.tree, list, &list_map);
+
+  std::string joined;
+  for (const std::string& line : list.lines) joined += line + "\r\n";
+  EXPECT_EQ(joined, text.text());
+  // The description and the split statement are one line each of the list, two of the file.
+  EXPECT_EQ(list.lines.size(), 34u);
+  const std::vector<std::pair<std::string, std::vector<LineRange>>> expected = {
+      {"playerspawn", {{13, 13}, {17, 23}}},
+      {"player-giveitem0", {{19, 19}}},
+      {"split0", {{20, 21}}},
+      {"after0", {{22, 22}}},
+      {"clientcommand", {{14, 14}, {26, 29}}},
+      {"player-printsmessageonuser(onchat)0", {{28, 28}}},
+      {"playerjoin", {{32, 34}}},
+  };
+  for (const auto& [key, lines] : expected) {
+    EXPECT_EQ(text_map.LinesOf(key), lines) << key;
+    EXPECT_EQ(list_map.LinesOf(key), lines) << key;
+  }
+  // The text's own lines: the map's numbers are the ones a reader counts.
+  const std::string& written = text.text();
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 36);
 }
 
 class SaveSourceTest : public testing::Test {
@@ -265,6 +315,52 @@ TEST_F(SaveSourceTest, UnencodableTextWritesNothingAndKeepsTheOldFile) {
   EXPECT_NE(result.detail.find("U+2605"), std::string::npos);
   EXPECT_NE(result.detail.find("register_plugin(\"Caf\u00e9 \u2605\""), std::string::npos);
   EXPECT_EQ(ReadFile(folder_.path() / "keep.sma"), before);
+}
+
+// The first character the code page lacks is named with its line, wherever it stands: in the
+// first line, in a statement among the commands, or in the last statement of the file.
+TEST_F(SaveSourceTest, UnencodableTextIsNamedWithItsLineAnywhereInTheFile) {
+  struct Case {
+    const char* where;
+    std::string include;    // the first line of the file
+    std::string statement;  // a command in the middle of the file
+    std::string last;       // the last command of the last function
+    std::string detail;
+  };
+  const std::string star = "\u2605";
+  const auto detail = [](const std::string& code_point, const std::string& line) {
+    return "The character " + code_point +
+           " cannot be written in the Windows-1252 text of a source file. It stands in the line "
+           "\"" +
+           line + "\". Change that text and save again.";
+  };
+  const Case cases[] = {
+      {"first line", "st" + star, "say(\"\u00e9\")", "end()", detail("U+2605", "#include <st★>")},
+      {"middle", "amxmodx", "say(\"\u00e9 " + star + "\")", "end()",
+       detail("U+2605", "say(\"\u00e9 ★\")")},
+      {"last line", "amxmodx", "say(\"\u00e9\")", "end(\"" + star + "\")",
+       detail("U+2605", "end(\"★\")")},
+      {"first of two", "amxmodx", "one(\"\u2606\")", "two(\"" + star + "\")",
+       detail("U+2606", "one(\"☆\")")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    TempFolder folder;
+    Document project;
+    project.info.file_name = "plugin";
+    project.includes.AddIfMissing(c.include);
+    Event(project.tree, "first", "1•2•first()");
+    for (int i = 0; i < 40; ++i) {
+      Command(project.tree, "first", "before" + std::to_string(i), "2•1•before()•amxmodx");
+    }
+    Command(project.tree, "first", "statement0", "2•1•" + c.statement + "•amxmodx");
+    Event(project.tree, "second", "1•2•second()");
+    Command(project.tree, "second", "last0", "2•1•" + c.last + "•amxmodx");
+    const SaveResult result = SaveSource(project, folder.path());
+    EXPECT_EQ(result.status, SaveStatus::kUnencodable);
+    EXPECT_EQ(result.detail, c.detail);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  }
 }
 
 // Answers that hold blanks and escapes reach the file exactly as typed, and the file compiles.

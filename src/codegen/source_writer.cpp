@@ -1,5 +1,7 @@
 #include "codegen/source_writer.h"
 
+#include <cstddef>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -45,55 +47,115 @@ void AnswersIn(const TreeNode& node, TextSpan span, std::vector<TextSpan>& insid
   }
 }
 
-// Appends the statement of a command with the escapes of its own text expanded; false, with
-// nothing appended, for a record that writes none. The answers typed into it are written
-// exactly as typed.
-bool AppendStatement(const TreeNode& node, std::string& out, std::vector<TextSpan>& answers) {
-  const std::optional<TextSpan> code = StatementSpan(node.record);
-  if (!code) return false;
-  const std::string_view text = std::string_view(node.record).substr(code->offset, code->size);
-  if (node.answers.empty()) {
-    AppendLineEscapes(out, text);
-  } else {
-    AnswersIn(node, *code, answers);
-    AppendLineEscapes(out, text, answers);
+// At least as many bytes as the source of the plugin takes: no statement is longer than its
+// record (its escapes only shorten it), and an event writes two of its fields. Knowing it, the
+// text is made room for once, rather than copied each time it has grown too big.
+std::size_t MostWritten(const PluginInfo& info, const IncludeList& includes,
+                        const PluginTree& tree) {
+  constexpr std::size_t kLineRoom = 16;  // "#include <>", a tab, "public ", line ends
+  std::size_t size =
+      128 + info.description.size() + info.name.size() + info.version.size() + info.author.size();
+  for (const std::string& name : includes.names()) size += name.size() + kLineRoom;
+  for (const auto& event : tree.roots()) {
+    size += 2 * event->record.size() + 4 * kLineRoom;
+    for (const auto& child : event->children) size += child->record.size() + kLineRoom;
   }
-  return true;
+  return size;
 }
 
-// Notes in `map`, when there is one, the lines each node writes; `counted` numbers them.
-class LineNotes {
+// The "\n" in `text`; a line nearly always has none, which one look finds.
+int LineBreaksIn(std::string_view text) {
+  int breaks = 0;
+  for (const char* at = text.data();
+       const void* hit =
+           std::memchr(at, '\n', static_cast<std::size_t>(text.data() + text.size() - at));
+       at = static_cast<const char*>(hit) + 1) {
+    ++breaks;
+  }
+  return breaks;
+}
+
+// The lines being written, numbered from 1 as the compiler counts them, with the lines each
+// node wrote noted in `map` when there is one. A sink that collects one text (a StringSink)
+// has every line appended to that text in place, each ended by CR LF, with no copy of its own;
+// any other sink is handed each line as a text of its own.
+class Lines {
  public:
-  LineNotes(LineSink& sink, SourceMap* map) : counted_(sink), map_(map) {}
-  LineSink& sink() { return counted_; }
-  int next_line() const { return counted_.next_line(); }
+  Lines(LineSink& sink, SourceMap* map) : sink_(sink), direct_(sink.CollectedText()), map_(map) {
+    line_ = direct_ != nullptr ? direct_ : &scratch_;
+    start_ = line_->size();
+  }
+
+  // The line being written: appended to, then ended with End().
+  std::string& line() { return *line_; }
+  void End() {
+    ++next_line_;
+    // A text holding line breaks (a statement split by its escapes) makes one line more for
+    // each "\n" in it; only the map needs the count.
+    if (map_ != nullptr) next_line_ += LineBreaksIn(std::string_view(*line_).substr(start_));
+    if (direct_ != nullptr) {
+      direct_->append("\r\n");
+      start_ = direct_->size();
+    } else {
+      sink_.WriteLine(scratch_);
+      scratch_.clear();
+    }
+  }
+  void Write(std::string_view text) {
+    line_->append(text);
+    End();
+  }
+  void Blank(int count) {
+    for (int i = 0; i < count; ++i) End();
+  }
+
+  // The number the next line written will have.
+  int next_line() const { return next_line_; }
+  // Notes that `node` wrote the lines from `first` to the last one ended.
   void Note(const TreeNode& node, int first) {
-    if (map_ != nullptr) map_->Add(node.key, {first, counted_.next_line() - 1});
+    if (map_ != nullptr) map_->Add(node.key, {first, next_line_ - 1});
   }
 
  private:
-  LineCountingSink counted_;
+  LineSink& sink_;
+  std::string* direct_;  // the sink's own text, or nullptr
+  std::string scratch_;  // the line for a sink that takes them one by one
+  std::string* line_;
+  std::size_t start_;  // where the line being written starts in *line_
   SourceMap* map_;
+  int next_line_ = 1;
 };
 
-void WriteFunction(const TreeNode& event, std::string_view head, LineNotes& notes) {
-  LineSink& sink = notes.sink();
-  const int first = notes.next_line();
-  sink.WriteLine("public " + std::string(head));
-  sink.WriteLine("{");
-  std::string line;               // one buffer for every statement line
-  std::vector<TextSpan> answers;  // and one for the answers in it
+void WriteFunction(const TreeNode& event, std::string_view head, Lines& lines) {
+  const int first = lines.next_line();
+  lines.line().append("public ").append(head);
+  lines.End();
+  lines.Write("{");
+  std::vector<TextSpan> answers;  // one buffer for the answers of every statement
   for (const auto& child : event.children) {
-    line.assign(kTab);
-    const int first_line = notes.next_line();
-    if (AppendStatement(*child, line, answers)) {
-      sink.WriteLine(line);
-      notes.Note(*child, first_line);
+    const TreeNode& command = *child;
+    const std::optional<TextSpan> code = StatementSpan(command.record);
+    if (!code) continue;
+    const int first_line = lines.next_line();
+    std::string& line = lines.line();
+    line += kTab;
+    const std::string_view text = std::string_view(command.record).substr(code->offset, code->size);
+    // Escapes all begin with "%": a statement without one is written as it stands, answers and
+    // all, and that is nearly every statement.
+    if (text.find('%') == std::string_view::npos) {
+      line += text;
+    } else if (command.answers.empty()) {
+      AppendLineEscapes(line, text);
+    } else {
+      AnswersIn(command, *code, answers);
+      AppendLineEscapes(line, text, answers);
     }
+    lines.End();
+    lines.Note(command, first_line);
   }
-  sink.WriteLine("}");
-  notes.Note(event, first);
-  sink.WriteBlankLines(2);
+  lines.Write("}");
+  lines.Note(event, first);
+  lines.Blank(2);
 }
 
 // "/" and "\" would lead out of the program folder; a control character is no part of a name
@@ -131,30 +193,45 @@ void WriteSource(const PluginInfo& info, const IncludeList& includes, const Plug
 }
 
 void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
-                 LineSink& out, SourceMap* map) {
-  LineNotes notes(out, map);
-  LineSink& sink = notes.sink();
-  for (const std::string& name : includes.names()) sink.WriteLine("#include <" + name + ">");
-  sink.WriteBlankLines(2);
-  sink.WriteLine("// " + info.description);
-  sink.WriteBlankLines(2);
-  sink.WriteLine("public plugin_init()");
-  sink.WriteLine("{");
-  sink.WriteLine(std::string(kTab) + "register_plugin(\"" + info.name + "\",\"" + info.version +
-                 "\",\"" + info.author + "\")");
-  sink.WriteBlankLines(1);
+                 LineSink& sink, SourceMap* map) {
+  Lines lines(sink, map);
+  if (std::string* text = sink.CollectedText(); text != nullptr) {
+    text->reserve(text->size() + MostWritten(info, includes, tree));
+  }
+  for (const std::string& name : includes.names()) {
+    lines.line().append("#include <").append(name).append(">");
+    lines.End();
+  }
+  lines.Blank(2);
+  lines.line().append("// ").append(info.description);
+  lines.End();
+  lines.Blank(2);
+  lines.Write("public plugin_init()");
+  lines.Write("{");
+  lines.line()
+      .append(kTab)
+      .append("register_plugin(\"")
+      .append(info.name)
+      .append("\",\"")
+      .append(info.version)
+      .append("\",\"")
+      .append(info.author)
+      .append("\")");
+  lines.End();
+  lines.Blank(1);
   for (const auto& event : tree.roots()) {
     if (const auto registration = Registration(event->record)) {
-      const int line = notes.next_line();
-      sink.WriteLine(std::string(kTab) + std::string(*registration));
-      notes.Note(*event, line);
+      const int line = lines.next_line();
+      lines.line().append(kTab).append(*registration);
+      lines.End();
+      lines.Note(*event, line);
     }
   }
-  sink.WriteLine("}");
-  sink.WriteBlankLines(1);
+  lines.Write("}");
+  lines.Blank(1);
   for (const auto& event : tree.roots()) {
     if (const auto head = HandlerHead(event->record)) {
-      WriteFunction(*event, *head, notes);
+      WriteFunction(*event, *head, lines);
     }
   }
 }
@@ -184,17 +261,18 @@ SaveResult SaveSourceTo(const Document& document, const std::filesystem::path& f
   result.path = file;
   StringSink source;
   WriteSource(document.info, document.includes, document.tree, source);
-  const EncodeResult encoded = EncodeCp1252(source.text());
-  if (encoded.error) {
+  // Encoded where it stands: a file of plain ASCII, as most are, is written as it was built.
+  std::string& text = *source.CollectedText();
+  if (const std::optional<EncodeError> error = EncodeCp1252InPlace(text)) {
     result.status = SaveStatus::kUnencodable;
-    result.detail = "The character " + CodePointName(encoded.error->code_point) +
+    result.detail = "The character " + CodePointName(error->code_point) +
                     " cannot be written in the Windows-1252 text of a source file. It stands in "
                     "the line \"" +
-                    PrintableText(LineAround(source.text(), encoded.error->offset)) +
+                    PrintableText(LineAround(text, error->offset)) +
                     "\". Change that text and save again.";
     return result;
   }
-  if (const auto error = WriteFileAtomically(result.path, encoded.bytes, options)) {
+  if (const auto error = WriteFileAtomically(result.path, text, options)) {
     result.status = error->read_only ? SaveStatus::kReadOnly : SaveStatus::kWriteFailed;
     result.detail = error->reason;
   }

@@ -84,21 +84,36 @@ std::string DecodeCp1252(std::string_view bytes) {
   return out;
 }
 
+namespace {
+
+// Where the run of ASCII that starts at `pos` ends: ASCII is the same byte in both, so it is
+// looked through a block at a time.
+std::size_t AsciiRunEnd(std::string_view text, std::size_t pos) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  const char* const data = text.data();
+  for (; pos + 4 * kWord <= text.size(); pos += 4 * kWord) {
+    std::uint64_t words[4];
+    std::memcpy(words, data + pos, sizeof words);
+    if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
+  }
+  for (; pos + kWord <= text.size(); pos += kWord) {
+    std::uint64_t word;
+    std::memcpy(&word, data + pos, kWord);
+    if ((word & kHighBits) != 0) break;
+  }
+  while (pos < text.size() && static_cast<unsigned char>(data[pos]) < 0x80) ++pos;
+  return pos;
+}
+
+}  // namespace
+
 EncodeResult EncodeCp1252(std::string_view utf8) {
   EncodeResult result;
   result.bytes.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    // ASCII, nearly all of a source file, is the same byte in both: copied a run at a time.
-    std::size_t ascii_end = pos;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    for (std::uint64_t word = 0; ascii_end + sizeof word <= utf8.size(); ascii_end += sizeof word) {
-      std::memcpy(&word, utf8.data() + ascii_end, sizeof word);
-      if ((word & kHighBits) != 0) break;
-    }
-    while (ascii_end < utf8.size() && static_cast<unsigned char>(utf8[ascii_end]) < 0x80) {
-      ++ascii_end;
-    }
+    const std::size_t ascii_end = AsciiRunEnd(utf8, pos);
     result.bytes.append(utf8.substr(pos, ascii_end - pos));
     pos = ascii_end;
     if (pos == utf8.size()) break;
@@ -113,6 +128,30 @@ EncodeResult EncodeCp1252(std::string_view utf8) {
     result.bytes += static_cast<char>(*byte);
   }
   return result;
+}
+
+std::optional<EncodeError> EncodeCp1252InPlace(std::string& text) {
+  const std::size_t first = AsciiRunEnd(text, 0);
+  if (first == text.size()) return std::nullopt;
+  // Looked through first, so that a text that cannot be encoded is left as it was.
+  for (std::size_t pos = AsciiRunEnd(text, first); pos < text.size();
+       pos = AsciiRunEnd(text, pos)) {
+    const std::size_t start = pos;
+    const char32_t cp = NextCodePoint(text, pos);
+    if (!ByteOfCodePoint(cp)) return EncodeError{cp, start};
+  }
+  std::size_t out = first;
+  std::size_t pos = first;
+  while (pos < text.size()) {
+    const std::size_t ascii_end = AsciiRunEnd(text, pos);
+    std::memmove(text.data() + out, text.data() + pos, ascii_end - pos);
+    out += ascii_end - pos;
+    pos = ascii_end;
+    if (pos == text.size()) break;
+    text[out++] = static_cast<char>(*ByteOfCodePoint(NextCodePoint(text, pos)));
+  }
+  text.resize(out);
+  return std::nullopt;
 }
 
 std::string CodePointName(char32_t code_point) {

@@ -27,6 +27,12 @@ struct EncodeResult {
 // Encodes UTF-8 text; on the first character the code page cannot hold, `bytes` is empty.
 EncodeResult EncodeCp1252(std::string_view utf8);
 
+// The same, in place: Windows-1252 text is never longer than the UTF-8 it encodes, so `text`
+// becomes its own bytes, and plain ASCII (nearly all of a source file) is left where it stands.
+// On the first character the code page cannot hold, gives the same error as EncodeCp1252 and
+// leaves `text` as it was.
+std::optional<EncodeError> EncodeCp1252InPlace(std::string& text);
+
 // "U+20AC" style name of a code point, for messages.
 std::string CodePointName(char32_t code_point);
 

@@ -1,5 +1,6 @@
 #include "records/record_views.h"
 
+#include <cstring>
 #include <string>
 
 namespace quorvel {
@@ -42,16 +43,30 @@ std::optional<std::string_view> CommandView::statement() const {
   return code();
 }
 
-// Read field by field, without splitting: Save asks this of every command.
+// Fields 0 and 1 read "2" and "1" and a field 2 follows: the record starts with "2•1•". Save
+// asks this of every command, so it is read in place, without splitting the record, and the
+// separator that ends the statement is looked for by its first byte.
 std::optional<TextSpan> StatementSpan(std::string_view record) {
-  // Fields 0 and 1 read "2" and "1" and a field 2 follows: the record starts with "2•1•". Save
-  // asks this of every command, so it is read in place, without splitting the record.
-  static const std::string kStatementStart =
-      std::string(kCommandKind) + std::string(kSeparator) + "1" + std::string(kSeparator);
+  static constexpr std::string_view kStatementStart =
+      "2\u2022"
+      "1\u2022";
+  static_assert(kStatementStart.substr(0, 1) == kCommandKind &&
+                kStatementStart.substr(1, kSeparator.size()) == kSeparator &&
+                kStatementStart.substr(kSeparator.size() + 2) == kSeparator);
   if (!record.starts_with(kStatementStart)) return std::nullopt;
   const std::size_t start = kStatementStart.size();
-  const std::size_t end = record.find(kSeparator, start);
-  return TextSpan{start, (end == std::string_view::npos ? record.size() : end) - start};
+  std::size_t end = record.size();
+  for (std::size_t from = start; from < record.size();) {
+    const void* hit = std::memchr(record.data() + from, kSeparator[0], record.size() - from);
+    if (hit == nullptr) break;
+    const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - record.data());
+    if (record.substr(at, kSeparator.size()) == kSeparator) {
+      end = at;
+      break;
+    }
+    from = at + 1;
+  }
+  return TextSpan{start, end - start};
 }
 
 }  // namespace quorvel

@@ -8,7 +8,9 @@
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <string_view>
 
 #include "codegen/line_sink.h"
 #include "codegen/source_writer.h"
@@ -22,6 +24,31 @@ QString Shown(std::string_view written) {
   QString text = QString::fromUtf8(written.data(), static_cast<qsizetype>(written.size()));
   text.remove(QLatin1Char('\r'));
   return text;
+}
+
+// How many bytes `a` and `b` begin with alike: compared a block at a time, then byte by byte.
+std::size_t CommonPrefix(std::string_view a, std::string_view b) {
+  constexpr std::size_t kBlock = 256;
+  const std::size_t room = std::min(a.size(), b.size());
+  std::size_t at = 0;
+  while (at + kBlock <= room && std::memcmp(a.data() + at, b.data() + at, kBlock) == 0) {
+    at += kBlock;
+  }
+  while (at < room && a[at] == b[at]) ++at;
+  return at;
+}
+
+// How many bytes `a` and `b` end with alike, up to `room`, the same way.
+std::size_t CommonSuffix(std::string_view a, std::string_view b, std::size_t room) {
+  constexpr std::size_t kBlock = 256;
+  std::size_t suffix = 0;
+  while (suffix + kBlock <= room &&
+         std::memcmp(a.data() + a.size() - suffix - kBlock, b.data() + b.size() - suffix - kBlock,
+                     kBlock) == 0) {
+    suffix += kBlock;
+  }
+  while (suffix < room && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix]) ++suffix;
+  return suffix;
 }
 
 }  // namespace
@@ -49,16 +76,11 @@ void SourcePane::Refresh(const PluginInfo& info, const IncludeList& includes,
 
   // The lines both texts begin with and end with stay; only those between are replaced. Every
   // written line ends in "\n", so a line starts at the text's start or after a "\n".
-  const auto [old_at, new_at] =
-      std::mismatch(source_.begin(), source_.end(), next.begin(), next.end());
-  std::size_t prefix = static_cast<std::size_t>(old_at - source_.begin());
+  std::size_t prefix = CommonPrefix(source_, next);
   if (prefix == source_.size() && prefix == next.size()) return;  // nothing changed
   while (prefix > 0 && source_[prefix - 1] != '\n') --prefix;
   const std::size_t room = std::min(source_.size(), next.size()) - prefix;
-  std::size_t suffix = 0;
-  while (suffix < room && source_[source_.size() - 1 - suffix] == next[next.size() - 1 - suffix]) {
-    ++suffix;
-  }
+  std::size_t suffix = CommonSuffix(source_, next, room);
   // Back to whole lines: in both texts the suffix starts where a line does.
   const auto starts_line = [&](const std::string& text) {
     const std::size_t at = text.size() - suffix;
@@ -80,9 +102,8 @@ void SourcePane::Refresh(const PluginInfo& info, const IncludeList& includes,
   const QTextBlock end = doc->findBlockByNumber(first_line + old_lines);
   cursor.setPosition(end.isValid() ? end.position() : doc->characterCount() - 1,
                      QTextCursor::KeepAnchor);
-  cursor.insertText(
-      Shown(std::string_view(next).substr(prefix, next.size() - suffix - prefix)));
-  source_ = next;
+  cursor.insertText(Shown(std::string_view(next).substr(prefix, next.size() - suffix - prefix)));
+  source_ = std::move(*sink.CollectedText());
   ShowMarks(false);
 }
 
