@@ -8,6 +8,7 @@
 #include "bench_files.h"
 #include "benches.h"
 #include "built_plugin.h"
+#include "codegen/atomic_write.h"
 #include "codegen/source_writer.h"
 #include "floor_table.h"
 #include "records/cp1252.h"
@@ -80,6 +81,22 @@ void OneWrite(benchmark::State& state, bool flush) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
+// The same bytes through the same safe replace Save uses (a temporary written and flushed, renamed
+// over the file, the folder flushed), so that what the text costs stands apart from what keeping
+// the file whole after a crash costs.
+void SafeReplace(benchmark::State& state) {
+  const std::string bytes = SavedBytes();
+  const TempFolder program_folder;
+  const std::filesystem::path file = program_folder.path() / "bench.sma";
+  for (auto _ : state) {
+    if (const auto error = WriteFileAtomically(file, bytes)) {
+      state.SkipWithError(error->reason.c_str());
+      return;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
 }  // namespace
 
 void RegisterSaveBenchmarks() {
@@ -91,11 +108,16 @@ void RegisterSaveBenchmarks() {
   Register("save/10000/one-write", [](benchmark::State& state) {
     OneWrite(state, false);
   })->Unit(benchmark::kMillisecond);
+  Register("save/10000/safe-replace", SafeReplace)->Unit(benchmark::kMillisecond);
   AddFloorLine("Save, 10,000 nodes, vs one write + fsync", "save/10000/quorvel",
                "save/10000/one-write-fsync", 2.0);
   AddFloorLine("Save, 10,000 nodes, vs one write", "save/10000/quorvel", "save/10000/one-write");
   AddFloorLine("Save's text alone, 10,000 nodes, vs one write", "save/10000/text",
                "save/10000/one-write");
+  AddFloorLine("Save, 10,000 nodes, vs the same bytes safely replaced", "save/10000/quorvel",
+               "save/10000/safe-replace");
+  AddFloorLine("The safe replace alone vs one write + fsync", "save/10000/safe-replace",
+               "save/10000/one-write-fsync");
 }
 
 }  // namespace quorvel::bench
