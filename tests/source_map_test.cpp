@@ -90,21 +90,5 @@ TEST(SourceMapTest, RangesThatAreNoLinesAreIgnored) {
   EXPECT_EQ(map.NodeAt(1), std::nullopt);
 }
 
-// A statement split by its escapes reaches the sink as one text holding line breaks.
-TEST(LineCountingSinkTest, CountsTheLinesATextMakes) {
-  StringSink text;
-  LineCountingSink counted(text);
-  EXPECT_EQ(counted.next_line(), 1);
-  counted.WriteLine("#include <amxmodx>");
-  counted.WriteBlankLines(2);
-  EXPECT_EQ(counted.next_line(), 4);
-  counted.WriteLine(
-      "\tclient_print(id,print_chat,\"one\")\r\n\tclient_print(id,print_chat,\"two\")");
-  EXPECT_EQ(counted.next_line(), 6);
-  EXPECT_EQ(text.text(),
-            "#include <amxmodx>\r\n\r\n\r\n\tclient_print(id,print_chat,\"one\")\r\n"
-            "\tclient_print(id,print_chat,\"two\")\r\n");
-}
-
 }  // namespace
 }  // namespace quorvel

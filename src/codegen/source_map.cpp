@@ -55,9 +55,4 @@ void SourceMap::BuildOwners() const {
   owners_built_ = true;
 }
 
-void LineCountingSink::WriteLine(std::string_view text) {
-  sink_.WriteLine(text);
-  next_line_ += 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-}
-
 }  // namespace quorvel

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "codegen/line_sink.h"
-
 namespace quorvel {
 
 // Lines of the source file, counted from 1 as the compiler counts them; both ends included.
@@ -57,21 +55,6 @@ class SourceMap {
   // the first lookup after a change, so lookups from several threads need a lock around them.
   mutable std::vector<std::size_t> owners_;
   mutable bool owners_built_ = false;
-};
-
-// Passes lines on to `sink` and counts the lines they make, so that a writer can note the
-// range each node wrote: a text holding line breaks (a statement split by its escapes) makes
-// one line more for each "\n" in it.
-class LineCountingSink : public LineSink {
- public:
-  explicit LineCountingSink(LineSink& sink) : sink_(sink) {}
-  void WriteLine(std::string_view text) override;
-  // The number the next line written will have, from 1.
-  int next_line() const { return next_line_; }
-
- private:
-  LineSink& sink_;
-  int next_line_ = 1;
 };
 
 }  // namespace quorvel
