@@ -8,13 +8,6 @@
 
 namespace quorvel {
 
-// A run of siblings: where it starts among them, where it stands among the blocks, its nodes.
-struct NodeBlock {
-  std::size_t start = 0;
-  std::size_t index = 0;
-  std::vector<TreeNode*> nodes;
-};
-
 namespace {
 
 // A block holds at most this many nodes; a fuller one is split in two. Two neighbours that
@@ -78,14 +71,14 @@ NodeList::const_iterator& NodeList::const_iterator::operator--() {
 std::pair<std::size_t, std::size_t> NodeList::Locate(std::size_t row) const {
   assert(row < size_);
   // The first block starting after `row`, less one.
-  const auto after = std::upper_bound(
-      blocks_.begin(), blocks_.end(), row,
-      [](std::size_t wanted, const auto& block) { return wanted < block->start; });
+  const auto after =
+      std::upper_bound(blocks_.begin(), blocks_.end(), row,
+                       [](std::size_t wanted, const auto& block) { return wanted < block->start; });
   const NodeBlock& block = **(after - 1);
   return {block.index, row - block.start};
 }
 
-TreeNode* NodeList::operator[](std::size_t row) const {
+TreeNode* NodeList::Later(std::size_t row) const {
   const auto [block, offset] = Locate(row);
   return blocks_[block]->nodes[offset];
 }

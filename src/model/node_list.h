@@ -10,6 +10,13 @@ namespace quorvel {
 struct TreeNode;
 struct NodeBlock;
 
+// A run of siblings: where it starts among them, where it stands among the blocks, its nodes.
+struct NodeBlock {
+  std::size_t start = 0;
+  std::size_t index = 0;
+  std::vector<TreeNode*> nodes;
+};
+
 // Where a node stands in the list that holds it; kept by that list alone.
 struct NodePlace {
   NodeBlock* block = nullptr;  // nullptr while no list holds the node
@@ -69,7 +76,12 @@ class NodeList {
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  TreeNode* operator[](std::size_t row) const;
+  // The first block is read straight away: it holds every row of a short list, such as the
+  // events of a plugin, whose rows a view asks for once per row it lays out.
+  TreeNode* operator[](std::size_t row) const {
+    if (!blocks_.empty() && row < blocks_.front()->nodes.size()) return blocks_.front()->nodes[row];
+    return Later(row);
+  }
   TreeNode* front() const { return (*this)[0]; }
   TreeNode* back() const { return (*this)[size_ - 1]; }
   const_iterator begin() const { return {this, 0, 0}; }
@@ -91,7 +103,7 @@ class NodeList {
 
   // The block that holds `row` (less than size()) and the row's place in it.
   std::pair<std::size_t, std::size_t> Locate(std::size_t row) const;
-  std::size_t IndexOf(const NodeBlock* block) const;
+  TreeNode* Later(std::size_t row) const;
   void Renumber(std::size_t from_block);
   void Split(std::size_t block);
   void MergeAfterTake(std::size_t block);
