@@ -18,6 +18,7 @@
 #include "model/picture_list.h"
 #include "records/entry_record.h"
 #include "records/printable_text.h"
+#include "system/owned_fd.h"
 
 namespace quorvel {
 namespace {
@@ -612,21 +613,6 @@ ProjectLoad Refused(const std::filesystem::path& file, Refusal refusal) {
   return load;
 }
 
-// An open file descriptor, closed when it goes.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 std::string TooLarge() {
   return "it is larger than " + std::to_string(kMaxProjectFileBytes >> 20) +
          " MiB, far more than a project file holds";
@@ -638,7 +624,7 @@ std::string ReadBounded(const std::filesystem::path& file) {
   const auto system_refusal = [] {
     Refuse(std::string("it cannot be read (") + std::strerror(errno) + ")");
   };
-  const Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  const OwnedFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) system_refusal();
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) system_refusal();

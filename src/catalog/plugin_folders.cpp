@@ -20,7 +20,6 @@ namespace quorvel {
 namespace {
 
 namespace fs = std::filesystem;
-using detail::OwnedFd;
 using detail::QuoteForMessage;
 
 #ifdef O_PATH

@@ -43,11 +43,6 @@ std::optional<std::string> CheckOpenable(int at, const char* name) {
 
 }  // namespace
 
-void OwnedFd::Reset(int fd) {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = fd;
-}
-
 PluginTextFile::PluginTextFile(const fs::path& path, int folder_fd, const char* name) {
   const int at = folder_fd >= 0 ? folder_fd : AT_FDCWD;
   const char* const opened = folder_fd >= 0 ? name : path.c_str();

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "system/owned_fd.h"
+
 namespace quorvel::detail {
 
 // No real plug-in file comes near these: a file larger is refused before it is read, and a longer
@@ -22,27 +24,6 @@ enum class LineRead {
   kTooLong,   // the line is longer than kMostPluginLineBytes; it was skipped, not kept
   kTooLarge,  // the file grew past kMostPluginFileBytes while it was read
   kFailed,    // the system could not read on
-};
-
-// A descriptor of the system's, closed when its holder goes; -1 for none.
-class OwnedFd {
- public:
-  OwnedFd() = default;
-  explicit OwnedFd(int fd) : fd_(fd) {}
-  OwnedFd(OwnedFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  OwnedFd& operator=(OwnedFd&& other) noexcept {
-    if (this != &other) Reset(std::exchange(other.fd_, -1));
-    return *this;
-  }
-  OwnedFd(const OwnedFd&) = delete;
-  OwnedFd& operator=(const OwnedFd&) = delete;
-  ~OwnedFd() { Reset(); }
-
-  int get() const { return fd_; }
-  void Reset(int fd = -1);
-
- private:
-  int fd_ = -1;
 };
 
 // One plug-in text file, read line by line in chunks: memory stays bounded by the longest line

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <random>
 
+#include "system/owned_fd.h"
+
 // Every system call whose failure the write must survive goes through this seam, so that a test
 // can compile this file with its own stand-ins (tests/atomic_write_faults_test.cpp) and make any
 // of them fail, be interrupted or write short. In the program it is the system's call itself.
@@ -35,25 +37,6 @@ std::string SystemReason(int error) {
   }
   return reason;
 }
-
-// An open file descriptor, closed when it goes.
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  void Close() {
-    ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -110,7 +93,7 @@ void RemoveStaleTemporaries(const fs::path& folder) {
     const int fd =
         ::openat(::dirfd(listing), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
-    const Descriptor file(fd);
+    const OwnedFd file(fd);
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
         ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
@@ -121,7 +104,7 @@ void RemoveStaleTemporaries(const fs::path& folder) {
 }
 
 // Creates a new temporary in `folder`, locked; sets `path` to its name.
-Descriptor CreateTemporary(const fs::path& folder, fs::path& path) {
+OwnedFd CreateTemporary(const fs::path& folder, fs::path& path) {
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name(kTemporaryPrefix);
@@ -135,12 +118,12 @@ Descriptor CreateTemporary(const fs::path& folder, fs::path& path) {
         open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (fd >= 0) {
       ::flock(fd, LOCK_EX);
-      return Descriptor(fd);
+      return OwnedFd(fd);
     }
-    if (errno != EEXIST) return Descriptor();
+    if (errno != EEXIST) return OwnedFd();
   }
   errno = EEXIST;
-  return Descriptor();
+  return OwnedFd();
 }
 
 // Gives the temporary the owner and permissions of the file it replaces. The owner is kept only
@@ -151,7 +134,7 @@ bool TakeOver(int fd, const struct stat& replaced) {
 }
 
 void SyncFolder(const fs::path& folder) {
-  const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const OwnedFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.get() >= 0) QUORVEL_SYSTEM_CALL(fsync(fd.get()));
 }
 
@@ -180,7 +163,7 @@ std::optional<FileError> WriteFileAtomically(const fs::path& path, std::string_v
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   RemoveStaleTemporaries(folder);
   fs::path temporary;
-  Descriptor fd = CreateTemporary(folder, temporary);
+  OwnedFd fd = CreateTemporary(folder, temporary);
   if (fd.get() < 0) return fail(errno);
   const bool written = (!replaces || TakeOver(fd.get(), existing)) && WriteAll(fd.get(), bytes) &&
                        QUORVEL_SYSTEM_CALL(fsync(fd.get())) == 0;
@@ -191,7 +174,7 @@ std::optional<FileError> WriteFileAtomically(const fs::path& path, std::string_v
     return fail(error);
   }
   // The bytes are on disk and in place: a failing close can no longer undo that.
-  fd.Close();
+  fd.Reset();
   SyncFolder(folder);
   return std::nullopt;
 }

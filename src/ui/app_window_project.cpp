@@ -21,6 +21,7 @@
 #include "ui/app_window.h"
 #include "ui/main_window.h"
 #include "ui/recovery_file.h"
+#include "ui/save_messages.h"
 #include "records/printable_text.h"
 
 namespace quorvel {
@@ -234,14 +235,7 @@ bool AppWindow::ExportSource() {
   if (path.isEmpty()) return false;
   SaveResult result = SaveSourceTo(project, PathOf(path));
   if (result.status == SaveStatus::kReadOnly) {
-    QMessageBox box(QMessageBox::Question, "Quorvel",
-                    QString("The file \"%1\" is read-only. Replace it all the same? It stays "
-                            "read-only.")
-                        .arg(Text(PrintablePath(result.path))),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName("ReplaceReadOnly");
-    box.setDefaultButton(QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes) return false;
+    if (!AskReplaceReadOnly(this, result)) return false;
     result = SaveSourceTo(project, PathOf(path), {.replace_read_only = true});
   }
   if (result.status != SaveStatus::kSaved) {
