@@ -95,20 +95,29 @@ ProbeRun RunProbe(const fs::path& probe, const fs::path& program_folder) {
 // The probes are built beside this program.
 fs::path ProbeFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
-void StartUp(benchmark::State& state, const char* probe_name) {
-  const fs::path probe = ProbeFolder() / probe_name;
-  const TempFolder program_folder;  // no plug-in folders
+// Starts the probe over `program_folder` once per iteration, timing each start; sets the mean
+// peak memory and the slowest start as counters. False when a start failed.
+bool TimeStarts(benchmark::State& state, const fs::path& probe, const fs::path& program_folder) {
   double peak_mib = 0;
+  double slowest = 0;
   for (auto _ : state) {
-    const ProbeRun run = RunProbe(probe, program_folder.path());
+    const ProbeRun run = RunProbe(probe, program_folder);
     if (!run.error.empty()) {
       state.SkipWithError(run.error.c_str());
-      return;
+      return false;
     }
     state.SetIterationTime(run.seconds);
     peak_mib += run.peak_mib;
+    slowest = std::max(slowest, run.seconds);
   }
   state.counters["MiB"] = peak_mib / static_cast<double>(state.iterations());
+  state.counters["slowest_s"] = slowest;
+  return true;
+}
+
+void StartUp(benchmark::State& state, const char* probe_name) {
+  const TempFolder program_folder;  // no plug-in folders
+  TimeStarts(state, ProbeFolder() / probe_name, program_folder.path());
 }
 
 // Quorvel's start-up over plugins/a_hostile, one row of the hostile folders, and a good folder
@@ -119,21 +128,7 @@ void HostileStartUp(benchmark::State& state, const hostile::Row& row) {
   hostile::WriteRow(row, program_folder.path() / "plugins");
   const double files_mib =
       static_cast<double>(hostile::FilesSize(program_folder.path() / "plugins")) / (1 << 20);
-  double peak_mib = 0;
-  double slowest = 0;
-  for (auto _ : state) {
-    const ProbeRun run = RunProbe(probe, program_folder.path());
-    if (!run.error.empty()) {
-      state.SkipWithError(run.error.c_str());
-      return;
-    }
-    state.SetIterationTime(run.seconds);
-    peak_mib += run.peak_mib;
-    slowest = std::max(slowest, run.seconds);
-  }
-  state.counters["MiB"] = peak_mib / static_cast<double>(state.iterations());
-  state.counters["files_MiB"] = files_mib;
-  state.counters["slowest_s"] = slowest;
+  if (TimeStarts(state, probe, program_folder.path())) state.counters["files_MiB"] = files_mib;
 }
 
 }  // namespace

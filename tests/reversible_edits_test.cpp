@@ -14,6 +14,7 @@
 #include "codegen/line_sink.h"
 #include "codegen/source_writer.h"
 #include "scripted_prompt.h"
+#include "tree_shape.h"
 
 namespace quorvel {
 namespace {
@@ -112,16 +113,6 @@ class ShadowObserver : public TreeObserver {
   std::vector<Shadow> roots_;
   Pending pending_;
 };
-
-std::string Shape(const NodeList& nodes) {
-  std::string shape;
-  for (const auto& node : nodes) {
-    if (!shape.empty()) shape += ' ';
-    shape += node->key;
-    if (!node->children.empty()) shape += '[' + Shape(node->children) + ']';
-  }
-  return shape;
-}
 
 void DumpNode(const TreeNode& node, const TreeNode* parent, std::string& out) {
   out += node.key + "|" + node.caption + "|" + node.palette_key + "|" +

@@ -96,18 +96,6 @@ Where RunAsNobody(std::string& why) {
     }                                                           \
   } while (false)
 
-// A read-only folder's permissions, given back before the folder is removed.
-class ReadOnly {
- public:
-  explicit ReadOnly(fs::path folder) : folder_(std::move(folder)) {
-    fs::permissions(folder_, fs::perms(0555));
-  }
-  ~ReadOnly() { fs::permissions(folder_, fs::perms(0755)); }
-
- private:
-  fs::path folder_;
-};
-
 class ReadOnlyProgramFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {

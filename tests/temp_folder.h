@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace quorvel {
 
@@ -28,6 +29,20 @@ class TempFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// A folder made read-only for a test; its permissions are given back before it is removed.
+class ReadOnly {
+ public:
+  explicit ReadOnly(std::filesystem::path folder) : folder_(std::move(folder)) {
+    std::filesystem::permissions(folder_, std::filesystem::perms(0555));
+  }
+  ~ReadOnly() { std::filesystem::permissions(folder_, std::filesystem::perms(0755)); }
+  ReadOnly(const ReadOnly&) = delete;
+  ReadOnly& operator=(const ReadOnly&) = delete;
+
+ private:
+  std::filesystem::path folder_;
 };
 
 // The whole content of a file, as bytes.

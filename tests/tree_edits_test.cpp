@@ -10,20 +10,10 @@
 #include "codegen/source_writer.h"
 #include "editing/add_command.h"
 #include "scripted_prompt.h"
+#include "tree_shape.h"
 
 namespace quorvel {
 namespace {
-
-// The tree as text: "a[a1 a2] b", children in brackets.
-std::string Shape(const NodeList& nodes) {
-  std::string shape;
-  for (const auto& node : nodes) {
-    if (!shape.empty()) shape += ' ';
-    shape += node->key;
-    if (!node->children.empty()) shape += '[' + Shape(node->children) + ']';
-  }
-  return shape;
-}
 
 // Every node is found by its own key, under its own parent, and no other key is indexed.
 void ExpectConsistent(const PluginTree& tree, const NodeList& nodes,

@@ -54,13 +54,9 @@ class AppWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    // The settings of this run stay in a folder of its own.
+    // The settings and recovery files of this run stay in a folder of its own.
     settings_folder_ = std::make_unique<TempFolder>();
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings_folder_->path().string()));
-    // So do its recovery files.
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(settings_folder_->path().string()));
-    QCoreApplication::setOrganizationName("QuorvelTest");
-    QCoreApplication::setApplicationName("AppWindowTest");
+    KeepFilesIn(settings_folder_->path(), "AppWindowTest");
   }
 
   void init() {
@@ -70,10 +66,7 @@ class AppWindowTest : public QObject {
     watchdog_ = std::make_unique<ModalWatchdog>();
     folder_ = std::make_unique<TempFolder>();
     window_ = std::make_unique<AppWindow>(folder_->path());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(ShowActive(*window_));
   }
 
   void cleanup() {

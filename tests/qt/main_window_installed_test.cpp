@@ -32,13 +32,6 @@ struct InstalledRoot {
   }
 };
 
-bool ShowWindow(MainWindow& window) {
-  window.show();
-  if (!QTest::qWaitForWindowExposed(&window)) return false;
-  window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
-}
-
 }  // namespace
 
 class MainWindowInstalledTest : public QObject {
@@ -55,7 +48,7 @@ class MainWindowInstalledTest : public QObject {
     installed.AddPlugin(fixtures / "state_carried" / "plugins" / "a_first",
                         installed.places.user_data_folder / "quorvel" / "plugins");
     MainWindow window(installed.places);
-    QVERIFY(ShowWindow(window));
+    QVERIFY(ShowActive(window));
 
     auto* commands = Child<QTreeWidget>(window, "TreeView2");
     QStringList groups;
@@ -70,7 +63,7 @@ class MainWindowInstalledTest : public QObject {
   void SaveGoesIntoTheDocumentsFolderAndSaysWhere() {
     InstalledRoot installed;  // its program folder was never made: nothing can be written there
     MainWindow window(installed.places);
-    QVERIFY(ShowWindow(window));
+    QVERIFY(ShowActive(window));
     QTest::keyClicks(Child<QLineEdit>(window, "Text1"), "welcome");
     {
       ModalDriver driver;
@@ -92,7 +85,7 @@ class MainWindowInstalledTest : public QObject {
     fs::create_directories(installed.places.documents_folder.parent_path());
     std::ofstream(installed.places.documents_folder) << "a file, not a folder";
     MainWindow window(installed.places);
-    QVERIFY(ShowWindow(window));
+    QVERIFY(ShowActive(window));
     QTest::keyClicks(Child<QLineEdit>(window, "Text1"), "welcome");
     ModalDriver driver;
     QTest::mouseClick(Child<QPushButton>(window, "Command3"), Qt::LeftButton);

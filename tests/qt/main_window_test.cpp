@@ -116,14 +116,6 @@ std::string PluginLines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-// Shows a window and makes it the active one, as a user's first click would.
-bool ShowActive(QWidget& window) {
-  window.show();
-  if (!QTest::qWaitForWindowExposed(&window)) return false;
-  window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
-}
-
 // The depth of the deepest item of a palette: 1 for top-level items.
 int DeepestLevel(QTreeWidget& view) {
   int deepest = 0;
@@ -145,10 +137,7 @@ class MainWindowTest : public QObject {
     watchdog_ = std::make_unique<ModalWatchdog>();
     folder_ = std::make_unique<TempFolder>();
     window_ = std::make_unique<MainWindow>(folder_->path());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(ShowActive(*window_));
   }
 
   void cleanup() {
@@ -648,10 +637,7 @@ class MainWindowTest : public QObject {
     std::filesystem::copy(std::filesystem::path(QUORVEL_FIXTURES) / "plugins" / "worked_example",
                           folder_->path(), std::filesystem::copy_options::recursive);
     MainWindow window(folder_->path());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(ShowActive(window));
 
     auto* commands = Child<QTreeWidget>(window, "TreeView2");
     QCOMPARE(commands->topLevelItemCount(), 6);

@@ -68,10 +68,7 @@ class ProjectWindowTest : public QObject {
  private slots:
   void initTestCase() {
     settings_folder_ = std::make_unique<TempFolder>();
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings_folder_->path().string()));
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(settings_folder_->path().string()));
-    QCoreApplication::setOrganizationName("QuorvelTest");
-    QCoreApplication::setApplicationName("ProjectWindowTest");
+    KeepFilesIn(settings_folder_->path(), "ProjectWindowTest");
   }
 
   // A program folder holding the worked example's plug-in "lights".
@@ -82,10 +79,7 @@ class ProjectWindowTest : public QObject {
     fs::copy(fs::path(QUORVEL_FIXTURES) / "plugins" / "worked_example", folder_->path(),
              fs::copy_options::recursive);
     window_ = std::make_unique<AppWindow>(folder_->path());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(ShowActive(*window_));
   }
 
   void cleanup() {

@@ -22,18 +22,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kEarlier = "the earlier plugin\r\n";
 
-// A read-only folder's permissions, given back before the folder is removed.
-class ReadOnly {
- public:
-  explicit ReadOnly(fs::path folder) : folder_(std::move(folder)) {
-    fs::permissions(folder_, fs::perms(0555));
-  }
-  ~ReadOnly() { fs::permissions(folder_, fs::perms(0755)); }
-
- private:
-  fs::path folder_;
-};
-
 // An installed layout under a temporary root, its program folder holding an earlier plugin.
 struct Places {
   TempFolder root;

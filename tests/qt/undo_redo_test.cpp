@@ -60,20 +60,14 @@ class UndoRedoTest : public QObject {
   // The recent projects and the recovery file go into a home of the test's own.
   void initTestCase() {
     home_ = std::make_unique<TempFolder>();
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home_->path().string()));
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home_->path().string()));
-    QCoreApplication::setOrganizationName("QuorvelTest");
-    QCoreApplication::setApplicationName("UndoRedoTest");
+    KeepFilesIn(home_->path(), "UndoRedoTest");
   }
 
   void init() {
     watchdog_ = std::make_unique<ModalWatchdog>();
     folder_ = std::make_unique<TempFolder>();
     window_ = std::make_unique<AppWindow>(folder_->path());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(ShowActive(*window_));
     tree_ = Child<QTreeView>(*window_, "TreeView1");
     // Fails the test at once when the tree model tells its views of a row it does not hold.
     tester_ = std::make_unique<QAbstractItemModelTester>(

@@ -3,11 +3,13 @@
 // What a user does with the window, for the widget tests: real clicks on the form's widgets,
 // found by their object names, and adds answered through the real modal prompt.
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QStringList>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <filesystem>
 #include <initializer_list>
 
 #include "modal_driver.h"
@@ -19,6 +21,23 @@ W* Child(QWidget& window, const char* name) {
   W* widget = window.findChild<W*>(name);
   if (widget == nullptr) qFatal("no widget %s", name);
   return widget;
+}
+
+// Keeps the settings and the data files (recent projects, recovery files) of a test program in
+// `home`, under its own application name.
+inline void KeepFilesIn(const std::filesystem::path& home, const char* application) {
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home.string()));
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home.string()));
+  QCoreApplication::setOrganizationName("QuorvelTest");
+  QCoreApplication::setApplicationName(application);
+}
+
+// Shows a window and makes it the active one, as a user's first click would.
+inline bool ShowActive(QWidget& window) {
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return false;
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
 }
 
 inline void Click(QWidget& window, const char* name) {
