@@ -1,9 +1,9 @@
 // Quorvel's own window, as main() builds it.
-#include "ui/main_window.h"
+#include "ui/plugin_form.h"
 #include "start_probe.h"
 
 int main(int argc, char** argv) {
   return quorvel::bench::RunStartProbe(argc, argv, [](const std::filesystem::path& folder) {
-    return std::make_unique<quorvel::MainWindow>(folder);
+    return std::make_unique<quorvel::PluginForm>(folder);
   });
 }

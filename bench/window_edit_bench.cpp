@@ -13,7 +13,7 @@
 #include "benches.h"
 #include "built_plugin.h"
 #include "floor_table.h"
-#include "ui/main_window.h"
+#include "ui/plugin_form.h"
 
 namespace quorvel::bench {
 namespace {
@@ -34,7 +34,7 @@ class WindowPlugin {
                                             "bench-hello" + sep + "*" + sep + "1" + sep +
                                             "client_print(0,print_chat,\"Hello\")" + sep +
                                             "amxmodx\r\n*END*\r\n");
-    window_ = std::make_unique<MainWindow>(folder_.path());
+    window_ = std::make_unique<PluginForm>(folder_.path());
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get(), 5000)) qFatal("the window was not shown");
     tree_ = window_->findChild<QTreeView*>("TreeView1");
@@ -82,7 +82,7 @@ class WindowPlugin {
 
  private:
   TempFolder folder_;
-  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<PluginForm> window_;
   QTreeView* tree_ = nullptr;
 };
 

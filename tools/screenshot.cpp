@@ -15,12 +15,12 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "ui/app_window.h"
 #include "ui/main_window.h"
+#include "ui/plugin_form.h"
 
 namespace {
 
-using quorvel::AppWindow;
+using quorvel::MainWindow;
 
 template <typename W>
 W* Child(QWidget& window, const char* name) {
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
           QFile::encodeName(QString::fromStdString((folder / "config").string())));
   QApplication app(argc, argv);
   AnswerPromptsAsTheyOpen();
-  AppWindow window(folder);
+  MainWindow window(folder);
   window.resize(1180, 860);
   window.show();
   QWidget& form = *window.form();

@@ -10,7 +10,7 @@ namespace quorvel {
 
 HelpMode::HelpMode(QPushButton& button, const std::array<QWidget*, kPartCount>& parts)
     : QObject(&button) {
-  for (const WidgetPlace& place : MainWindowLayout()) {
+  for (const WidgetPlace& place : PluginFormLayout()) {
     if (place.help == nullptr) continue;
     QWidget* widget = parts[static_cast<std::size_t>(place.part)];
     Q_ASSERT(widget != nullptr);

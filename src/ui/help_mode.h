@@ -3,7 +3,7 @@
 #include <QObject>
 #include <array>
 
-#include "ui/main_window_layout.h"
+#include "ui/plugin_form_layout.h"
 
 class QPushButton;
 class QWidget;
@@ -11,7 +11,7 @@ class QWidget;
 namespace quorvel {
 
 // The "?" button and the help it opens. Every widget of the window carries the help of its
-// place in MainWindowLayout(): the help file's topic (the property "helpTopic") and its short
+// place in PluginFormLayout(): the help file's topic (the property "helpTopic") and its short
 // help text (its what's-this text). A click on the button enters Qt's what's-this mode, in
 // which a click on a part of the window shows that text, and any other click leaves the mode.
 class HelpMode : public QObject {

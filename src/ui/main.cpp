@@ -7,9 +7,9 @@
 
 #include "app/save_folder.h"
 #include "app/start_up_report.h"
-#include "ui/app_window.h"
 #include "ui/main_window.h"
-#include "ui/main_window_layout.h"
+#include "ui/plugin_form.h"
+#include "ui/plugin_form_layout.h"
 #include "ui/standard_places.h"
 
 namespace {
@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
 
   const quorvel::ProgramPlaces places = quorvel::StandardProgramPlaces();
   // Start-up reads the catalogue once; the window then only shows it and edits the document.
-  quorvel::AppWindow window(quorvel::StartProgram(places), places);
+  quorvel::MainWindow window(quorvel::StartProgram(places), places);
   if (parser.isSet(list_palettes)) {
     const quorvel::SaveFolder save_folder =
         quorvel::ChooseSaveFolder(places, quorvel::CanWriteInto(places.program_folder));

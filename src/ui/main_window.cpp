@@ -1,97 +1,39 @@
 #include "ui/main_window.h"
 
-#include <QApplication>
+#include <QAction>
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
+#include <QDockWidget>
+#include <QFile>
+#include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QScopedValueRollback>
-#include <QShortcut>
-#include <QTreeWidget>
-#include <QKeyEvent>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
 #include <QUndoStack>
-#include <utility>
-#include <vector>
+#include <QVBoxLayout>
+#include <QWhatsThis>
 
-#include "app/save_folder.h"
-#include "app/start_up.h"
-#include "codegen/plugin_checks.h"
-#include "codegen/source_writer.h"
-#include "editing/add_command.h"
-#include "editing/add_event.h"
-#include "editing/tree_edits.h"
-#include "ui/help_mode.h"
-#include "editing/reversible_edits.h"
-#include "ui/main_window_layout.h"
-#include "ui/palette_clicks.h"
-#include "ui/palette_views.h"
-#include "ui/plugin_tree_model.h"
-#include "ui/plugin_tree_view.h"
-#include "ui/save_messages.h"
-
-// The pictures live in a static library: their resource must be registered by hand.
-static void InitPictures() { Q_INIT_RESOURCE(pictures); }
+#include "app/project_io.h"
+#include "codegen/compiler_messages.h"
+#include "records/cp1252.h"
+#include "ui/compiler_run.h"
+#include "ui/compiler_settings_dialog.h"
+#include "ui/plugin_form.h"
+#include "ui/problems_pane.h"
+#include "ui/recovery_file.h"
+#include "ui/source_pane.h"
 
 namespace quorvel {
 namespace {
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// The name of the temporary source file: the compiler's messages name it.
+constexpr const char* kCompiledFileName = "plugin.sma";
 
-std::size_t IndexOf(Part part) { return static_cast<std::size_t>(part); }
-
-// A new widget of the kind `place` names, showing its caption.
-QWidget* MakeWidget(const WidgetPlace& place, QWidget* parent) {
-  switch (place.kind) {
-    case WidgetKind::kLabel:
-      return new QLabel(place.caption, parent);
-    case WidgetKind::kButton: {
-      auto* button = new QPushButton(place.caption, parent);
-      button->setAccessibleName(place.caption);
-      return button;
-    }
-    case WidgetKind::kLineEdit: {
-      auto* edit = new QLineEdit(parent);
-      edit->setMaxLength(kWholeText);
-      return edit;
-    }
-    case WidgetKind::kListWidget:
-      return new QListWidget(parent);
-    case WidgetKind::kTreeWidget:
-      return new QTreeWidget(parent);
-    case WidgetKind::kTreeView: {
-      auto* view = new PluginTreeView(parent);
-      view->setAccessibleName(place.caption);
-      return view;
-    }
-    case WidgetKind::kGroupBox:
-      return new QGroupBox(place.caption, parent);
-  }
-  Q_UNREACHABLE();
-}
-
-// The widget made for `part`, as the class the layout made it.
-template <typename W>
-W* PartAs(const std::array<QWidget*, kPartCount>& parts, Part part) {
-  auto* widget = qobject_cast<W*>(parts[IndexOf(part)]);
-  Q_ASSERT(widget != nullptr);
-  return widget;
-}
+QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
-
-WindowStart StartProgram(const ProgramPlaces& places) {
-  QtPictureLoader loader;
-  Catalogue catalogue = LoadCatalogue(places, loader);
-  for (const std::string& line : StartUpReport(catalogue.loading())) {
-    qWarning().noquote() << Text(line);
-  }
-  return {std::move(catalogue), NewDocument(), std::move(loader)};
-}
 
 MainWindow::MainWindow(std::filesystem::path program_folder, QWidget* parent)
     : MainWindow(ProgramPlaces{.program_folder = std::move(program_folder)}, parent) {}
@@ -100,440 +42,258 @@ MainWindow::MainWindow(ProgramPlaces places, QWidget* parent)
     : MainWindow(StartProgram(places), places, parent) {}
 
 MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
-    : QWidget(parent),
-      places_(std::move(places)),
-      catalogue_(std::move(start.catalogue)),
-      document_(std::move(start.document)),
-      decoded_pictures_(std::move(start.decoded_pictures)),
-      prompt_(this) {
-  setObjectName("MainWindow");
+    : QMainWindow(parent) {
+  setObjectName("AppWindow");
   setWindowTitle("Quorvel");
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(kMainWindowSize);
-  // The layout is fixed in pixels: a compact sans serif keeps every caption inside its label.
-  QFont window_font("Arial");
-  window_font.setStyleHint(QFont::SansSerif);
-  window_font.setPixelSize(11);
-  setFont(window_font);
-
-  InitPictures();
-  pictures_ = std::make_unique<PictureSet>(catalogue_.pictures(), decoded_pictures_);
-  BuildWidgets();
-  FillPalettes();
-  ShowIncludes();
-  undo_stack_ = new QUndoStack(this);
-  undo_stack_->setObjectName("UndoStack");
-  step_hooks_ = {.tree_changed = [this](const TreeNode* select) { ShowStepOfTree(select); },
-                 .info_changed = [this](InfoField field) { ShowStepOfInfo(field); }};
-  ConnectHandlers();
-  ConnectChangeSignals();
+  form_ = new PluginForm(std::move(start), std::move(places));
+  setCentralWidget(form_);  // a child now: its fixed size fixes the middle of the window
+  compiler_ = new CompilerRun(this);
+  connect(compiler_, &CompilerRun::finished, this, &MainWindow::CompileEnded);
+  // Only Save Project keeps the plugin so that it can be opened again.
+  form_->SetSourceSaveIsSaving(false);
+  recovery_ = std::make_unique<RecoveryFile>(
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+      [this] { return ProjectText(form_->document(), form_->catalogue()); });
+  connect(recovery_.get(), &RecoveryFile::written, this, [this](const QString& problem) {
+    if (!problem.isEmpty()) {
+      statusBar()->showMessage("The recovery file could not be written: " + problem);
+    }
+  });
+  setAcceptDrops(true);
+  BuildPanes();
+  BuildMenus();
+  connect(form_, &PluginForm::documentChanged, this, &MainWindow::DocumentChanged);
+  connect(form_->undo_stack(), &QUndoStack::cleanChanged, this,
+          &MainWindow::FollowUnsavedChanges);
+  connect(form_, &PluginForm::selectedNodeChanged, source_pane_, &SourcePane::MarkNode);
+  connect(source_pane_, &SourcePane::nodeClicked, form_, &PluginForm::SelectNode);
+  connect(problems_pane_, &ProblemsPane::nodeActivated, form_, &PluginForm::SelectNode);
+  DocumentChanged();
+  statusBar()->showMessage("Ready.");
 }
 
 MainWindow::~MainWindow() {
-  // The steps hold subtrees and call back into the window: they go first.
-  delete undo_stack_;
-  // The model unhooks itself from the core tree before the document goes.
-  delete tree_model_;
+  // The form goes after this window's members: the stack it clears on its way tells no one.
+  disconnect(form_->undo_stack(), nullptr, this, nullptr);
+  disconnect(form_, nullptr, this, nullptr);
 }
 
-void MainWindow::BuildWidgets() {
-  for (const WidgetPlace& place : MainWindowLayout()) {
-    Q_ASSERT(parts_[IndexOf(place.part)] == nullptr && "one place per part");
-    QWidget* parent = place.frame ? parts_[IndexOf(*place.frame)] : this;
-    QWidget* widget = MakeWidget(place, parent);
-    widget->setObjectName(place.object_name);
-    widget->setGeometry(place.rect);
-    if (place.label) {
-      auto* label = PartAs<QLabel>(parts_, *place.label);
-      widget->setAccessibleName(label->text());
-      label->setBuddy(widget);
-    }
-    parts_[IndexOf(place.part)] = widget;
-  }
+void MainWindow::BuildPanes() {
+  source_pane_ = new SourcePane;
+  auto* source = new QWidget;
+  auto* layout = new QVBoxLayout(source);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* tools = new QToolBar(source);
+  tools->setObjectName("SourceTools");
+  QAction* copy_all = tools->addAction("Copy All", source_pane_, &SourcePane::CopyAll);
+  copy_all->setObjectName("CopyAll");
+  copy_all->setToolTip("Copy the whole source, as Save writes it");
+  layout->addWidget(tools);
+  layout->addWidget(source_pane_);
 
-  plugin_tree_view_ = PartAs<PluginTreeView>(parts_, Part::kPluginTree);
-  event_palette_view_ = PartAs<QListWidget>(parts_, Part::kEventPalette);
-  command_palette_view_ = PartAs<QTreeWidget>(parts_, Part::kCommandPalette);
-  include_list_view_ = PartAs<QListWidget>(parts_, Part::kIncludeList);
-  move_up_button_ = PartAs<QPushButton>(parts_, Part::kMoveUpButton);
-  move_down_button_ = PartAs<QPushButton>(parts_, Part::kMoveDownButton);
-  delete_button_ = PartAs<QPushButton>(parts_, Part::kDeleteButton);
-  show_record_button_ = PartAs<QPushButton>(parts_, Part::kShowRecordButton);
-  help_button_ = PartAs<QPushButton>(parts_, Part::kHelpButton);
-  add_event_button_ = PartAs<QPushButton>(parts_, Part::kAddEventButton);
-  add_command_button_ = PartAs<QPushButton>(parts_, Part::kAddCommandButton);
-  save_button_ = PartAs<QPushButton>(parts_, Part::kSaveButton);
-  name_box_ = PartAs<QLineEdit>(parts_, Part::kNameBox);
-  plugin_version_box_ = PartAs<QLineEdit>(parts_, Part::kPluginVersionBox);
-  author_box_ = PartAs<QLineEdit>(parts_, Part::kAuthorBox);
-  description_box_ = PartAs<QLineEdit>(parts_, Part::kDescriptionBox);
-  file_name_box_ = PartAs<QLineEdit>(parts_, Part::kFileNameBox);
+  source_dock_ = new QDockWidget("Source", this);
+  source_dock_->setObjectName("SourceDock");
+  source_dock_->setWidget(source);
+  addDockWidget(Qt::RightDockWidgetArea, source_dock_);
+  resizeDocks({source_dock_}, {480}, Qt::Horizontal);
 
-  tree_model_ = new PluginTreeModel(document_.tree, *pictures_);
-  plugin_tree_view_->setModel(tree_model_);
-  plugin_tree_view_->setHeaderHidden(true);
-  plugin_tree_view_->setRootIsDecorated(true);  // lines join the root nodes too
-  plugin_tree_view_->setIconSize(QSize(16, 16));
-  plugin_tree_view_->setUniformRowHeights(true);
-  plugin_tree_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  plugin_tree_view_->setSelectionMode(QAbstractItemView::SingleSelection);
-
-  show_record_button_->hide();
-
-  new HelpMode(*help_button_, parts_);  // a child of the button
-
-  event_palette_view_->setViewMode(QListView::IconMode);
-  event_palette_view_->setIconSize(QSize(32, 32));
-  event_palette_view_->setGridSize(QSize(84, 62));
-  event_palette_view_->setMovement(QListView::Static);
-  event_palette_view_->setResizeMode(QListView::Adjust);
-  event_palette_view_->setWordWrap(true);
-  event_palette_view_->setTextElideMode(Qt::ElideNone);
-  event_palette_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-
-  command_palette_view_->setHeaderHidden(true);
-  command_palette_view_->setIconSize(QSize(32, 32));
-  command_palette_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  problems_pane_ = new ProblemsPane;
+  problems_dock_ = new QDockWidget("Problems", this);
+  problems_dock_->setObjectName("ProblemsDock");
+  problems_dock_->setWidget(problems_pane_);
+  addDockWidget(Qt::BottomDockWidgetArea, problems_dock_);
+  resizeDocks({problems_dock_}, {140}, Qt::Vertical);
 }
 
-void MainWindow::FillPalettes() {
-  ShowEventPalette(catalogue_.events(), *pictures_, *event_palette_view_);
-  ShowCommandPalette(catalogue_.commands(), *pictures_, *command_palette_view_);
+// Every menu of the bar is built here, in the order the bar shows them.
+void MainWindow::BuildMenus() {
+  AddFileMenu();
+  QMenu* edit = AddEditMenu();
+  AddUndoActions(edit);
+  edit->addSeparator();
+  AddNodeActions(edit);
+  AddViewMenu();
+  AddBuildMenu();
+  AddHelpMenu();
 }
 
-void MainWindow::ConnectHandlers() {
-  for (const InfoField field : {InfoField::kName, InfoField::kVersion, InfoField::kAuthor,
-                                InfoField::kDescription, InfoField::kFileName}) {
-    QLineEdit* box = InfoBox(field);
-    connect(box, &QLineEdit::textChanged, this,
-            [this, field](const QString& typed) { InfoTyped(field, typed); });
-    // Leaving a box ends its typing: typing there again is a step of its own.
-    connect(box, &QLineEdit::editingFinished, this, [this] { ++typing_session_; });
-    // Undo and Redo keys reach the window's undo stack, not the box's own history.
-    box->installEventFilter(this);
-  }
-
-  connect(add_event_button_, &QPushButton::clicked, this, &MainWindow::AddEventClicked);
-  connect(add_command_button_, &QPushButton::clicked, this, &MainWindow::AddCommandClicked);
-  connect(delete_button_, &QPushButton::clicked, this, &MainWindow::DeleteClicked);
-  connect(move_up_button_, &QPushButton::clicked, this, &MainWindow::MoveUpClicked);
-  connect(move_down_button_, &QPushButton::clicked, this, &MainWindow::MoveDownClicked);
-  // What Save did, the user has been shown already.
-  connect(save_button_, &QPushButton::clicked, this, [this] { static_cast<void>(SaveClicked()); });
-  connect(show_record_button_, &QPushButton::clicked, this, &MainWindow::ShowSelectedRecord);
-  auto* palette_clicks = new PaletteClicks(*event_palette_view_, *command_palette_view_, this);
-  connect(palette_clicks, &PaletteClicks::addEventAsked, this, &MainWindow::AddEventClicked);
-  connect(palette_clicks, &PaletteClicks::addCommandAsked, this, &MainWindow::AddCommandClicked);
-
-  // A key that reaches the window while a dialog is open (before the dialog has taken the
-  // focus) belongs to no one: the window's shortcuts act only when no dialog is open.
-  auto shortcut = [this](QWidget* scope, QKeySequence keys, void (MainWindow::*slot)()) {
-    connect(new QShortcut(keys, scope, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
-            this, [this, slot] {
-              if (QApplication::activeModalWidget() == nullptr) (this->*slot)();
-            });
-  };
-  shortcut(plugin_tree_view_, QKeySequence::Delete, &MainWindow::DeleteClicked);
-  shortcut(plugin_tree_view_, QKeySequence(Qt::CTRL | Qt::Key_Up), &MainWindow::MoveUpClicked);
-  shortcut(plugin_tree_view_, QKeySequence(Qt::CTRL | Qt::Key_Down), &MainWindow::MoveDownClicked);
-  shortcut(event_palette_view_, QKeySequence(Qt::Key_Return), &MainWindow::AddEventClicked);
-  shortcut(command_palette_view_, QKeySequence(Qt::Key_Return), &MainWindow::AddCommandClicked);
+QMenu* MainWindow::AddEditMenu() {
+  QMenu* edit = menuBar()->addMenu("&Edit");
+  edit->setObjectName("EditMenu");
+  return edit;
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-    if (qobject_cast<QLineEdit*>(watched) != nullptr) {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      // Left unaccepted, a shortcut override lets the window's Undo and Redo take the keys.
-      if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
-          key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) {
-        return true;
-      }
-    }
-  }
-  return QWidget::eventFilter(watched, event);
+// Undo and Redo act on the form's stack and name the step they would take back or make again.
+// Their keys act while this window is the active one: not while a dialog is open.
+void MainWindow::AddUndoActions(QMenu* edit) {
+  QUndoStack* stack = form_->undo_stack();
+  QAction* undo = stack->createUndoAction(edit, "&Undo");
+  undo->setObjectName("Undo");
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction* redo = stack->createRedoAction(edit, "&Redo");
+  redo->setObjectName("Redo");
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  edit->addAction(undo);
+  edit->addAction(redo);
 }
 
-std::optional<int> MainWindow::SelectedEventPosition() const {
-  const QList<QListWidgetItem*> selected = event_palette_view_->selectedItems();
-  if (selected.isEmpty()) return std::nullopt;
-  return selected.front()->data(kPalettePositionRole).toInt();
+QMenu* MainWindow::AddViewMenu() {
+  QMenu* view = menuBar()->addMenu("&View");
+  view->setObjectName("ViewMenu");
+  QAction* source = source_dock_->toggleViewAction();
+  source->setText("&Source");
+  source->setObjectName("ToggleSource");
+  view->addAction(source);
+  QAction* problems = problems_dock_->toggleViewAction();
+  problems->setText("&Problems");
+  problems->setObjectName("ToggleProblems");
+  view->addAction(problems);
+  return view;
 }
 
-std::optional<int> MainWindow::SelectedCommandPosition() const {
-  const QList<QTreeWidgetItem*> selected = command_palette_view_->selectedItems();
-  if (selected.isEmpty()) return std::nullopt;
-  return selected.front()->data(0, kPalettePositionRole).toInt();
+QMenu* MainWindow::AddBuildMenu() {
+  QMenu* build = menuBar()->addMenu("&Build");
+  build->setObjectName("BuildMenu");
+  compile_action_ = build->addAction("&Compile", this, &MainWindow::Compile);
+  compile_action_->setObjectName("Compile");
+  compile_action_->setShortcut(QKeySequence(Qt::Key_F9));
+  compile_action_->setShortcutContext(Qt::ApplicationShortcut);
+  QAction* settings =
+      build->addAction("Compiler &Settings…", this, &MainWindow::ShowCompilerSettings);
+  settings->setObjectName("CompilerSettings");
+  return build;
 }
 
-TreeNode* MainWindow::SelectedTreeNode() const {
-  const QModelIndexList selected = plugin_tree_view_->selectionModel()->selectedIndexes();
-  return selected.isEmpty() ? nullptr : PluginTreeModel::NodeAt(selected.front());
+QMenu* MainWindow::AddHelpMenu() {
+  QMenu* help = menuBar()->addMenu("&Help");
+  help->setObjectName("HelpMenu");
+  QAction* whats_this = QWhatsThis::createAction(this);  // Shift+F1
+  whats_this->setObjectName("WhatsThis");
+  help->addAction(whats_this);
+  help->addSeparator();
+  help->addAction("&About Quorvel", this, &MainWindow::ShowAbout)->setObjectName("About");
+  return help;
 }
 
-const TreeNode* MainWindow::SelectedNode() const { return SelectedTreeNode(); }
-
-void MainWindow::AddEventClicked() {
-  if (adding_) return;
-  const QScopedValueRollback<bool> asking(adding_, true);
-  ReversibleAdd reversible =
-      AddEventReversibly(document_, catalogue_, SelectedEventPosition(), prompt_);
-  const AddResult& added = reversible.result;
-  switch (added.outcome) {
-    case AddOutcome::kNoPaletteEntry:
-    case AddOutcome::kNoRecord:
-    case AddOutcome::kNoTarget:
-    case AddOutcome::kDuplicateKey:
-      return;  // nothing changed
-    case AddOutcome::kFillStopped:
-    case AddOutcome::kAdded:
-      // The event's module went into the include list as soon as the node was added.
-      ShowIncludes();
-      PushTreeStep("Add " + Text(added.added->caption), std::move(reversible.reversible));
-      return;
-  }
+void MainWindow::DocumentChanged() {
+  ++generation_;
+  const Document& document = form_->document();
+  source_pane_->Refresh(document.info, document.includes, document.tree);
+  checked_ = CheckPlugin(document);
+  // The compiler's lines belong to a source that is no more.
+  compiled_.clear();
+  ShowProblems();
+  FollowUnsavedChanges();
 }
 
-void MainWindow::AddCommandClicked() {
-  if (adding_) return;
-  const QScopedValueRollback<bool> asking(adding_, true);
-  ReversibleAdd reversible = AddCommandReversibly(document_, catalogue_, SelectedCommandPosition(),
-                                                  SelectedTreeNode(), prompt_);
-  const AddResult& added = reversible.result;
-  switch (added.outcome) {
-    case AddOutcome::kNoPaletteEntry:
-    case AddOutcome::kNoRecord:
-    case AddOutcome::kNoTarget:
-    case AddOutcome::kDuplicateKey:
-      return;  // nothing changed that the window shows
-    case AddOutcome::kFillStopped:
-    case AddOutcome::kAdded: {
-      // An event that just got its first command opens, so the new command can be seen.
-      const TreeNode& event = RootOf(*added.added);
-      if (event.children.size() == 1) plugin_tree_view_->expand(tree_model_->IndexOf(&event));
-      ShowIncludes();
-      PushTreeStep("Add " + Text(added.added->caption), std::move(reversible.reversible));
-      return;
-    }
-  }
-}
-
-// While an add asks, its new node must stay where it is: the tree is not edited meanwhile.
-void MainWindow::DeleteClicked() {
-  TreeNode* selected = SelectedTreeNode();
-  if (adding_ || selected == nullptr) return;
-  const QString text = "Delete " + Text(selected->caption);
-  ReversibleTreeEdit deleted = DeleteNodeReversibly(document_, *selected);
-  if (!deleted.edit.changed) return;
-  SelectInTree(deleted.edit.select);
-  PushTreeStep(text, std::move(deleted.reversible));
-}
-
-void MainWindow::MoveUpClicked() {
-  TreeNode* selected = SelectedTreeNode();
-  if (adding_ || selected == nullptr) return;
-  ReversibleTreeEdit moved = MoveNodeUpReversibly(document_, *selected);
-  if (!moved.edit.changed) return;
-  SelectInTree(moved.edit.select);
-  PushTreeStep("Move " + Text(selected->caption) + " Up", std::move(moved.reversible));
-}
-
-void MainWindow::MoveDownClicked() {
-  TreeNode* selected = SelectedTreeNode();
-  if (adding_ || selected == nullptr) return;
-  ReversibleTreeEdit moved = MoveNodeDownReversibly(document_, *selected);
-  if (!moved.edit.changed) return;
-  SelectInTree(moved.edit.select);
-  PushTreeStep("Move " + Text(selected->caption) + " Down", std::move(moved.reversible));
-}
-
-void MainWindow::PushTreeStep(const QString& text, std::unique_ptr<ReversibleEdit> edit) {
-  ++typing_session_;  // another action ends the typing in a box
-  undo_stack_->push(new TreeStep(text, std::move(edit), document_, step_hooks_));
-  plugin_tree_view_->LayOutChangedRows();
-}
-
-void MainWindow::InfoTyped(InfoField field, const QString& typed) {
-  std::unique_ptr<InfoTextEdit> edit = SetInfoText(document_, field, typed.toStdString());
-  if (edit == nullptr) return;
-  undo_stack_->push(new InfoStep(std::move(edit), typing_session_, document_, step_hooks_));
-}
-
-// The tree model followed the tree's changes row by row; the include list and the selection
-// follow here.
-void MainWindow::ShowStepOfTree(const TreeNode* select) {
-  ++typing_session_;
-  ShowIncludes();
-  SelectInTree(select);
-  plugin_tree_view_->LayOutChangedRows();
-  emit documentChanged();
-}
-
-// The box shows the text the step gave back, without making a step of it.
-void MainWindow::ShowStepOfInfo(InfoField field) {
-  QLineEdit* box = InfoBox(field);
-  {
-    const QSignalBlocker quiet(box);
-    box->setText(Text(InfoText(document_.info, field)));
-  }
-  ++typing_session_;  // typing after an undo starts a step of its own
-  emit documentChanged();
-}
-
-QLineEdit* MainWindow::InfoBox(InfoField field) const {
-  switch (field) {
-    case InfoField::kFileName:
-      return file_name_box_;
-    case InfoField::kName:
-      return name_box_;
-    case InfoField::kVersion:
-      return plugin_version_box_;
-    case InfoField::kAuthor:
-      return author_box_;
-    case InfoField::kDescription:
-      return description_box_;
-  }
-  Q_UNREACHABLE();
-}
-
-bool MainWindow::HasUnsavedChanges() const { return !undo_stack_->isClean(); }
-
-bool MainWindow::SaveClicked() {
-  PlacedSave saved = SaveSourceWhereItCan(document_, places_, CanWriteInto(places_.program_folder));
-  if (saved.result.status == SaveStatus::kReadOnly) {
-    if (!AskReplaceReadOnly(this, saved.result)) return false;
-    saved = SaveSourceWhereItCan(document_, places_, CanWriteInto(places_.program_folder),
-                                 {.replace_read_only = true});
-  }
-  if (saved.result.status != SaveStatus::kSaved) {
-    ShowFailure(this, saved.result);
-    return false;
-  }
-  if (saved.in_documents) ShowSavedInDocuments(this, saved.result, places_.program_folder);
-  if (source_save_is_saving_) undo_stack_->setClean();
-  if (const std::vector<SourceProblem> problems = CheckPlugin(document_); !problems.empty()) {
-    ShowProblems(this, saved.result, problems);
-  }
-  return true;
-}
-
-void MainWindow::ShowSelectedRecord() {
-  const TreeNode* selected = SelectedTreeNode();
-  if (selected == nullptr) return;
-  QMessageBox::information(this, "Quorvel", Text(selected->record), QMessageBox::Ok);
-}
-
-// Adds put names at the end of the include list, and their undo takes them away from the end.
-void MainWindow::ShowIncludes() {
-  const auto& names = document_.includes.names();
-  bool changed = false;
-  while (static_cast<std::size_t>(include_list_view_->count()) > names.size()) {
-    delete include_list_view_->takeItem(include_list_view_->count() - 1);
-    changed = true;
-  }
-  for (std::size_t i = include_list_view_->count(); i < names.size(); ++i) {
-    include_list_view_->addItem(Text(names[i]));
-    changed = true;
-  }
-  if (changed) emit documentChanged();
-}
-
-// The tree model hears of every change of the core tree, whoever makes it; the texts are
-// written through as they are typed; the includes change only where ShowIncludes shows them.
-void MainWindow::ConnectChangeSignals() {
-  const auto changed = [this] { emit documentChanged(); };
-  connect(tree_model_, &QAbstractItemModel::rowsInserted, this, changed);
-  connect(tree_model_, &QAbstractItemModel::rowsRemoved, this, changed);
-  connect(tree_model_, &QAbstractItemModel::rowsMoved, this, changed);
-  connect(tree_model_, &QAbstractItemModel::dataChanged, this, changed);
-  connect(tree_model_, &QAbstractItemModel::modelReset, this, changed);
-  for (QLineEdit* box : {name_box_, plugin_version_box_, author_box_, description_box_,
-                         file_name_box_}) {
-    connect(box, &QLineEdit::textChanged, this, changed);
-  }
-  connect(plugin_tree_view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          [this] {
-            const TreeNode* node = SelectedTreeNode();
-            emit selectedNodeChanged(node == nullptr ? QString() : Text(node->key));
-          });
-}
-
-void MainWindow::ReplaceDocument(const std::function<void(Document&)>& replace) {
-  // The steps hold subtrees and keys of the document that goes.
-  undo_stack_->clear();
-  ++typing_session_;
-  tree_model_->Reset([&] { replace(document_); });
-  for (const InfoField field : {InfoField::kFileName, InfoField::kName, InfoField::kVersion,
-                                InfoField::kAuthor, InfoField::kDescription}) {
-    QLineEdit* box = InfoBox(field);
-    const QSignalBlocker quiet(box);  // the texts are the document's already: no step
-    box->setText(Text(InfoText(document_.info, field)));
-  }
-  include_list_view_->clear();
-  for (const std::string& name : document_.includes.names()) {
-    include_list_view_->addItem(Text(name));
-  }
-  SelectInTree(nullptr);
-  emit selectedNodeChanged(QString());
-  emit documentChanged();
-}
-
-std::optional<EditAnswersOutcome> MainWindow::EditSelectedAnswers() {
-  TreeNode* node = SelectedTreeNode();
-  if (adding_ || node == nullptr) return std::nullopt;
-  const QScopedValueRollback<bool> asking(adding_, true);
-  const QString text = "Edit Answers of " + Text(node->caption);
-  ReversibleAnswers edited = EditAnswersReversibly(document_, catalogue_, *node, prompt_);
-  if (edited.reversible != nullptr) {
-    ShowIncludes();
-    PushTreeStep(text, std::move(edited.reversible));
-  }
-  return edited.outcome;
-}
-
-bool MainWindow::SelectNode(const QString& key) {
-  const TreeNode* node = document_.tree.Find(key.toStdString());
-  if (node == nullptr) return false;
-  SelectInTree(node);
-  return true;
-}
-
-void MainWindow::SelectInTree(const TreeNode* node) {
-  const QModelIndex index = tree_model_->IndexOf(node);
-  if (index.isValid()) {
-    plugin_tree_view_->selectionModel()->setCurrentIndex(index,
-                                                         QItemSelectionModel::ClearAndSelect);
-    plugin_tree_view_->scrollTo(index);
+void MainWindow::FollowUnsavedChanges() {
+  ShowTitle();
+  if (modified()) {
+    recovery_->Schedule();
   } else {
-    plugin_tree_view_->selectionModel()->clearSelection();
+    recovery_->Discard();
   }
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!HasUnsavedChanges()) {
-    event->accept();
+void MainWindow::ShowProblems() { problems_pane_->Show(checked_, compiled_); }
+
+bool MainWindow::compiling() const { return compiler_->running(); }
+
+void MainWindow::Compile() {
+  if (compiler_->running()) {
+    statusBar()->showMessage("The compiler is still running.");
     return;
   }
-  QMessageBox box(QMessageBox::Question, "Quorvel",
-                  "The plugin has changes that are not saved. Save them before closing?",
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-  box.setObjectName("ClosePrompt");
-  box.setDefaultButton(QMessageBox::Save);
-  switch (box.exec()) {
-    case QMessageBox::Save:
-      if (SaveClicked()) {
-        event->accept();
-      } else {
-        event->ignore();
-      }
-      return;
-    case QMessageBox::Discard:
-      event->accept();
-      return;
-    default:
-      event->ignore();
+  const CompilerLocation compiler =
+      FindCompiler(QSettings().value(kCompilerPathSetting).toString());
+  if (compiler.path.isEmpty()) {
+    Failed(compiler.problem);
+    return;
+  }
+  const EncodeResult encoded = EncodeCp1252(source_pane_->source());
+  if (encoded.error) {
+    Failed(QString("Not compiled: the character %1 cannot be written in the Windows-1252 "
+                   "text of a source file.")
+               .arg(Text(CodePointName(encoded.error->code_point))));
+    return;
+  }
+  compile_folder_ = std::make_unique<QTemporaryDir>();
+  const QString source_file = compile_folder_->filePath(kCompiledFileName);
+  QFile file(source_file);
+  if (!compile_folder_->isValid() || !file.open(QIODevice::WriteOnly) ||
+      file.write(encoded.bytes.data(), static_cast<qint64>(encoded.bytes.size())) !=
+          static_cast<qint64>(encoded.bytes.size()) ||
+      !file.flush()) {
+    const QString why =
+        compile_folder_->isValid() ? file.errorString() : compile_folder_->errorString();
+    Failed(QString("Not compiled: the source could not be written into a temporary file (%1).")
+               .arg(why));
+    return;
+  }
+  file.close();
+  compiled_map_ = source_pane_->map();
+  compiled_generation_ = generation_;
+  compile_action_->setEnabled(false);
+  statusBar()->showMessage(QString("Compiling with \"%1\"…").arg(compiler.path));
+  compiler_->Start(compiler.path, source_file, compile_timeout_ms_);
+}
+
+void MainWindow::CompileEnded(const CompilerRunResult& result) {
+  compile_folder_.reset();
+  if (!result.ran) {
+    Failed(result.failure);
+    return;
+  }
+  const CompilerOutput output = ParseCompilerOutput(result.output.toStdString());
+  const QString summary = Text(CompilerSummary(output, result.exit_code));
+  if (compiled_generation_ != generation_) {
+    EndCompile(summary +
+               " The plugin changed while it compiled: compile again to see its messages.");
+    return;
+  }
+  compiled_ = CompilerProblems(output, compiled_map_, kCompiledFileName);
+  // Output of no known form says nothing line by line: the summary says what was seen.
+  if (!output.Understood()) compiled_.push_back({{}, summary.toStdString(), CheckSeverity::kError});
+  ShowProblems();
+  EndCompile(summary);
+}
+
+// A compile that could not run: its reason stands in the Problems pane too, for no node.
+void MainWindow::Failed(const QString& reason) {
+  compiled_ = {{{}, reason.toStdString(), CheckSeverity::kError}};
+  ShowProblems();
+  EndCompile(reason);
+}
+
+void MainWindow::EndCompile(const QString& summary) {
+  compile_action_->setEnabled(true);
+  statusBar()->showMessage(summary);
+  emit compileFinished(summary);
+}
+
+void MainWindow::ShowCompilerSettings() {
+  CompilerSettingsDialog dialog(this);
+  dialog.exec();
+}
+
+void MainWindow::ShowAbout() {
+  QMessageBox box(QMessageBox::Information, "About Quorvel",
+                  "Quorvel 1.2\n\nBuilds AMX Mod X server plugins from events and commands: "
+                  "pick an event, add the commands it runs, and save the Pawn source.",
+                  QMessageBox::Ok, this);
+  box.setObjectName("AboutBox");
+  box.exec();
+}
+
+// The window asks about the project's unsaved changes: the form's own Save writes only the
+// source, which cannot be opened again.
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (KeepChangesAsked("closing")) {
+    event->accept();
+  } else {
+    event->ignore();
   }
 }
 

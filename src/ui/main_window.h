@@ -1,168 +1,158 @@
 #pragma once
 
-// Data flow: main() runs start-up (StartProgram) and hands the window what it made: the
-// catalogue, which the window only reads, and the document, the plugin under construction. The
-// widgets stand as MainWindowLayout() says; the window fills them from the catalogue (the event
-// palette ListView1, the command palette TreeView2) and from the document (the include list
-// List3, the plugin tree TreeView1 through PluginTreeModel, which follows the core tree's changes
-// row by row). The selection of the plugin tree lives only in its view. Each slot reads the
-// palettes' and the tree's selection, calls one core operation (AddEvent, AddCommand, DeleteNode,
-// MoveNodeUp/Down, SaveSourceWhereItCan) with a QtPrompt where questions are asked, then shows
-// what it returned. The text boxes write through to PluginInfo as they are typed. Every change
-// is one step on the window's undo stack (ui/undo_steps.h); closing asks about unsaved changes
-// when the stack stands elsewhere than at the last save.
+// The program's window: the form (PluginForm) in the middle, the Source pane to its right and
+// the Problems pane below, a menu bar and a status bar. The form tells of every change of the
+// plugin (documentChanged) and of its tree's selection; the shell refreshes the panes from the
+// form's project and selects a node there when a pane names one. Compile writes the source into
+// a temporary folder and runs the AMX Mod X compiler over it in the background.
+//
+// The File menu keeps the plugin in project files (app/project_file.h): the window knows the
+// file it shows, and has unsaved changes while the form's undo stack stands away from its clean
+// state, which saving, opening or starting a project sets (the form's own Save writes only the
+// source, which cannot be opened again, and leaves it); the title shows both. Those changes are
+// asked about before closing, New and Open, and kept in a recovery file meanwhile
+// (ui/recovery_file.h).
 
-#include <QWidget>
-#include <array>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <optional>
+#include <QMainWindow>
+#include <QMessageBox>
 #include <string>
+#include <memory>
+#include <vector>
 
 #include "app/program_places.h"
-#include "catalog/catalogue.h"
-#include "editing/edit_answers.h"
-#include "model/document.h"
-#include "ui/main_window_layout.h"
-#include "ui/picture_set.h"
-#include "ui/qt_picture_loader.h"
-#include "ui/qt_prompt.h"
-#include "ui/undo_steps.h"
+#include "codegen/plugin_checks.h"
+#include "codegen/source_map.h"
+#include "ui/plugin_form.h"
 
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QTreeWidget;
-class QUndoStack;
+class QAction;
+class QDockWidget;
+class QMenu;
+class QTemporaryDir;
+class QDragEnterEvent;
+class QDropEvent;
 
 namespace quorvel {
 
-class PluginTreeModel;
-class PluginTreeView;
+class CompilerRun;
+struct CompilerRunResult;
 
-// What start-up hands the window: the catalogue, the new document and the plug-in pictures as
-// decoded while the catalogue was read.
-struct WindowStart {
-  Catalogue catalogue;
-  Document document;
-  QtPictureLoader decoded_pictures;
-};
+class ProblemsPane;
+class RecoveryFile;
+class SourcePane;
 
-// Reads the catalogue from the places PluginPlaces names and leaves what went wrong with a
-// plug-in folder on the error output (StartUpReport). Needs the QApplication.
-[[nodiscard]] WindowStart StartProgram(const ProgramPlaces& places);
-
-class MainWindow : public QWidget {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Save writes into the program folder of `places`, or into the documents folder when the
-  // program folder cannot be written into.
+  // The form over what start-up made; main() runs start-up first.
   MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent = nullptr);
-  // Runs StartProgram itself, for tests and tools.
+  // These run start-up themselves, as the form's own such constructors do.
   explicit MainWindow(ProgramPlaces places, QWidget* parent = nullptr);
-  // A program that knows only its own folder: it holds the plug-in folders and the saved files.
   explicit MainWindow(std::filesystem::path program_folder, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  const Catalogue& catalogue() const { return catalogue_; }
-  const Document& document() const { return document_; }
-  const ProgramPlaces& places() const { return places_; }
-  // The node selected in the plugin tree, or nullptr.
-  const TreeNode* SelectedNode() const;
+  // The QSettings key of File > Open Recent's list, the newest first.
+  static constexpr const char* kRecentSetting = "recentProjects";
+  static constexpr int kMostRecent = 8;
 
-  // Selects the plugin-tree node keyed `key` and shows it; false when no node has that key.
-  bool SelectNode(const QString& key);
+  PluginForm* form() const { return form_; }
+  SourcePane* source_pane() const { return source_pane_; }
+  ProblemsPane* problems_pane() const { return problems_pane_; }
+  QDockWidget* source_dock() const { return source_dock_; }
+  QDockWidget* problems_dock() const { return problems_dock_; }
 
-  // Replaces the whole document through `replace` (opening a project, starting a new one) and
-  // shows it: the tree, the texts and the includes; the selection is cleared, and so is the undo
-  // stack, which stands clean.
-  void ReplaceDocument(const std::function<void(Document&)>& replace);
-  // Asks the selected node's questions again (Edit Answers), one step on the undo stack when
-  // the answers changed. Nullopt, with nothing asked, when no node is selected or an add is
-  // asking its questions.
-  std::optional<EditAnswersOutcome> EditSelectedAnswers();
+  // How long Compile lets the compiler run before it stops it.
+  void SetCompileTimeout(int milliseconds) { compile_timeout_ms_ = milliseconds; }
+  bool compiling() const;
 
-  // What the Delete, U and D buttons do.
-  void DeleteClicked();
-  void MoveUpClicked();
-  void MoveDownClicked();
+  // Build > Compile: starts the compiler over the source as it is now; its messages join the
+  // Problems pane when it ends, and the status bar says how it ended.
+  void Compile();
 
-  // Every change of the document, one step each; clean at the last save.
-  QUndoStack* undo_stack() const { return undo_stack_; }
-  // The stack stands elsewhere than at the last save (or nothing was saved and it is not empty).
-  bool HasUnsavedChanges() const;
-  // Whether Save (the .sma) counts as saving the changes: true for the form alone. A window that
-  // keeps the plugin in project files turns it off, as the source cannot be opened again.
-  void SetSourceSaveIsSaving(bool saving) { source_save_is_saving_ = saving; }
+  // The project file shown, or empty for a project not saved yet.
+  const QString& project_path() const { return project_path_; }
+  // The undo stack stands away from the last Save Project, Open or New (always, after a restore).
+  bool modified() const;
+  RecoveryFile* recovery() const { return recovery_.get(); }
+
+  // File > New, Open Project…, Save Project, Save Project As…, Export Source As…. Each that can
+  // lose changes asks about them first; each returns false when it did not happen.
+  bool NewProject();
+  bool OpenProject();
+  bool SaveProject();
+  bool SaveProjectAs();
+  bool ExportSource();
+  // Opens `path` after asking about unsaved changes (Open Recent, a dropped file, the command
+  // line). A refused file is told, naming it and what is wrong, and the window keeps its plugin.
+  bool OpenProjectFile(const QString& path);
+  // Edit > Edit Answers…: asks the selected node's questions again.
+  void EditAnswers();
+  // At start: offers to restore each recovery file a run that did not end cleanly left.
+  void OfferRecovery();
 
  signals:
-  // The plugin that Save would write changed: its tree, its texts or its includes.
-  void documentChanged();
-  // Another node, or none (the empty key), is selected in the plugin tree.
-  void selectedNodeChanged(const QString& key);
+  // A compile ended (or could not start); `summary` is what the status bar shows.
+  void compileFinished(const QString& summary);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
-  void BuildWidgets();
-  void FillPalettes();
-  void ConnectHandlers();
+  void BuildPanes();
+  void BuildMenus();
+  QMenu* AddFileMenu();
+  QMenu* AddEditMenu();
+  void AddUndoActions(QMenu* edit);
+  // Edit Answers…, Delete, Move Up and Move Down: what they act on is the selected node.
+  void AddNodeActions(QMenu* edit);
+  QMenu* AddViewMenu();
+  QMenu* AddBuildMenu();
+  QMenu* AddHelpMenu();
+  void DocumentChanged();
+  void ShowProblems();
+  void CompileEnded(const CompilerRunResult& result);
+  void Failed(const QString& reason);
+  void EndCompile(const QString& summary);
+  void ShowAbout();
+  void ShowCompilerSettings();
 
-  void AddEventClicked();
-  void AddCommandClicked();
-  [[nodiscard]] bool SaveClicked();
-  void ShowSelectedRecord();
+  // Asks about unsaved changes before `doing` ("closing"); true to go on (saved or discarded).
+  bool KeepChangesAsked(const QString& doing);
+  bool ReadInto(const QString& path);
+  bool WriteProject(const QString& path);
+  void MarkSaved(const QString& path);
+  void ShowTitle();
+  // The title's marker and the recovery file follow the undo stack's clean state.
+  void FollowUnsavedChanges();
+  void RememberRecent(const QString& path);
+  void FillRecentMenu();
+  // A file dialog of the window's own kind, named `name`; the empty text when cancelled.
+  QString ChooseFile(const char* name, const QString& caption, const QString& start,
+                     const QString& filter, bool saving);
+  void Tell(const char* name, QMessageBox::Icon icon, const QString& text);
 
-  std::optional<int> SelectedEventPosition() const;
-  std::optional<int> SelectedCommandPosition() const;
-  TreeNode* SelectedTreeNode() const;
-  void ShowIncludes();
-  void SelectInTree(const TreeNode* node);
-  void ConnectChangeSignals();
-  void PushTreeStep(const QString& text, std::unique_ptr<ReversibleEdit> edit);
-  void InfoTyped(InfoField field, const QString& typed);
-  void ShowStepOfTree(const TreeNode* select);
-  void ShowStepOfInfo(InfoField field);
-  QLineEdit* InfoBox(InfoField field) const;
+  PluginForm* form_ = nullptr;
+  SourcePane* source_pane_ = nullptr;
+  ProblemsPane* problems_pane_ = nullptr;
+  QDockWidget* source_dock_ = nullptr;
+  QDockWidget* problems_dock_ = nullptr;
+  QAction* compile_action_ = nullptr;
 
-  ProgramPlaces places_;
-  Catalogue catalogue_;
-  Document document_;
-  QtPictureLoader decoded_pictures_;
-  std::unique_ptr<PictureSet> pictures_;
-  QtPrompt prompt_;
-  QUndoStack* undo_stack_ = nullptr;
-  StepHooks step_hooks_;
-  // Counts the times a box of the plugin information was left: typing merges within one.
-  int typing_session_ = 0;
-  // Set while an add asks its questions: no other add, delete or move starts meanwhile.
-  bool adding_ = false;
-  bool source_save_is_saving_ = true;
+  std::vector<SourceProblem> checked_;
+  std::vector<SourceProblem> compiled_;  // the last compile's, until the plugin changes
+  // Counts the plugin's changes, so that a compile that ends after one is not shown as current.
+  unsigned long long generation_ = 0;
+  unsigned long long compiled_generation_ = 0;
+  SourceMap compiled_map_;
+  std::unique_ptr<QTemporaryDir> compile_folder_;
+  CompilerRun* compiler_ = nullptr;
+  int compile_timeout_ms_ = 60'000;
 
-  // Every widget of MainWindowLayout(), by its Part.
-  std::array<QWidget*, kPartCount> parts_{};
-  PluginTreeModel* tree_model_ = nullptr;
-  PluginTreeView* plugin_tree_view_ = nullptr;
-  QListWidget* event_palette_view_ = nullptr;
-  QTreeWidget* command_palette_view_ = nullptr;
-  QListWidget* include_list_view_ = nullptr;
-  QPushButton* move_up_button_ = nullptr;
-  QPushButton* move_down_button_ = nullptr;
-  QPushButton* delete_button_ = nullptr;
-  QPushButton* show_record_button_ = nullptr;
-  QPushButton* help_button_ = nullptr;
-  QPushButton* add_event_button_ = nullptr;
-  QPushButton* add_command_button_ = nullptr;
-  QPushButton* save_button_ = nullptr;
-  QLineEdit* name_box_ = nullptr;
-  QLineEdit* plugin_version_box_ = nullptr;
-  QLineEdit* author_box_ = nullptr;
-  QLineEdit* description_box_ = nullptr;
-  QLineEdit* file_name_box_ = nullptr;
+  QString project_path_;
+  QMenu* recent_menu_ = nullptr;
+  std::unique_ptr<RecoveryFile> recovery_;
 };
 
 }  // namespace quorvel

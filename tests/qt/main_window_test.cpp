@@ -1,130 +1,50 @@
 #include "ui/main_window.h"
 
-#include <QAbstractItemModelTester>
-#include <QClipboard>
-#include <QGroupBox>
-#include <QLabel>
+#include <QAction>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTreeView>
 #include <QTreeWidget>
-#include <QWhatsThis>
-#include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "../temp_folder.h"
 #include "modal_driver.h"
 #include "window_driver.h"
-#include "ui/main_window_layout.h"
+#include "ui/compiler_run.h"
+#include "ui/plugin_form.h"
+#include "ui/problems_pane.h"
+#include "ui/source_pane.h"
 
 namespace quorvel {
 namespace {
 
-const WidgetPlace& PlaceOf(Part part) { return MainWindowLayout()[static_cast<std::size_t>(part)]; }
+namespace fs = std::filesystem;
 
-// The Qt class the layout makes for `kind`.
-const char* ClassOf(WidgetKind kind) {
-  switch (kind) {
-    case WidgetKind::kLabel:
-      return "QLabel";
-    case WidgetKind::kButton:
-      return "QPushButton";
-    case WidgetKind::kLineEdit:
-      return "QLineEdit";
-    case WidgetKind::kListWidget:
-      return "QListWidget";
-    case WidgetKind::kTreeWidget:
-      return "QTreeWidget";
-    case WidgetKind::kTreeView:
-      return "QTreeView";
-    case WidgetKind::kGroupBox:
-      return "QGroupBox";
+constexpr int kCompileWaitMs = 20000;
+
+const QString kFakeCompiler = QUORVEL_FIXTURES "/compiler/fake_amxxpc";
+const QString kRealCompiler = QUORVEL_COMPILER_DIR "/amxxpc";
+
+QString SelectedKey(const MainWindow& window) {
+  const TreeNode* selected = window.form()->SelectedNode();
+  return selected == nullptr ? QString() : QString::fromStdString(selected->key);
+}
+
+// The rows of the Problems pane: their node and message.
+QList<std::pair<QString, QString>> ProblemRows(MainWindow& window) {
+  QList<std::pair<QString, QString>> rows;
+  ProblemsPane* pane = window.problems_pane();
+  for (int i = 0; i < pane->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* row = pane->topLevelItem(i);
+    rows.append({row->data(0, ProblemsPane::kNodeKeyRole).toString(), row->text(1)});
   }
-  return "";
-}
-
-QListWidgetItem* EventItem(QWidget& window, const QString& caption) {
-  auto* view = Child<QListWidget>(window, "ListView1");
-  const QList<QListWidgetItem*> found = view->findItems(caption, Qt::MatchExactly);
-  return found.isEmpty() ? nullptr : found.front();
-}
-
-// Clicks the event palette entry as a user would.
-void ClickEvent(QWidget& window, const QString& caption, bool double_click = false) {
-  auto* view = Child<QListWidget>(window, "ListView1");
-  QListWidgetItem* item = EventItem(window, caption);
-  QVERIFY(item != nullptr);
-  view->scrollToItem(item);
-  const QPoint at = view->visualItemRect(item).center();
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-  if (double_click) QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-}
-
-QTreeWidgetItem* CommandItem(QWidget& window, const QString& caption) {
-  auto* view = Child<QTreeWidget>(window, "TreeView2");
-  const QList<QTreeWidgetItem*> found =
-      view->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
-  return found.isEmpty() ? nullptr : found.front();
-}
-
-void ClickCommand(QWidget& window, const QString& caption, bool double_click = false) {
-  auto* view = Child<QTreeWidget>(window, "TreeView2");
-  QTreeWidgetItem* item = CommandItem(window, caption);
-  QVERIFY(item != nullptr);
-  for (QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent())
-    up->setExpanded(true);
-  view->scrollToItem(item);
-  const QPoint at = view->visualItemRect(item).center();
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-  if (double_click) QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-}
-
-// Clicks the plugin tree node at `path` of rows (root row, child row...).
-QStringList TreeCaptions(QWidget& window) {
-  auto* model = Child<QTreeView>(window, "TreeView1")->model();
-  QStringList captions;
-  std::function<void(const QModelIndex&, const QString&)> walk = [&](const QModelIndex& parent,
-                                                                     const QString& indent) {
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-      const QModelIndex index = model->index(row, 0, parent);
-      captions << indent + index.data().toString();
-      walk(index, indent + "  ");
-    }
-  };
-  walk({}, "");
-  return captions;
-}
-
-void TypeInto(QWidget& window, const char* name, const QString& text) {
-  QTest::keyClicks(Child<QLineEdit>(window, name), text);
-}
-
-void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// The lines of a plug-in text file: "|" is the separator byte 0x95, each line ends in CR LF.
-std::string PluginLines(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  std::replace(bytes.begin(), bytes.end(), '|', '\x95');
-  return bytes;
-}
-
-// The depth of the deepest item of a palette: 1 for top-level items.
-int DeepestLevel(QTreeWidget& view) {
-  int deepest = 0;
-  for (QTreeWidgetItemIterator it(&view); *it; ++it) {
-    int level = 1;
-    for (QTreeWidgetItem* up = (*it)->parent(); up != nullptr; up = up->parent()) ++level;
-    deepest = std::max(deepest, level);
-  }
-  return deepest;
+  return rows;
 }
 
 }  // namespace
@@ -133,7 +53,16 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    // The settings and recovery files of this run stay in a folder of its own.
+    settings_folder_ = std::make_unique<TempFolder>();
+    KeepFilesIn(settings_folder_->path(), "MainWindowTest");
+  }
+
   void init() {
+    QSettings().clear();
+    qunsetenv(kCompilerEnvironment);
+    qunsetenv("QUORVEL_FAKE_COMPILER");
     watchdog_ = std::make_unique<ModalWatchdog>();
     folder_ = std::make_unique<TempFolder>();
     window_ = std::make_unique<MainWindow>(folder_->path());
@@ -141,660 +70,209 @@ class MainWindowTest : public QObject {
   }
 
   void cleanup() {
-    window_->setAttribute(Qt::WA_DeleteOnClose, false);
     window_.reset();
     folder_.reset();
     watchdog_.reset();
   }
 
-  // The window holds every widget of its layout as the layout says: its class, frame,
-  // rectangle, caption, names for screen readers and help.
-  void WidgetsStandAsTheLayoutSays() {
-    QCOMPARE(MainWindowLayout().size(), kPartCount);
-    for (const WidgetPlace& place : MainWindowLayout()) {
-      QVERIFY(&place == &PlaceOf(place.part));
-      auto* widget = window_->findChild<QWidget*>(place.object_name);
-      QVERIFY2(widget != nullptr, place.object_name);
-      QVERIFY2(widget->inherits(ClassOf(place.kind)), place.object_name);
-      QCOMPARE(widget->parentWidget()->objectName(),
-               QString(place.frame ? PlaceOf(*place.frame).object_name : "MainWindow"));
-      QCOMPARE(widget->geometry(), place.rect);
-      const bool shown = place.part != Part::kShowRecordButton;
-      QCOMPARE(widget->isVisible(), shown);
-      QString text;
-      if (auto* button = qobject_cast<QPushButton*>(widget)) text = button->text();
-      if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
-      if (auto* frame = qobject_cast<QGroupBox*>(widget)) text = frame->title();
-      if (!text.isEmpty() || place.kind != WidgetKind::kTreeView) QCOMPARE(text, place.caption);
-      if (auto* edit = qobject_cast<QLineEdit*>(widget)) QCOMPARE(edit->text(), QString());
-      if (shown)
-        QVERIFY2(!widget->accessibleName().isEmpty() || !text.isEmpty(), place.object_name);
-      if (qobject_cast<QPushButton*>(widget)) QCOMPARE(widget->accessibleName(), place.caption);
-      if (place.label) QCOMPARE(widget->accessibleName(), PlaceOf(*place.label).caption);
-      QCOMPARE(widget->whatsThis(), QString(place.help ? place.help : ""));
-      QCOMPARE(widget->property("helpTopic").toInt(), place.help_topic);
-    }
-    QCOMPARE(Child<QLabel>(*window_, "Label8")->text(), "Quorvel - Version " + ProgramVersion());
+  void FormKeepsItsPlaceAndPanesAreShown() {
+    PluginForm* form = window_->form();
+    QCOMPARE(window_->centralWidget(), form);
+    QVERIFY(!form->isWindow());
+    QCOMPARE(form->size(), QSize(8850 / 15, 9705 / 15));
+    QVERIFY(window_->source_dock()->isVisible());
+    QVERIFY(window_->problems_dock()->isVisible());
+    QCOMPARE(window_->dockWidgetArea(window_->source_dock()), Qt::RightDockWidgetArea);
+    // View's entries hide and show the panes.
+    auto* toggle_source = Child<QAction>(*window_, "ToggleSource");
+    toggle_source->trigger();
+    QVERIFY(!window_->source_dock()->isVisible());
+    toggle_source->trigger();
+    QVERIFY(window_->source_dock()->isVisible());
+    Child<QAction>(*window_, "ToggleProblems")->trigger();
+    QVERIFY(!window_->problems_dock()->isVisible());
   }
 
-  // Each widget lies inside its frame or the window. The twips of the first form put the "?"
-  // button 3 pixels past the window's right edge, which is all it may hang out.
-  void EveryWidgetStandsInsideItsFrame() {
-    for (const WidgetPlace& place : MainWindowLayout()) {
-      QWidget* widget = Child<QWidget>(*window_, place.object_name);
-      QRect room = widget->parentWidget()->rect();
-      if (place.part == Part::kHelpButton) room.setRight(room.right() + 3);
-      QVERIFY2(room.contains(widget->geometry()), place.object_name);
-    }
-  }
-
-  // No two widgets of one frame cover each other by more than the pixel that rounding twips
-  // may give, but a label and the box it names.
-  void NoTwoWidgetsOverlap() {
-    const auto layout = MainWindowLayout();
-    for (const WidgetPlace& a : layout) {
-      for (const WidgetPlace& b : layout) {
-        if (&a >= &b || a.frame != b.frame || a.label == b.part || b.label == a.part) continue;
-        const QRect both = Child<QWidget>(*window_, a.object_name)
-                               ->geometry()
-                               .intersected(Child<QWidget>(*window_, b.object_name)->geometry());
-        QVERIFY2(both.isEmpty() || both.width() <= 1 || both.height() <= 1,
-                 qPrintable(QString("%1 and %2").arg(a.object_name, b.object_name)));
-      }
-    }
-  }
-
-  // A label stands just above the box it names, left-aligned with it, or on its row to its left
-  // with its caption before the box. The first form's "Description:" is 2 pixels wider than the
-  // room before its box, which is all a caption may reach under the box's frame.
-  void EveryLabelStandsBesideItsBox() {
-    int labelled = 0;
-    for (const WidgetPlace& place : MainWindowLayout()) {
-      if (!place.label) continue;
-      ++labelled;
-      const QRect box = Child<QWidget>(*window_, place.object_name)->geometry();
-      auto* label = Child<QLabel>(*window_, PlaceOf(*place.label).object_name);
-      QCOMPARE(label->parentWidget(), Child<QWidget>(*window_, place.object_name)->parentWidget());
-      QCOMPARE(label->buddy(), Child<QWidget>(*window_, place.object_name));
-      const QRect at = label->geometry();
-      const bool above = at.bottom() <= box.top() + 1 && at.left() == box.left();
-      const int caption_end = at.left() + label->fontMetrics().horizontalAdvance(label->text());
-      const bool before =
-          at.top() == box.top() && at.left() < box.left() && caption_end <= box.left() + 2;
-      QVERIFY2(above || before, place.object_name);
-    }
-    QCOMPARE(labelled, 8);
-  }
-
-  void WindowIsFixedWithTheCaption() {
-    QCOMPARE(window_->windowTitle(), QString("Quorvel"));
-    QCOMPARE(window_->size(), kMainWindowSize);
-    QCOMPARE(kMainWindowSize, QSize(590, 647));
-    QCOMPARE(window_->minimumSize(), window_->maximumSize());
-    QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
-    // Text boxes and lists are named by their labels for screen readers.
-    QCOMPARE(Child<QLineEdit>(*window_, "Text1")->accessibleName(), QString("Filename:"));
-    QCOMPARE(Child<QLineEdit>(*window_, "Text5")->accessibleName(), QString("Description:"));
-    QCOMPARE(Child<QListWidget>(*window_, "ListView1")->accessibleName(), QString("Events:"));
-    QCOMPARE(Child<QListWidget>(*window_, "List3")->accessibleName(), QString("Includes:"));
-  }
-
-  void HelpButtonLooksAndActs() {
-    auto* help = Child<QPushButton>(*window_, "Command6");
-    QVERIFY(help->font().bold());
-    QCOMPARE(help->font().family(), QString("Arial"));
-    QCOMPARE(help->font().pointSizeF(), 9.75);
-    const QImage face = help->grab().toImage();
-    QCOMPARE(face.pixelColor(face.width() / 2, 3), QColor(192, 192, 255));
-
-    Click(*window_, "Command6");
-    QVERIFY(QWhatsThis::inWhatsThisMode());
-    QWhatsThis::leaveWhatsThisMode();
-    const int topics[] = {1000, 1001, 1002, 1003, 1004, 1006, 1007, 1008, 1009, 1010, 1011, 1012};
-    for (int topic : topics) {
-      int found = 0;
-      for (QWidget* widget : window_->findChildren<QWidget*>()) {
-        if (widget->property("helpTopic").toInt() != topic) continue;
-        ++found;
-        QVERIFY2(!widget->whatsThis().isEmpty(), qPrintable(widget->objectName()));
-      }
-      QVERIFY2(found >= 1, qPrintable(QString::number(topic)));
-    }
-  }
-
-  void StartsWithTheStartUpState() {
-    QCOMPARE(window_->catalogue().pictures().size(), std::size_t{56});
-    QVERIFY(window_->document().use_counters.untouched());
-    auto* includes = Child<QListWidget>(*window_, "List3");
-    QCOMPARE(includes->count(), 1);
-    QCOMPARE(includes->item(0)->text(), QString("amxmodx"));
-    QCOMPARE(Child<QTreeView>(*window_, "TreeView1")->model()->rowCount(), 0);
-    QVERIFY(!Child<QTreeView>(*window_, "TreeView1")->iconSize().isEmpty());
-    QCOMPARE(Child<QTreeView>(*window_, "TreeView1")->iconSize(), QSize(16, 16));
-    QCOMPARE(Child<QListWidget>(*window_, "ListView1")->iconSize(), QSize(32, 32));
-    QCOMPARE(Child<QTreeWidget>(*window_, "TreeView2")->iconSize(), QSize(32, 32));
-  }
-
-  void SaveWritesTheFileIntoTheProgramFolder() {
-    TypeInto(*window_, "Text1", "first");
-    TypeInto(*window_, "Text2", "My \"plugin\"");
-    ModalDriver driver;
-    Click(*window_, "Command3");
-    // Written as typed, and the quote that ends the text early is pointed out after saving.
-    QTRY_COMPARE(driver.shown().size(), 1);
-    QCOMPARE(driver.shown()[0].object_name, QString("SaveWarning"));
-    QVERIFY(driver.shown()[0].text.contains("double quote"));
-    const std::string written = ReadFile(folder_->path() / "first.sma");
-    QVERIFY(written.starts_with("#include <amxmodx>\r\n\r\n\r\n// \r\n"));
-    QVERIFY(written.find("\tregister_plugin(\"My \"plugin\"\",\"\",\"\")\r\n") !=
-            std::string::npos);
-  }
-
-  void SaveFailureShowsTheReasonAndKeepsTheWindow() {
-    TypeInto(*window_, "Text1", "sub/name");
-    TypeInto(*window_, "Text2", "Kept");
-    ModalDriver driver;
-    Click(*window_, "Command3");
-    QTRY_COMPARE(driver.shown().size(), 1);
-    QCOMPARE(driver.shown()[0].object_name, QString("SaveError"));
-    QVERIFY(driver.shown()[0].text.contains("sub/name.sma"));
-    QCOMPARE(Child<QLineEdit>(*window_, "Text2")->text(), QString("Kept"));
-    QVERIFY(std::filesystem::is_empty(folder_->path()));
-  }
-
-  void ClosingAsksOnlyAfterUnsavedChanges() {
-    QVERIFY(window_->close());  // nothing changed: no question
-    window_->show();
-
-    TypeInto(*window_, "Text2", "x");
-    {
-      ModalDriver cancel({}, QMessageBox::Cancel);
-      QVERIFY(!window_->close());
-      QCOMPARE(cancel.shown().size(), 1);
-      QCOMPARE(cancel.shown()[0].object_name, QString("ClosePrompt"));
-    }
-    {
-      ModalDriver save({}, QMessageBox::Save);
-      QVERIFY(window_->close());
-      QVERIFY(std::filesystem::exists(folder_->path() / ".sma"));
-    }
-    window_->show();
-    QVERIFY(window_->close());  // saved: no question any more
-    window_->show();
-    TypeInto(*window_, "Text3", "2");
-    ModalDriver discard({}, QMessageBox::Discard);
-    QVERIFY(window_->close());
-    QCOMPARE(discard.shown().size(), 1);
-  }
-
-  void PalettesShowTheirPictures() {
-    auto* events = Child<QListWidget>(*window_, "ListView1");
-    QCOMPARE(events->count(), 17);
-    for (int row = 0; row < events->count(); ++row) {
-      QVERIFY(!events->item(row)->icon().isNull());
-      QVERIFY(!events->item(row)->toolTip().isEmpty());
-      // A screen reader says what the tooltip shows.
-      QCOMPARE(events->item(row)->data(Qt::AccessibleDescriptionRole).toString(),
-               events->item(row)->toolTip());
-    }
-    auto* commands = Child<QTreeWidget>(*window_, "TreeView2");
-    QCOMPARE(commands->topLevelItemCount(), 5);
-    int nodes = 0;
-    for (QTreeWidgetItemIterator it(commands); *it; ++it) {
-      ++nodes;
-      QVERIFY(!(*it)->icon(0).isNull());
-      // Commands say what they write, groups what they hold.
-      QVERIFY((*it)->toolTip(0).startsWith((*it)->childCount() > 0 ? "A group of" : "Writes:"));
-      QCOMPARE((*it)->data(0, Qt::AccessibleDescriptionRole).toString(), (*it)->toolTip(0));
-    }
-    QCOMPARE(nodes, 40);
-    QCOMPARE(commands->topLevelItem(4)->text(0), QString("Entity Commands"));
-    QCOMPARE(commands->topLevelItem(4)->child(0)->text(0), QString("Force Use"));
-    // The event "Precache" and the group "Precache Commands" show the same picture.
-    const QImage precache = EventItem(*window_, "Precache")->icon().pixmap(32).toImage();
-    QCOMPARE(CommandItem(*window_, "Precache Commands")->icon(0).pixmap(32).toImage(), precache);
-    QVERIFY(EventItem(*window_, "Player Spawn")->icon().pixmap(32).toImage() != precache);
-  }
-
-  void UsersRoadSavesTheExactFile() {
-    ClickEvent(*window_, "Client Command");
-    {
-      ModalDriver driver({"hello"});
-      Click(*window_, "Command1");
-      QCOMPARE(driver.shown().size(), 1);
-      QCOMPARE(driver.shown()[0].title, QString("Question [TEXT]"));
-      QCOMPARE(driver.shown()[0].text, QString("[TEXT] Command:"));
-    }
-    ClickTreeNode(*window_, {0});
-    ClickCommand(*window_, "Give Item");
-    {
-      ModalDriver driver({"id", "weapon_knife"});
-      Click(*window_, "Command2");
-      QCOMPARE(driver.shown().size(), 2);
-      QCOMPARE(driver.shown()[0].title, QString("Question [NUMBER]"));
-      QCOMPARE(driver.shown()[0].text,
-               QString("[NUMBER] Give to who? (id = Player that trigger event) (0 = ALL):"));
-      QCOMPARE(driver.shown()[1].text, QString("[TEXT] Item Classname"));
-    }
-    QCOMPARE(TreeCaptions(*window_), QStringList({"Client Command", "  Give Item"}));
-    auto* includes = Child<QListWidget>(*window_, "List3");
-    QCOMPARE(includes->count(), 2);
-    QCOMPARE(includes->item(1)->text(), QString("fun"));
-
-    TypeInto(*window_, "Text1", "welcome");
-    TypeInto(*window_, "Text2", "Welcome");
-    TypeInto(*window_, "Text3", "1.0");
-    TypeInto(*window_, "Text4", "Admin");
-    TypeInto(*window_, "Text5", "Greets players");
-    Click(*window_, "Command3");
-    QCOMPARE(ReadFile(folder_->path() / "welcome.sma"),
-             std::string("#include <amxmodx>\r\n#include <fun>\r\n\r\n\r\n// Greets players\r\n"
-                         "\r\n\r\npublic plugin_init()\r\n{\r\n"
-                         "\tregister_plugin(\"Welcome\",\"1.0\",\"Admin\")\r\n\r\n"
-                         "\tregister_clcmd(\"hello\",\"command_hello\")\r\n}\r\n\r\n"
-                         "public command_hello(id)\r\n{\r\n\tgive_item(id,\"weapon_knife\")\r\n"
-                         "}\r\n\r\n\r\n"));
-  }
-
-  void DoubleClicksAddOnlyCommandsAndEvents() {
-    {
-      ModalDriver driver;
-      ClickEvent(*window_, "Suicide", /*double_click=*/true);
-      QCOMPARE(driver.shown().size(), 0);
-    }
-    QCOMPARE(TreeCaptions(*window_), QStringList({"Suicide"}));
-    QCOMPARE(Child<QListWidget>(*window_, "List3")->item(1)->text(), QString("engine"));
-    // Anywhere in the palette, a double-click adds the selected event.
-    ClickEvent(*window_, "Player Join");
-    auto* events = Child<QListWidget>(*window_, "ListView1");
-    events->scrollToBottom();
-    const QPoint empty(events->viewport()->width() - 2, events->viewport()->height() - 2);
-    QVERIFY(!events->indexAt(empty).isValid());
-    QTest::mouseClick(events->viewport(), Qt::LeftButton, {}, empty);
-    QTest::mouseDClick(events->viewport(), Qt::LeftButton, {}, empty);
-    QCOMPARE(TreeCaptions(*window_), QStringList({"Suicide", "Player Join"}));
-    ClickTreeNode(*window_, {0});
-
-    ModalDriver driver({"de_dust2"});
-    ClickCommand(*window_, "Player Commands", /*double_click=*/true);  // a group: nothing
-    QCOMPARE(TreeCaptions(*window_), QStringList({"Suicide", "Player Join"}));
-    ClickCommand(*window_, "Change Map", /*double_click=*/true);
-    QCOMPARE(driver.shown().size(), 1);
-    QCOMPARE(driver.shown()[0].text, QString("[TEXT] Map name:"));
-    QCOMPARE(TreeCaptions(*window_), QStringList({"Suicide", "  Change Map", "Player Join"}));
-    QCOMPARE(window_->document().tree.Find("server-changemap0")->record,
-             "2•1•server_cmd(\"changelevel ^\"de_dust2^\"\")•Map name:•amxmodx");
-  }
-
-  // An event opens when it gets its first command, so that the new command shows; later
-  // commands leave it as the user left it.
-  void EventOpensOnItsFirstCommand() {
-    ClickEvent(*window_, "Player Join");
-    Click(*window_, "Command1");
-    auto* tree = Child<QTreeView>(*window_, "TreeView1");
-    const QModelIndex event = tree->model()->index(0, 0);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(event).center());
-    QVERIFY(!tree->isExpanded(event));
-    ClickCommand(*window_, "Change Map");
-    {
-      ModalDriver driver({"de_dust2"});
-      Click(*window_, "Command2");
-      QCOMPARE(driver.shown().size(), 1);
-    }
-    QCOMPARE(tree->model()->rowCount(event), 1);
-    QVERIFY(tree->isExpanded(event));
-    QVERIFY(tree->visualRect(tree->model()->index(0, 0, event)).isValid());
-
-    tree->collapse(event);
-    {
-      ModalDriver driver({"de_inferno"});
-      Click(*window_, "Command2");
-      QCOMPARE(driver.shown().size(), 1);
-    }
-    QCOMPARE(tree->model()->rowCount(event), 2);
-    QVERIFY(!tree->isExpanded(event));
-  }
-
-  // While an add asks, the window's buttons start no other add and edit no node: a second add
-  // would open a prompt inside the first, a delete would take the node being filled away.
-  void NothingStartsWhileAnAddAsks() {
-    ClickEvent(*window_, "Player Join");
-    Click(*window_, "Command1");
-    ClickTreeNode(*window_, {0});
-    ClickCommand(*window_, "Change Map");
-    ClickEvent(*window_, "Player Spawn");
-    int asked = 0;
-    ModalDriver driver({"de_dust2", "second"}, QMessageBox::Ok, [&](QWidget*) {
-      if (++asked > 1) return;
-      for (const char* button : {"Command1", "Command2", "Command5", "Command7", "Command8"}) {
-        Child<QPushButton>(*window_, button)->click();
-      }
-    });
-    Click(*window_, "Command2");
-    QCOMPARE(driver.shown().size(), 1);
-    QCOMPARE(driver.shown()[0].text, QString("[TEXT] Map name:"));
-    QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "  Change Map"}));
-    QCOMPARE(window_->document().tree.Find("server-changemap0")->record,
-             "2•1•server_cmd(\"changelevel ^\"de_dust2^\"\")•Map name:•amxmodx");
-    // Once the prompt is answered, the buttons act again.
-    Click(*window_, "Command1");
-    QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "  Change Map", "Player Spawn"}));
-  }
-
-  // A key that reaches the window while a dialog is open, as it can before the dialog takes the
-  // focus, does nothing.
-  void ShortcutsWaitWhileADialogIsOpen() {
-    ClickEvent(*window_, "Player Spawn");
-    TypeInto(*window_, "Text1", "sub/name");
-    auto* events = Child<QListWidget>(*window_, "ListView1");
-    bool pressed = false;
-    ModalDriver driver({}, QMessageBox::Ok, [&](QWidget*) {
-      window_->activateWindow();
-      if (!QTest::qWaitForWindowActive(window_.get())) return;
-      events->setFocus();
-      if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == events; })) return;
-      QTest::keyClick(events, Qt::Key_Return);
-      pressed = true;
-    });
-    Click(*window_, "Command3");
-    QCOMPARE(driver.shown().size(), 1);
-    QCOMPARE(driver.shown()[0].object_name, QString("SaveError"));
-    QVERIFY2(pressed, "the window never got the focus back while the dialog was open");
-    QCOMPARE(TreeCaptions(*window_), QStringList());
-    // With no dialog open, the same key adds the selected event.
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    events->setFocus();
-    QTRY_VERIFY(QApplication::focusWidget() == events);
-    QTest::keyClick(events, Qt::Key_Return);
-    QCOMPARE(TreeCaptions(*window_), QStringList({"Player Spawn"}));
-  }
-
-  // Neither an answer nor the plugin's information is cut, however long.
-  void LongTextIsKeptWhole() {
-    const QString answer(40000, QChar('a'));
-    ClickEvent(*window_, "Client Command");
-    {
-      ModalDriver driver({answer});
-      Click(*window_, "Command1");
-      QCOMPARE(driver.shown().size(), 1);
-    }
-    const std::string typed(40000, 'a');
-    QCOMPARE(window_->document().tree.Find("clientcommand")->record,
-             "1•3•register_clcmd(\"" + typed + "\",\"command_" + typed + "\")•command_" + typed +
-                 "(id)•Command:");
-
-    const QString name(50000, QChar('n'));
-    auto* name_edit = Child<QLineEdit>(*window_, "Text2");
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTest::mouseClick(name_edit, Qt::LeftButton);
-    QTRY_VERIFY(QApplication::focusWidget() == name_edit);
-    QGuiApplication::clipboard()->setText(name);
-    QTest::keyClick(name_edit, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(name_edit->text().size(), name.size());
-    QCOMPARE(window_->document().info.name, name.toStdString());
-    for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5"}) {
-      QVERIFY2(Child<QLineEdit>(*window_, box)->maxLength() > 1'000'000, box);
-    }
-    TypeInto(*window_, "Text1", "long");
-    {
-      // The compiler cuts the long function name: saved, then pointed out in a short message.
-      ModalDriver driver;
-      Click(*window_, "Command3");
-      QTRY_COMPARE(driver.shown().size(), 1);
-      QCOMPARE(driver.shown()[0].object_name, QString("SaveWarning"));
-      QVERIFY(driver.shown()[0].text.size() < 2000);
-    }
-    const std::string written = ReadFile(folder_->path() / "long.sma");
-    QVERIFY(written.find("\tregister_plugin(\"" + name.toStdString() + "\",") != std::string::npos);
-    QVERIFY(written.find("\tregister_clcmd(\"" + typed + "\",") != std::string::npos);
-  }
-
-  void ButtonsDeleteAndMoveTheSelectedNode() {
-    for (const char* event : {"Player Spawn", "Player Join"}) {
-      ClickEvent(*window_, event);
-      Click(*window_, "Command1");
-    }
-    ClickTreeNode(*window_, {0});
-    ClickCommand(*window_, "Respawn");
-    {
-      ModalDriver driver({"id"});
-      Click(*window_, "Command2");
-    }
-    ClickTreeNode(*window_, {1});
-    Click(*window_, "Command7");  // "U": the event moves with its commands
-    QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "Player Spawn", "  Respawn"}));
-    QCOMPARE(window_->SelectedNode()->key, "playerjoin");
-    Click(*window_, "Command7");  // already first: nothing
-    Click(*window_, "Command8");
-    QCOMPARE(TreeCaptions(*window_), QStringList({"Player Spawn", "  Respawn", "Player Join"}));
-
-    ClickTreeNode(*window_, {0});
-    Click(*window_, "Command5");
-    QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join"}));
-    auto* tree = Child<QTreeView>(*window_, "TreeView1");
-    QCOMPARE(tree->selectionModel()->selectedIndexes().value(0).data().toString(),
-             QString("Player Join"));
-    // The offscreen platform does not give activation back after a dialog closes.
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    ClickTreeNode(*window_, {0});
-    QTest::keyClick(tree, Qt::Key_Delete);
-    QCOMPARE(TreeCaptions(*window_), QStringList());
-    QVERIFY(window_->SelectedNode() == nullptr);
-    Click(*window_, "Command5");  // nothing selected: nothing happens
-  }
-
-  // Two commands trade places and the moved one stays selected, in the view and in the tree.
-  void MovedCommandStaysSelected() {
-    ClickEvent(*window_, "Player Join");
-    Click(*window_, "Command1");
-    ClickTreeNode(*window_, {0});
-    ClickCommand(*window_, "Respawn");
-    {
-      ModalDriver driver({"id"});
-      Click(*window_, "Command2");
-    }
-    ClickCommand(*window_, "Give Item");
-    {
-      ModalDriver driver({"id", "weapon_knife"});
-      Click(*window_, "Command2");
-    }
-    auto* tree = Child<QTreeView>(*window_, "TreeView1");
-    const auto selected_caption = [&] {
-      return tree->selectionModel()->selectedIndexes().value(0).data().toString();
+  // After every step the pane shows the very bytes Save writes.
+  void SourcePaneIsWhatSaveWritesAlongTheRoad() {
+    MainWindow& window = *window_;
+    QTest::keyClicks(Child<QLineEdit>(window, "Text1"), "road");
+    const auto same_as_saved = [&](const char* step) {
+      Click(window, "Command3");
+      const std::string saved = ReadFile(folder_->path() / "road.sma");
+      QVERIFY2(window.source_pane()->source() == saved, step);
+      QVERIFY2(window.source_pane()->toPlainText().replace("\n", "\r\n").toStdString() == saved,
+               step);
     };
-    ClickTreeNode(*window_, {0, 1});
-    Click(*window_, "Command7");
-    QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "  Give Item", "  Respawn"}));
-    QCOMPARE(selected_caption(), QString("Give Item"));
-    QCOMPARE(window_->SelectedNode()->key, "player-giveitem0");
-    Click(*window_, "Command8");
-    QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join", "  Respawn", "  Give Item"}));
-    QCOMPARE(selected_caption(), QString("Give Item"));
-    QCOMPARE(window_->SelectedNode()->key, "player-giveitem0");
-    ClickTreeNode(*window_, {0, 0});
-    QCOMPARE(window_->SelectedNode()->key, "player-respawn0");
-  }
-
-  void HiddenRecordButtonShowsTheSelectedRecord() {
-    auto* show_record = Child<QPushButton>(*window_, "Command4");
-    show_record->click();  // nothing selected: nothing is shown
-    ClickEvent(*window_, "Player Join");
-    Click(*window_, "Command1");
-    ClickTreeNode(*window_, {0});
-    ModalDriver driver;
-    show_record->click();
-    QCOMPARE(driver.shown().size(), 1);
-    QCOMPARE(driver.shown()[0].title, QString("Quorvel"));
-    QCOMPARE(driver.shown()[0].text, QString("1•2•client_putinserver(id)"));
-    QVERIFY(!show_record->isVisible());
-  }
-
-  void PluginCommandsAreAddedAndSavedLikeBuiltInOnes() {
-    std::filesystem::copy(std::filesystem::path(QUORVEL_FIXTURES) / "plugins" / "worked_example",
-                          folder_->path(), std::filesystem::copy_options::recursive);
-    MainWindow window(folder_->path());
-    QVERIFY(ShowActive(window));
-
-    auto* commands = Child<QTreeWidget>(window, "TreeView2");
-    QCOMPARE(commands->topLevelItemCount(), 6);
-    QTreeWidgetItem* group = commands->topLevelItem(5);
-    QCOMPARE(group->text(0), QString("Lights Commands [Plugin]"));
-    // Picture 57 is the plug-in's lamp, fitted to the palette's 32 x 32.
-    QCOMPARE(group->icon(0).pixmap(32).size(), QSize(32, 32));
-    QVERIFY(group->icon(0).pixmap(32).toImage() !=
-            commands->topLevelItem(0)->icon(0).pixmap(32).toImage());
-    QTreeWidgetItem* players = commands->topLevelItem(0);
-    QCOMPARE(players->child(players->childCount() - 1)->text(0), QString("Ring a bell"));
-    QCOMPARE(window.catalogue().commands().size(), std::size_t{44});
-
-    ClickEvent(window, "Player Spawn");
-    Click(window, "Command1");
+    same_as_saved("empty");
+    AddEvent(window, "Client Command", {"hello"});
+    same_as_saved("an event");
     ClickTreeNode(window, {0});
-    ClickCommand(window, "Set map lights");
-    {
-      ModalDriver driver({"b"});
-      Click(window, "Command2");
-      QCOMPARE(driver.shown().size(), 1);
-      QCOMPARE(driver.shown()[0].text, QString("[TEXT] Light (a = dark | z = bright):"));
-    }
-    QCOMPARE(TreeCaptions(window), QStringList({"Player Spawn", "  Set map lights"}));
-    const QModelIndex added =
-        Child<QTreeView>(window, "TreeView1")
-            ->model()
-            ->index(0, 0, Child<QTreeView>(window, "TreeView1")->model()->index(0, 0));
-    QVERIFY(!added.data(Qt::DecorationRole).value<QIcon>().isNull());
-
-    TypeInto(window, "Text1", "lights");
-    Click(window, "Command3");
-    const std::string written = ReadFile(folder_->path() / "lights.sma");
-    QVERIFY(written.starts_with("#include <amxmodx>\r\n#include <engine>\r\n"));
-    QVERIFY(written.find("public event_spawn(id)\r\n{\r\n\tset_lights(\"b\")\r\n}\r\n") !=
-            std::string::npos);
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    AddCommand(window, "Give Item", {"id", "weapon_knife"});
+    same_as_saved("a command");
+    QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "Road");
+    QTest::keyClicks(Child<QLineEdit>(window, "Text5"), "On the road");
+    same_as_saved("texts");
+    AddEvent(window, "Player Join");
+    ClickTreeNode(window, {1});
+    AddCommand(window, "Respawn", {"id"});
+    same_as_saved("a second event");
+    ClickTreeNode(window, {1});
+    Click(window, "Command7");
+    QCOMPARE(window.form()->document().tree.roots().front()->caption, std::string("Player Join"));
+    same_as_saved("a move");
+    ClickTreeNode(window, {1, 0});
+    Click(window, "Command5");
+    same_as_saved("a delete");
+    QVERIFY(window.problems_pane()->topLevelItemCount() == 0);
   }
 
-  // --- Hostile plug-ins, names and folders ---
-
-  void DeepCommandChainCannotCrashThePalette() {
-    const std::filesystem::path deep = folder_->path() / "plugins" / "deep";
-    WriteBytes(deep / "info.txt",
-               PluginLines({"name|Deep", "shortname|deepgroup", "image|*", "*END*"}));
-    std::vector<std::string> chain = {"command|deepgroup|Link|deep-0|*|1|x()|amxmodx"};
-    for (int i = 1; i < 30'000; ++i) {
-      chain.push_back("command|deep-" + std::to_string(i - 1) + "|Link|deep-" + std::to_string(i) +
-                      "|*|1|x()|amxmodx");
+  // A node's lines are marked where the writer put them; a click on a line selects its node.
+  void SelectingANodeMarksItsLinesAndALineSelectsItsNode() {
+    MainWindow& window = *window_;
+    AddEvent(window, "Client Command", {"hello"});
+    ClickTreeNode(window, {0});
+    AddCommand(window, "Give Item", {"id", "weapon_knife"});
+    ClickTreeNode(window, {0});
+    SourcePane* pane = window.source_pane();
+    const std::string event_key = window.form()->document().tree.roots().front()->key;
+    const auto ranges = pane->map().LinesOf(event_key);
+    QCOMPARE(ranges.size(), std::size_t{2});  // the registration and the function
+    QList<int> expected;
+    for (const LineRange& lines : ranges) {
+      for (int line = lines.first; line <= lines.last; ++line) expected << line;
     }
-    chain.push_back("*END*");
-    WriteBytes(deep / "commands.txt", PluginLines(chain));
-    MainWindow window(folder_->path());
-    QVERIFY(ShowActive(window));
+    QList<int> marked;
+    for (const QTextEdit::ExtraSelection& mark : pane->extraSelections()) {
+      marked << mark.cursor.blockNumber() + 1;
+    }
+    QCOMPARE(marked, expected);
+    QVERIFY(pane->document()->findBlockByNumber(ranges[0].first - 1).text().contains(
+        "register_clcmd(\"hello\""));
 
-    auto* commands = Child<QTreeWidget>(window, "TreeView2");
-    QTreeWidgetItem* group = CommandItem(window, "Deep Commands [Plugin]");
-    QVERIFY(group != nullptr);
-    commands->scrollToItem(group);
-    QTest::mouseClick(commands->viewport(), Qt::LeftButton, {},
-                      commands->visualItemRect(group).center());
-    QTest::keyClick(commands, Qt::Key_Asterisk);  // opens the group with everything below it
-    QVERIFY(group->isExpanded());
-    QCOMPARE(group->childCount(), 1);
-    QCOMPARE(DeepestLevel(*commands), 2);
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    // The command's line, in the event's function.
+    const QTextBlock line = pane->document()->findBlockByNumber(ranges[1].first + 1);
+    QCOMPARE(line.text(), QString("\tgive_item(id,\"weapon_knife\")"));
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, {},
+                      pane->cursorRect(QTextCursor(line)).center() + QPoint(20, 0));
+    QCOMPARE(SelectedKey(window), QString("player-giveitem0"));
+    QCOMPARE(Child<QTreeView>(window, "TreeView1")->currentIndex().data().toString(),
+             QString("Give Item"));
   }
 
-  void ProgramFolderNamedInLatin1HoldsPluginsAndSavedFiles() {
-    const std::filesystem::path program = folder_->path() / "caf\xe9";
-    std::filesystem::copy(std::filesystem::path(QUORVEL_FIXTURES) / "plugins" / "worked_example",
-                          program, std::filesystem::copy_options::recursive);
-    QTest::failOnWarning(QRegularExpression("plug-in skipped"));
-    MainWindow window(program);
-    QVERIFY(ShowActive(window));
-    QTreeWidgetItem* group = CommandItem(window, "Lights Commands [Plugin]");
-    QVERIFY(group != nullptr);
-    QVERIFY(group->icon(0).pixmap(32).toImage() !=
-            CommandItem(window, "Player Commands")->icon(0).pixmap(32).toImage());
-    TypeInto(window, "Text1", "latin");
-    Click(window, "Command3");
-    QVERIFY(std::filesystem::is_regular_file(program / "latin.sma"));
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
+  void ProblemDoubleClickSelectsItsNode() {
+    MainWindow& window = *window_;
+    AddEvent(window, "Client Command", {"my cmd"});
+    AddEvent(window, "Player Join");
+    ClickTreeNode(window, {1});
+    ProblemsPane* pane = window.problems_pane();
+    QVERIFY(pane->topLevelItemCount() > 0);
+    QTreeWidgetItem* row = pane->topLevelItem(0);
+    QCOMPARE(row->text(0), QString("Error"));
+    QVERIFY2(row->text(1).contains("my cmd"), qPrintable(row->text(1)));
+    const QPoint at = pane->visualItemRect(row).center();
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(pane->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(SelectedKey(window), QString("clientcommand"));
   }
 
-  void SaveAsksBeforeReplacingAReadOnlyFile() {
-    const std::filesystem::path file = folder_->path() / "locked.sma";
-    WriteBytes(file, "the user's own");
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-    TypeInto(*window_, "Text1", "locked");
-    {
-      ModalDriver keep({}, QMessageBox::No);
-      Click(*window_, "Command3");
-      QTRY_COMPARE(keep.shown().size(), 1);
-      QCOMPARE(keep.shown()[0].object_name, QString("ReplaceReadOnly"));
-      QVERIFY(keep.shown()[0].text.contains(QString::fromStdString(file.string())));
-    }
-    QCOMPARE(ReadFile(file), std::string("the user's own"));
-    // Answering No is no failure to report: nothing else was shown.
+  // The real compiler's error lands on the node whose line it names.
+  void CompileListsTheCompilersErrorOnItsNode() {
+    if (!QFileInfo(kRealCompiler).isExecutable()) QSKIP("no AMX Mod X compiler");
+    qputenv(kCompilerEnvironment, kRealCompiler.toUtf8());
+    MainWindow& window = *window_;
+    AddEvent(window, "Player Join");
+    AddEvent(window, "Client Command", {"my cmd"});
+    QSignalSpy finished(&window, &MainWindow::compileFinished);
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    {
-      ModalDriver replace({}, QMessageBox::Yes);
-      Click(*window_, "Command3");
-      QTRY_COMPARE(replace.shown().size(), 1);
-      QCOMPARE(replace.shown()[0].object_name, QString("ReplaceReadOnly"));
+    QTest::keyClick(window_.get(), Qt::Key_F9);
+    QVERIFY2(window.compiling() || finished.count() > 0, "F9 started no compile");
+    QVERIFY2(finished.wait(kCompileWaitMs), "the compile did not end in time");
+    const QString summary = finished.front().front().toString();
+    QVERIFY2(summary.endsWith("errors.") || summary.endsWith("error."), qPrintable(summary));
+    QCOMPARE(window.statusBar()->currentMessage(), summary);
+    bool on_node = false;
+    for (const auto& [key, message] : ProblemRows(window)) {
+      QVERIFY2(key != "playerjoin", qPrintable(message));
+      if (message.startsWith("Line ") && message.contains("error")) {
+        QCOMPARE(key, QString("clientcommand"));
+        on_node = true;
+      }
     }
-    QVERIFY(ReadFile(file).starts_with("#include <amxmodx>\r\n"));
-    QCOMPARE(std::filesystem::status(file).permissions(), std::filesystem::perms::owner_read);
+    QVERIFY2(on_node, "no compiler error was listed");
+    // The compiler's messages belong to the source compiled: a change takes them away.
+    QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "x");
+    for (const auto& row : ProblemRows(window)) QVERIFY(!row.second.startsWith("Line "));
   }
 
-  void SavingWarnsOfCodeThatAnAnswerEmptied() {
-    const std::filesystem::path custom = folder_->path() / "plugins" / "custom";
-    WriteBytes(custom / "info.txt",
-               PluginLines({"name|Custom", "shortname|customgroup", "image|*", "*END*"}));
-    WriteBytes(
-        custom / "commands.txt",
-        PluginLines({"command|customgroup|Write a line|custom-line|*|1|&1|Line of code:|amxmodx",
-                     "*END*"}));
-    WriteBytes(custom / "precache_program.txt", PluginLines({"*END*"}));
-    MainWindow window(folder_->path());
-    QVERIFY(ShowActive(window));
-    ClickEvent(window, "Player Join");
-    Click(window, "Command1");
-    ClickTreeNode(window, {0});
-    ClickCommand(window, "Write a line");
-    {
-      ModalDriver driver({""});  // confirmed with nothing typed
-      Click(window, "Command2");
-      QCOMPARE(driver.shown().size(), 1);
-    }
-    TypeInto(window, "Text1", "emptied");
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    ModalDriver driver;
-    Click(window, "Command3");
-    QTRY_COMPARE(driver.shown().size(), 1);
-    QCOMPARE(driver.shown()[0].object_name, QString("SaveWarning"));
-    QVERIFY(driver.shown()[0].text.contains("\"Write a line\" under \"Player Join\" has no code"));
-    // The save happened all the same.
-    QVERIFY(ReadFile(folder_->path() / "emptied.sma").find("\tLine of code:\r\n") !=
-            std::string::npos);
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
+  void CompileOfACleanPluginSaysCompiled() {
+    if (!QFileInfo(kRealCompiler).isExecutable()) QSKIP("no AMX Mod X compiler");
+    QSettings().setValue(kCompilerPathSetting, kRealCompiler);
+    AddEvent(*window_, "Client Command", {"hello"});
+    QSignalSpy finished(window_.get(), &MainWindow::compileFinished);
+    Child<QAction>(*window_, "Compile")->trigger();
+    QVERIFY2(finished.wait(kCompileWaitMs), "the compile did not end in time");
+    QCOMPARE(finished.front().front().toString(), QString("Compiled."));
   }
 
-  void UnreadablePluginsFolderGetsOneLine() {
-    WriteBytes(folder_->path() / "plugins", "a file where the folder should be");
-    QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(QString("Quorvel: the plug-in folder \"%1\" cannot be read "
-                                            "(Not a directory): no plug-in is loaded")
-                                        .arg((folder_->path() / "plugins").c_str())));
-    QTest::failOnWarning(QRegularExpression("."));
-    MainWindow window(folder_->path());
-    QCOMPARE(Child<QTreeWidget>(window, "TreeView2")->topLevelItemCount(), 5);
+  // Whatever the compiler does, the window says so clearly and goes on working.
+  void CompilerThatMisbehavesIsReported_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("runs too long") << kFakeCompiler << "" << "hang" << "ran longer than";
+    QTest::newRow("crashes") << kFakeCompiler << "" << "crash" << "crashed";
+    QTest::newRow("prints garbage") << kFakeCompiler << "" << "garbage"
+                                    << "not that of the AMX Mod X compiler";
+    QTest::newRow("prints nothing") << "" << kFakeCompiler << "silent" << "printed nothing";
+    QTest::newRow("names an error") << kFakeCompiler << "" << "error" << "1 error.";
+    QTest::newRow("chosen is missing") << "/nonexistent/amxxpc" << kFakeCompiler << "silent"
+                                       << "Compiler Settings, \"/nonexistent/amxxpc\", is not there";
+    QTest::newRow("named is missing") << "" << "/nonexistent/amxxpc" << "silent"
+                                      << "QUORVEL_AMXXPC, \"/nonexistent/amxxpc\", is not there";
+    QTest::newRow("none anywhere") << "" << "" << "silent" << "No AMX Mod X compiler was found";
+  }
+
+  void CompilerThatMisbehavesIsReported() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, environment);
+    QFETCH(QString, mode);
+    QFETCH(QString, said);
+    if (!chosen.isEmpty()) QSettings().setValue(kCompilerPathSetting, chosen);
+    if (!environment.isEmpty()) qputenv(kCompilerEnvironment, environment.toUtf8());
+    qputenv("QUORVEL_FAKE_COMPILER", mode.toUtf8());
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "/usr/bin:/bin");  // the script's shell, and no amxxpc
+    MainWindow& window = *window_;
+    AddEvent(window, "Client Command", {"hello"});
+    const std::string key = window.form()->document().tree.roots().front()->key;
+    qputenv("QUORVEL_FAKE_LINE",
+            QByteArray::number(window.source_pane()->map().LinesOf(key).back().first));
+    window.SetCompileTimeout(500);
+    QSignalSpy finished(&window, &MainWindow::compileFinished);
+    window.Compile();
+    const bool ended = finished.count() > 0 || finished.wait(kCompileWaitMs);
+    qputenv("PATH", path);
+    QVERIFY2(ended, "the compile did not end in time");
+    const QString summary = finished.front().front().toString();
+    QVERIFY2(summary.contains(said), qPrintable(summary));
+    QCOMPARE(window.statusBar()->currentMessage(), summary);
+    QVERIFY(!window.compiling());
+    QVERIFY(Child<QAction>(window, "Compile")->isEnabled());
+    QVERIFY(!ProblemRows(window).isEmpty());
+    if (mode == "error" && !chosen.contains("nonexistent")) {
+      QCOMPARE(ProblemRows(window).back().first, QString::fromStdString(key));
+    }
+    // The window goes on: the next change shows, and the old messages go.
+    QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "Still here");
+    QVERIFY(window.source_pane()->source().find("Still here") != std::string::npos);
+    QVERIFY(ProblemRows(window).isEmpty());
   }
 
  private:
+  std::unique_ptr<TempFolder> settings_folder_;
   std::unique_ptr<ModalWatchdog> watchdog_;
   std::unique_ptr<TempFolder> folder_;
   std::unique_ptr<MainWindow> window_;

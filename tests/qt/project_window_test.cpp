@@ -17,8 +17,8 @@
 #include "app/project_snapshot.h"
 #include "modal_driver.h"
 #include "window_driver.h"
-#include "ui/app_window.h"
 #include "ui/main_window.h"
+#include "ui/plugin_form.h"
 #include "ui/recovery_file.h"
 #include "ui/source_pane.h"
 
@@ -55,7 +55,7 @@ struct WindowState {
   bool operator==(const WindowState&) const = default;
 };
 
-WindowState StateOf(const AppWindow& window) {
+WindowState StateOf(const MainWindow& window) {
   return {ProjectSnapshot(window.form()->document()), window.project_path(), window.windowTitle(),
           window.isWindowModified()};
 }
@@ -78,7 +78,7 @@ class ProjectWindowTest : public QObject {
     folder_ = std::make_unique<TempFolder>();
     fs::copy(fs::path(QUORVEL_FIXTURES) / "plugins" / "worked_example", folder_->path(),
              fs::copy_options::recursive);
-    window_ = std::make_unique<AppWindow>(folder_->path());
+    window_ = std::make_unique<MainWindow>(folder_->path());
     QVERIFY(ShowActive(*window_));
   }
 
@@ -96,7 +96,7 @@ class ProjectWindowTest : public QObject {
   // as a project, a new project, the file opened again: the tree, the texts, the includes and
   // the source Save writes are all as they were.
   void EveryEventAndCommandComeBackFromTheirProjectFile() {
-    AppWindow& window = *window_;
+    MainWindow& window = *window_;
     const QStringList answers = {"id", "say \"hi\" \\ back", "tab\there", "0", "", "x%1y"};
     int next = 0;
     const auto some = [&] {
@@ -218,7 +218,7 @@ class ProjectWindowTest : public QObject {
   void RefusedFileLeavesTheWindowAsItWas() {
     QFETCH(QByteArray, text);
     QFETCH(QString, reason);
-    AppWindow& window = *window_;
+    MainWindow& window = *window_;
     QVERIFY(window.OpenProjectFile(QString::fromStdString(kWelcome.string())));
     const WindowState before = StateOf(window);
     const fs::path file = folder_->path() / "broken.qvproj";
@@ -260,7 +260,7 @@ class ProjectWindowTest : public QObject {
 
   // F2 on a node: each prompt opens with the earlier answer; Cancel on any changes nothing.
   void EditAnswersAsksAgainWithTheEarlierAnswers() {
-    AppWindow& window = *window_;
+    MainWindow& window = *window_;
     QVERIFY(window.OpenProjectFile(QString::fromStdString(kWelcome.string())));
     QVERIFY(window.form()->SelectNode("player-giveitem0"));
     const TreeNode& node = *window.form()->document().tree.Find("player-giveitem0");
@@ -331,7 +331,7 @@ class ProjectWindowTest : public QObject {
 
   // New, Open and Quit ask about unsaved changes as closing does; Cancel keeps everything.
   void UnsavedChangesAreAskedAbout() {
-    AppWindow& window = *window_;
+    MainWindow& window = *window_;
     QCOMPARE(window.windowTitle(), QString("Untitled[*] - Quorvel"));
     QVERIFY(!window.isWindowModified());
     QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "Mine");
@@ -366,7 +366,7 @@ class ProjectWindowTest : public QObject {
   // Export writes Save's bytes where the user chooses, starting in the program folder; Open
   // Recent and a dropped file open the project.
   void ExportRecentAndDrop() {
-    AppWindow& window = *window_;
+    MainWindow& window = *window_;
     QVERIFY(window.OpenProjectFile(QString::fromStdString(kWelcome.string())));
     QTest::mouseClick(Child<QPushButton>(window, "Command3"), Qt::LeftButton);
     const std::string saved = ReadFile(folder_->path() / "welcome.sma");
@@ -410,7 +410,7 @@ class ProjectWindowTest : public QObject {
 
   // Delete, Move Up and Move Down do what the buttons do; the keys are the tree's.
   void EditMenuActsLikeTheButtons() {
-    AppWindow& window = *window_;
+    MainWindow& window = *window_;
     QVERIFY(window.OpenProjectFile(QString::fromStdString(kWelcome.string())));
     const auto roots = [&] {
       QStringList keys;
@@ -451,7 +451,7 @@ class ProjectWindowTest : public QObject {
   // The recovery file holds the unsaved changes; a save, or going back to the saved plugin,
   // removes it. (A killed run's file is tested with the real program: recovery_after_kill_test.)
   void TheRecoveryFileFollowsTheUnsavedChanges() {
-    AppWindow& window = *window_;
+    MainWindow& window = *window_;
     const fs::path file = window.recovery()->path().toStdString();
     QVERIFY(!fs::exists(file));
     auto* name = Child<QLineEdit>(window, "Text2");
@@ -476,7 +476,7 @@ class ProjectWindowTest : public QObject {
   std::unique_ptr<TempFolder> settings_folder_;
   std::unique_ptr<ModalWatchdog> watchdog_;
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<AppWindow> window_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace quorvel

@@ -13,7 +13,7 @@
 #include "../temp_folder.h"
 #include "modal_driver.h"
 #include "window_driver.h"
-#include "ui/main_window.h"
+#include "ui/plugin_form.h"
 
 namespace quorvel {
 namespace {
@@ -37,7 +37,7 @@ struct Places {
 };
 
 // Types the file name and clicks Save; what the window showed.
-QList<ModalDriver::Shown> Save(MainWindow& window) {
+QList<ModalDriver::Shown> Save(PluginForm& window) {
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) qFatal("the window never showed");
   QTest::keyClicks(Child<QLineEdit>(window, "Text1"), "welcome");
@@ -97,7 +97,7 @@ class SaveReadOnlyTest : public QObject {
     if (RanAsNobody("SavesIntoTheDocumentsFolderAndSaysSo")) return;
     Places places;
     const ReadOnly program(places.places.program_folder);
-    MainWindow window(places.places);
+    PluginForm window(places.places);
     const QList<ModalDriver::Shown> shown = Save(window);
     QVERIFY2(shown.size() == 1, "Save showed no dialog within 5 s, or more than one");
     QCOMPARE(shown[0].object_name, QString("SavedInDocuments"));
@@ -115,7 +115,7 @@ class SaveReadOnlyTest : public QObject {
     Places places;
     const ReadOnly program(places.places.program_folder);
     const ReadOnly home(places.places.documents_folder.parent_path());
-    MainWindow window(places.places);
+    PluginForm window(places.places);
     const QList<ModalDriver::Shown> shown = Save(window);
     QVERIFY2(shown.size() == 1, "Save showed no dialog within 5 s, or more than one");
     QCOMPARE(shown[0].object_name, QString("SaveError"));

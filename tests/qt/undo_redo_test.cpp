@@ -14,8 +14,8 @@
 #include "../temp_folder.h"
 #include "modal_driver.h"
 #include "window_driver.h"
-#include "ui/app_window.h"
 #include "ui/main_window.h"
+#include "ui/plugin_form.h"
 #include "ui/source_pane.h"
 
 namespace quorvel {
@@ -66,7 +66,7 @@ class UndoRedoTest : public QObject {
   void init() {
     watchdog_ = std::make_unique<ModalWatchdog>();
     folder_ = std::make_unique<TempFolder>();
-    window_ = std::make_unique<AppWindow>(folder_->path());
+    window_ = std::make_unique<MainWindow>(folder_->path());
     QVERIFY(ShowActive(*window_));
     tree_ = Child<QTreeView>(*window_, "TreeView1");
     // Fails the test at once when the tree model tells its views of a row it does not hold.
@@ -159,7 +159,7 @@ class UndoRedoTest : public QObject {
   }
 
   void CloseAsksOnlyAwayFromTheSavedStep() {
-    MainWindow* form = window_->form();
+    PluginForm* form = window_->form();
     QTest::keyClicks(Child<QLineEdit>(*window_, "Text1"), "undone");
     AddEvent(*window_, "Player Spawn");
     {
@@ -230,7 +230,7 @@ class UndoRedoTest : public QObject {
   std::unique_ptr<TempFolder> home_;
   std::unique_ptr<ModalWatchdog> watchdog_;
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<AppWindow> window_;
+  std::unique_ptr<MainWindow> window_;
   QTreeView* tree_ = nullptr;
   std::unique_ptr<QAbstractItemModelTester> tester_;
 };

@@ -9,7 +9,7 @@
 
 namespace quorvel {
 
-// Each widget of the main window, in the order of MainWindowLayout(); the comment gives its
+// Each widget of the main window, in the order of PluginFormLayout(); the comment gives its
 // object name.
 enum class Part {
   kPluginTree,           // TreeView1
@@ -70,11 +70,11 @@ struct WidgetPlace {
 };
 
 // The window's fixed size, in pixels.
-inline constexpr QSize kMainWindowSize{590, 647};
+inline constexpr QSize kPluginFormSize{590, 647};
 
 // Every widget of the main window, one per Part in the order of Part: frames before what they
 // hold, in the order they are made, which is also the order Tab visits them.
-std::span<const WidgetPlace> MainWindowLayout();
+std::span<const WidgetPlace> PluginFormLayout();
 
 // The version the program shows: the window's label and --version, from the build.
 QString ProgramVersion();

@@ -9,7 +9,7 @@
 #include "../temp_folder.h"
 #include "modal_driver.h"
 #include "window_driver.h"
-#include "ui/main_window.h"
+#include "ui/plugin_form.h"
 
 namespace quorvel {
 namespace {
@@ -34,7 +34,7 @@ struct InstalledRoot {
 
 }  // namespace
 
-class MainWindowInstalledTest : public QObject {
+class PluginFormInstalledTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -47,7 +47,7 @@ class MainWindowInstalledTest : public QObject {
                         installed.root.path() / "usr" / "share" / "quorvel" / "plugins");
     installed.AddPlugin(fixtures / "state_carried" / "plugins" / "a_first",
                         installed.places.user_data_folder / "quorvel" / "plugins");
-    MainWindow window(installed.places);
+    PluginForm window(installed.places);
     QVERIFY(ShowActive(window));
 
     auto* commands = Child<QTreeWidget>(window, "TreeView2");
@@ -62,7 +62,7 @@ class MainWindowInstalledTest : public QObject {
 
   void SaveGoesIntoTheDocumentsFolderAndSaysWhere() {
     InstalledRoot installed;  // its program folder was never made: nothing can be written there
-    MainWindow window(installed.places);
+    PluginForm window(installed.places);
     QVERIFY(ShowActive(window));
     QTest::keyClicks(Child<QLineEdit>(window, "Text1"), "welcome");
     {
@@ -84,7 +84,7 @@ class MainWindowInstalledTest : public QObject {
     InstalledRoot installed;
     fs::create_directories(installed.places.documents_folder.parent_path());
     std::ofstream(installed.places.documents_folder) << "a file, not a folder";
-    MainWindow window(installed.places);
+    PluginForm window(installed.places);
     QVERIFY(ShowActive(window));
     QTest::keyClicks(Child<QLineEdit>(window, "Text1"), "welcome");
     ModalDriver driver;
@@ -98,5 +98,5 @@ class MainWindowInstalledTest : public QObject {
 
 }  // namespace quorvel
 
-QTEST_MAIN(quorvel::MainWindowInstalledTest)
-#include "main_window_installed_test.moc"
+QTEST_MAIN(quorvel::PluginFormInstalledTest)
+#include "plugin_form_installed_test.moc"

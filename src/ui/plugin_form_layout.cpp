@@ -1,4 +1,4 @@
-#include "ui/main_window_layout.h"
+#include "ui/plugin_form_layout.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@ namespace quorvel {
 
 QString ProgramVersion() { return QStringLiteral(QUORVEL_VERSION); }
 
-std::span<const WidgetPlace> MainWindowLayout() {
+std::span<const WidgetPlace> PluginFormLayout() {
   using enum Part;
   using K = WidgetKind;
   // The rectangles are the first form's, which was laid out in twips: 15 twips make a pixel at

@@ -1,4 +1,4 @@
-// AppWindow's File and Edit menus: project files, Export Source As…, Open Recent, dropped files,
+// MainWindow's File and Edit menus: project files, Export Source As…, Open Recent, dropped files,
 // Edit Answers… and the recovery file's offer at start.
 #include <QAction>
 #include <QDragEnterEvent>
@@ -18,8 +18,8 @@
 #include "app/start_up.h"
 #include "codegen/source_writer.h"
 #include "editing/edit_answers.h"
-#include "ui/app_window.h"
 #include "ui/main_window.h"
+#include "ui/plugin_form.h"
 #include "ui/recovery_file.h"
 #include "ui/save_messages.h"
 #include "records/printable_text.h"
@@ -49,7 +49,7 @@ QAction* AddAction(QMenu* menu, const char* name, const QString& text, QKeySeque
 
 }  // namespace
 
-QMenu* AppWindow::AddFileMenu() {
+QMenu* MainWindow::AddFileMenu() {
   QMenu* file = menuBar()->addMenu("&File");
   file->setObjectName("FileMenu");
   AddAction(file, "NewProject", "&New", QKeySequence::New, this, [this] { NewProject(); });
@@ -69,7 +69,7 @@ QMenu* AppWindow::AddFileMenu() {
   return file;
 }
 
-void AppWindow::AddNodeActions(QMenu* edit) {
+void MainWindow::AddNodeActions(QMenu* edit) {
   AddAction(edit, "EditAnswers", "Edit &Answers…", QKeySequence(Qt::Key_F2), this,
             [this] { EditAnswers(); });
   // The keys of these three are the plugin tree's own (the form's shortcuts act when the tree
@@ -83,16 +83,16 @@ void AppWindow::AddNodeActions(QMenu* edit) {
                      this, [this] { form_->MoveDownClicked(); }));
 }
 
-bool AppWindow::modified() const { return form_->HasUnsavedChanges(); }
+bool MainWindow::modified() const { return form_->HasUnsavedChanges(); }
 
-void AppWindow::ShowTitle() {
+void MainWindow::ShowTitle() {
   const QString name =
       project_path_.isEmpty() ? QString("Untitled") : QFileInfo(project_path_).completeBaseName();
   setWindowTitle(name + "[*] - Quorvel");
   setWindowModified(modified());
 }
 
-void AppWindow::MarkSaved(const QString& path) {
+void MainWindow::MarkSaved(const QString& path) {
   project_path_ = path;
   form_->undo_stack()->setClean();
   recovery_->Discard();
@@ -100,13 +100,13 @@ void AppWindow::MarkSaved(const QString& path) {
   ShowTitle();
 }
 
-void AppWindow::Tell(const char* name, QMessageBox::Icon icon, const QString& text) {
+void MainWindow::Tell(const char* name, QMessageBox::Icon icon, const QString& text) {
   QMessageBox box(icon, "Quorvel", text, QMessageBox::Ok, this);
   box.setObjectName(name);
   box.exec();
 }
 
-bool AppWindow::KeepChangesAsked(const QString& doing) {
+bool MainWindow::KeepChangesAsked(const QString& doing) {
   if (!modified()) return true;
   QMessageBox box(QMessageBox::Question, "Quorvel",
                   QString("The plugin has changes that are not saved. Save the project before "
@@ -125,7 +125,7 @@ bool AppWindow::KeepChangesAsked(const QString& doing) {
   }
 }
 
-QString AppWindow::ChooseFile(const char* name, const QString& caption, const QString& start,
+QString MainWindow::ChooseFile(const char* name, const QString& caption, const QString& start,
                               const QString& filter, bool saving) {
   QFileDialog dialog(this, caption, start, filter);
   dialog.setObjectName(name);
@@ -138,7 +138,7 @@ QString AppWindow::ChooseFile(const char* name, const QString& caption, const QS
   return dialog.selectedFiles().front();
 }
 
-bool AppWindow::NewProject() {
+bool MainWindow::NewProject() {
   if (!KeepChangesAsked("starting a new one")) return false;
   form_->ReplaceDocument([](Document& document) { document = NewDocument(); });
   MarkSaved({});
@@ -146,7 +146,7 @@ bool AppWindow::NewProject() {
   return true;
 }
 
-bool AppWindow::OpenProject() {
+bool MainWindow::OpenProject() {
   if (!KeepChangesAsked("opening another")) return false;
   const QString start = project_path_.isEmpty() ? QString() : QFileInfo(project_path_).path();
   const QString path = ChooseFile("OpenProjectDialog", "Open Project", start, kProjectFilter,
@@ -154,11 +154,11 @@ bool AppWindow::OpenProject() {
   return !path.isEmpty() && ReadInto(path);
 }
 
-bool AppWindow::OpenProjectFile(const QString& path) {
+bool MainWindow::OpenProjectFile(const QString& path) {
   return KeepChangesAsked("opening another") && ReadInto(path);
 }
 
-bool AppWindow::ReadInto(const QString& path) {
+bool MainWindow::ReadInto(const QString& path) {
   ProjectLoad load = LoadProject(PathOf(path), form_->catalogue());
   if (load.error) {
     Tell("OpenError", QMessageBox::Critical,
@@ -182,7 +182,7 @@ bool AppWindow::ReadInto(const QString& path) {
   return true;
 }
 
-bool AppWindow::WriteProject(const QString& path) {
+bool MainWindow::WriteProject(const QString& path) {
   auto error = quorvel::SaveProject(PathOf(path), form_->document(), form_->catalogue());
   if (error && error->read_only) {
     QMessageBox box(QMessageBox::Question, "Quorvel",
@@ -207,12 +207,12 @@ bool AppWindow::WriteProject(const QString& path) {
   return true;
 }
 
-bool AppWindow::SaveProject() {
+bool MainWindow::SaveProject() {
   if (project_path_.isEmpty()) return SaveProjectAs();
   return WriteProject(project_path_);
 }
 
-bool AppWindow::SaveProjectAs() {
+bool MainWindow::SaveProjectAs() {
   QString start = project_path_;
   if (start.isEmpty()) {
     const std::string& name = form_->document().info.file_name;
@@ -223,7 +223,7 @@ bool AppWindow::SaveProjectAs() {
   return !path.isEmpty() && WriteProject(path);
 }
 
-bool AppWindow::ExportSource() {
+bool MainWindow::ExportSource() {
   const Document& project = form_->document();
   const ProgramPlaces& places = form_->places();
   const SaveFolder folder = ChooseSaveFolder(places, CanWriteInto(places.program_folder));
@@ -248,7 +248,7 @@ bool AppWindow::ExportSource() {
   return true;
 }
 
-void AppWindow::RememberRecent(const QString& path) {
+void MainWindow::RememberRecent(const QString& path) {
   QSettings settings;
   QStringList recent = settings.value(kRecentSetting).toStringList();
   const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -259,7 +259,7 @@ void AppWindow::RememberRecent(const QString& path) {
   FillRecentMenu();
 }
 
-void AppWindow::FillRecentMenu() {
+void MainWindow::FillRecentMenu() {
   recent_menu_->clear();
   const QStringList recent = QSettings().value(kRecentSetting).toStringList();
   for (int i = 0; i < recent.size(); ++i) {
@@ -274,14 +274,14 @@ void AppWindow::FillRecentMenu() {
   recent_menu_->setEnabled(!recent.isEmpty());
 }
 
-void AppWindow::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();
   if (urls.size() == 1 && urls.front().isLocalFile() && IsProjectFile(urls.front().toLocalFile())) {
     event->acceptProposedAction();
   }
 }
 
-void AppWindow::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();
   if (urls.size() != 1 || !urls.front().isLocalFile()) return;
   event->acceptProposedAction();
@@ -290,7 +290,7 @@ void AppWindow::dropEvent(QDropEvent* event) {
   QMetaObject::invokeMethod(this, [this, path] { OpenProjectFile(path); }, Qt::QueuedConnection);
 }
 
-void AppWindow::EditAnswers() {
+void MainWindow::EditAnswers() {
   const TreeNode* selected = form_->SelectedNode();
   const std::string palette_key = selected == nullptr ? std::string() : selected->palette_key;
   const std::optional<EditAnswersOutcome> asked = form_->EditSelectedAnswers();
@@ -323,7 +323,7 @@ void AppWindow::EditAnswers() {
   }
 }
 
-void AppWindow::OfferRecovery() {
+void MainWindow::OfferRecovery() {
   const QString folder = QFileInfo(recovery_->path()).path();
   for (const QString& orphan : RecoveryFile::Orphans(folder)) {
     ProjectLoad load = LoadProject(PathOf(orphan), form_->catalogue());
