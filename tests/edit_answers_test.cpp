@@ -10,6 +10,7 @@
 #include "editing/add_command.h"
 #include "editing/add_event.h"
 #include "editing/reversible_edits.h"
+#include "model/node_kind.h"
 #include "scripted_prompt.h"
 
 namespace quorvel {
@@ -65,7 +66,7 @@ class EditAnswersTest : public testing::Test {
     ScriptedPrompt prompt(std::move(answers));
     const AddResult added = AddCommand(document_, catalogue_, position, target_, prompt);
     EXPECT_EQ(added.outcome, AddOutcome::kAdded);
-    return *RootOf(*target_).children.back();
+    return *EventOf(*target_).children.back();
   }
   std::optional<std::vector<std::string>> Earlier(const TreeNode& node) {
     const bool is_event = node.parent == nullptr;

@@ -197,6 +197,7 @@ class TooltipMatchesPromptsTest : public testing::Test {
     if (node.record.empty()) return;  // a group asks nothing and shows its own tooltip
     TreeNode* event = NodeOf(project_.tree.AddRoot("event" + std::to_string(position), "Event", 1));
     ASSERT_NE(event, nullptr);
+    project_.tree.SetRecord(*event, "1•2•client_putinserver(id)");
     ScriptedPrompt prompt(Answers());
     static_cast<void>(AddCommand(project_, catalogue, position, event, prompt));
     EXPECT_EQ(prompt.asked(), ListedQuestions(DescribeRecord(node.record)))

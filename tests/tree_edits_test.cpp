@@ -48,7 +48,9 @@ class TreeEditsTest : public testing::Test {
  protected:
   TreeEditsTest() {
     for (const char* event : {"a", "b", "c"}) {
-      EXPECT_TRUE(tree().AddRoot(event, event, std::nullopt));
+      TreeNode* added = NodeOf(tree().AddRoot(event, event, std::nullopt));
+      EXPECT_TRUE(added);
+      if (added != nullptr) tree().SetRecord(*added, std::string("1•2•") + event + "(id)");
     }
     for (const char* command : {"a1", "a2", "a3"})
       EXPECT_TRUE(tree().AddChild("a", command, command, 1));

@@ -15,6 +15,7 @@
 #include <set>
 #include <utility>
 
+#include "model/node_kind.h"
 #include "model/picture_list.h"
 #include "records/entry_record.h"
 #include "records/printable_text.h"
@@ -103,6 +104,19 @@ void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
 }
 
+// Whether a node of the tree is a block: only version 2 holds them.
+bool HoldsBlock(const PluginTree& tree) {
+  std::vector<const TreeNode*> pending;
+  for (const auto& root : tree.roots()) pending.push_back(root);
+  while (!pending.empty()) {
+    const TreeNode* node = pending.back();
+    pending.pop_back();
+    if (KindOf(*node) == NodeKind::kBlock) return true;
+    for (const auto& child : node->children) pending.push_back(child);
+  }
+  return false;
+}
+
 // Writes the project as the library's dump with an indent of two writes the same JSON, except
 // that every array of numbers stands on one line ("[18, 2]"), so that an answer's offset and
 // size read as a pair. Written straight from the tree: no document is built first.
@@ -114,7 +128,7 @@ class ProjectTextWriter {
     out_.reserve(4096 + project.tree.size() * 512);
     Open('{');
     Member("format").String(kProjectFormat);
-    Member("version").Number(kProjectVersion);
+    Member("version").Number(HoldsBlock(project.tree) ? kProjectVersion : kOldestProjectVersion);
     Member("file_name").String(project.info.file_name);
     Member("info");
     Open('{');
@@ -167,7 +181,7 @@ class ProjectTextWriter {
       out_ += ']';
     }
     Close(']');
-    if (node.parent == nullptr) {
+    if (MayHoldAny(node)) {
       Member("children");
       Open('[');
       for (const auto& child : node.children) Node(*child);
@@ -329,10 +343,6 @@ std::int64_t WholeAt(const Json& value, std::int64_t least, std::int64_t most,
   return number;
 }
 
-// The first field of a record: "1" for an event, "2" for a command.
-std::string_view KindOf(std::string_view record) {
-  return record.substr(0, record.find(kSeparator));
-}
 
 // The number of the use counter that made a command's key out of its palette key, if it did.
 std::optional<std::int64_t> CounterInKey(std::string_view key, std::string_view palette_key) {
@@ -429,7 +439,7 @@ void CheckFormat(const Json& root) {
                "); this one reads version " + std::to_string(kProjectVersion),
            "/version");
   }
-  if (version.get<std::int64_t>() != kProjectVersion) {
+  if (version.get<std::int64_t>() < kOldestProjectVersion) {
     Refuse("project format version " + version.dump() + " is unknown; this Quorvel reads version " +
                std::to_string(kProjectVersion),
            "/version");
@@ -479,20 +489,27 @@ class ProjectReader {
   }
 
   void ReadEvent(const Json& value, const std::string& place) {
-    const TreeNode& event = ReadNode(value, nullptr, place);
+    ReadHeld(value, ReadNode(value, nullptr, place), place);
+  }
+
+  // The children of `holder`, read from its member "children", at any depth the tree's shape
+  // allows: the file's nesting bound keeps the depth of this recursion small.
+  void ReadHeld(const Json& value, const TreeNode& holder, const std::string& place) {
     const Json* children = Optional(value, "children");
     if (children == nullptr) return;
     const std::string children_place = Below(place, "children");
     ArrayAt(*children, children_place);
+    if (!MayHoldAny(holder)) {
+      if (!children->empty()) {
+        Refuse("the command " + Quoted(holder.key) +
+                   " has nodes under it: nothing stands under a command",
+               Below(children_place, 0));
+      }
+      return;
+    }
     for (std::size_t i = 0; i < children->size(); ++i) {
       const std::string child_place = Below(children_place, i);
-      const TreeNode& command = ReadNode((*children)[i], &event, child_place);
-      const Json* below = Optional((*children)[i], "children");
-      if (below != nullptr && !ArrayAt(*below, Below(child_place, "children")).empty()) {
-        Refuse("the command " + Quoted(command.key) +
-                   " has nodes under it: nothing stands under a command",
-               Below(Below(child_place, "children"), 0));
-      }
+      ReadHeld((*children)[i], ReadNode((*children)[i], &holder, child_place), child_place);
     }
   }
 
@@ -525,23 +542,30 @@ class ProjectReader {
 
   static void CheckKind(const std::string& key, std::string_view record, const TreeNode* parent,
                         const std::string& place) {
-    const std::string_view kind = KindOf(record);
-    if (kind != "1" && kind != "2") {
+    const NodeKind kind = KindOfRecord(record);
+    if (kind == NodeKind::kUnknown) {
       Refuse("the node " + Quoted(key) +
-                 " is neither an event nor a command: its record begins with neither \"1\" nor "
-                 "\"2\"",
+                 " is neither an event, a command nor a block: its record begins with none of "
+                 "\"1\", \"2\" and \"3\"",
              Below(place, "record"));
     }
-    if (parent == nullptr && kind == "2") {
-      Refuse(
-          "the command " + Quoted(key) + " stands at the top level: commands stand under an event",
-          place);
-    }
-    if (parent != nullptr && kind == "1") {
-      Refuse("the event " + Quoted(key) + " stands under the event " + Quoted(parent->key) +
-                 ": events stand at the top level",
+    if (MayHold(parent, kind)) return;
+    if (parent == nullptr) {
+      Refuse("the " + std::string(kind == NodeKind::kCommand ? "command " : "block ") +
+                 Quoted(key) + " stands at the top level: " +
+                 (kind == NodeKind::kCommand ? "commands" : "blocks") + " stand under an event",
              place);
     }
+    if (kind == NodeKind::kEvent) {
+      Refuse("the event " + Quoted(key) + " stands under " +
+                 (KindOf(*parent) == NodeKind::kEvent ? "the event " : "the node ") +
+                 Quoted(parent->key) + ": events stand at the top level",
+             place);
+    }
+    Refuse("the block " + Quoted(key) + " stands " + std::to_string(kDeepestBlock) +
+               " blocks deep already: blocks nest at most " + std::to_string(kDeepestBlock) +
+               " deep",
+           place);
   }
 
   // The spans of the record the user typed: inside it, in order and apart.

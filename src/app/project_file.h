@@ -21,7 +21,11 @@ namespace quorvel {
 // README under "Project files".
 inline constexpr std::string_view kProjectFileSuffix = ".qvproj";
 inline constexpr std::string_view kProjectFormat = "quorvel-project";
-inline constexpr int kProjectVersion = 1;
+// The newest format version, which this program reads with every older one. A plugin is written
+// in the oldest version that can hold it: version 1 holds events and commands, version 2 also
+// blocks, so a program that reads only version 1 refuses such a file as newer.
+inline constexpr int kProjectVersion = 2;
+inline constexpr int kOldestProjectVersion = 1;
 
 // Bounds for reading files that others may have written, far above anything this program
 // writes: a larger file is refused before it is read, deeper nesting before it is parsed.

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "codegen/pawn_lexer.h"
+#include "model/node_kind.h"
 #include "records/entry_record.h"
 #include "records/line_escapes.h"
 #include "records/printable_text.h"
@@ -28,7 +29,8 @@ std::string Quoted(std::string_view text) {
 // "The event "Timed Event"" or "The command "Give Item" under "Player Spawn"".
 std::string Subject(const TreeNode& node) {
   if (node.parent == nullptr) return "The event " + Quoted(node.caption);
-  return "The command " + Quoted(node.caption) + " under " + Quoted(RootOf(node).caption);
+  const std::string what = KindOf(node) == NodeKind::kBlock ? "The block " : "The command ";
+  return what + Quoted(node.caption) + " under " + Quoted(EventOf(node).caption);
 }
 
 // A command whose statement SaveSource writes.
@@ -369,6 +371,24 @@ void CheckCommand(const Function& function, const TreeNode& command,
   CheckEmptyArguments(command, *statement, problems);
 }
 
+// Every command that stands under `holder`, inside blocks too, in the order Save writes them.
+void CheckHeld(const Function& function, const TreeNode& holder,
+               std::vector<SourceProblem>& problems) {
+  for (const auto& child : holder.children) {
+    switch (KindOf(*child)) {
+      case NodeKind::kCommand:
+        CheckCommand(function, *child, problems);
+        break;
+      case NodeKind::kBlock:
+        CheckHeld(function, *child, problems);
+        break;
+      case NodeKind::kEvent:
+      case NodeKind::kUnknown:
+        break;
+    }
+  }
+}
+
 void CheckEvent(const TreeNode& event, SeenNames& seen, std::vector<SourceProblem>& problems) {
   const auto fields = EventFieldsOf(SplitRecord(event.record));
   if (!fields) return;
@@ -381,7 +401,7 @@ void CheckEvent(const TreeNode& event, SeenNames& seen, std::vector<SourceProble
     CheckEventParameters(event, *registration, ReadFunction("plugin_init()"), problems);
     CheckEmptyArguments(event, *registration, problems);
   }
-  for (const auto& command : event.children) CheckCommand(function, *command, problems);
+  CheckHeld(function, event, problems);
 }
 
 // --- Includes ---

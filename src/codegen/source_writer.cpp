@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/node_kind.h"
 #include "records/cp1252.h"
 #include "records/entry_record.h"
 #include "records/line_escapes.h"
@@ -47,6 +48,19 @@ void AnswersIn(const TreeNode& node, TextSpan span, std::vector<TextSpan>& insid
   }
 }
 
+// The bytes that what stands under `holder` takes at most, `indent` tabs in: a block writes its
+// record and two lines of braces.
+std::size_t HeldRoom(const TreeNode& holder, std::size_t indent, std::size_t line_room) {
+  std::size_t size = 0;
+  for (const auto& child : holder.children) {
+    size += child->record.size() + indent + line_room;
+    if (!child->children.empty()) {
+      size += 2 * (indent + line_room) + HeldRoom(*child, indent + 1, line_room);
+    }
+  }
+  return size;
+}
+
 // At least as many bytes as the source of the plugin takes: no statement is longer than its
 // record (its escapes only shorten it), and an event writes two of its fields. Knowing it, the
 // text is made room for once, rather than copied each time it has grown too big.
@@ -58,7 +72,7 @@ std::size_t MostWritten(const PluginInfo& info, const IncludeList& includes,
   for (const std::string& name : includes.names()) size += name.size() + kLineRoom;
   for (const auto& event : tree.roots()) {
     size += 2 * event->record.size() + 4 * kLineRoom;
-    for (const auto& child : event->children) size += child->record.size() + kLineRoom;
+    size += HeldRoom(*event, 1, kLineRoom);
   }
   return size;
 }
@@ -126,33 +140,71 @@ class Lines {
   int next_line_ = 1;
 };
 
+// A command's statement, on one line indented by `indent` tabs (a statement split by its
+// escapes makes more).
+void WriteStatement(const TreeNode& command, TextSpan code, int indent, Lines& lines,
+                    std::vector<TextSpan>& answers) {
+  const int first_line = lines.next_line();
+  std::string& line = lines.line();
+  line.append(static_cast<std::size_t>(indent), '\t');
+  const std::string_view text = std::string_view(command.record).substr(code.offset, code.size);
+  // Escapes all begin with "%": a statement without one is written as it stands, answers and
+  // all, and that is nearly every statement.
+  if (text.find('%') == std::string_view::npos) {
+    line += text;
+  } else if (command.answers.empty()) {
+    AppendLineEscapes(line, text);
+  } else {
+    AnswersIn(command, code, answers);
+    AppendLineEscapes(line, text, answers);
+  }
+  lines.End();
+  lines.Note(command, first_line);
+}
+
+void WriteHeld(const TreeNode& holder, int indent, Lines& lines, std::vector<TextSpan>& answers);
+
+// A block: its opening line, then what it holds in braces, one tab further in.
+void WriteBlock(const TreeNode& block, std::string_view opening, int indent, Lines& lines,
+                std::vector<TextSpan>& answers) {
+  const int first = lines.next_line();
+  const auto tabs = static_cast<std::size_t>(indent);
+  lines.line().append(tabs, '\t').append(opening);
+  lines.End();
+  lines.line().append(tabs, '\t').append("{");
+  lines.End();
+  WriteHeld(block, indent + 1, lines, answers);
+  lines.line().append(tabs, '\t').append("}");
+  lines.End();
+  lines.Note(block, first);
+}
+
+// What stands under `holder`, in its order: each command's statement and each block; any other
+// node writes nothing.
+void WriteHeld(const TreeNode& holder, int indent, Lines& lines, std::vector<TextSpan>& answers) {
+  for (const auto& child : holder.children) {
+    const TreeNode& node = *child;
+    if (const std::optional<TextSpan> code = StatementSpan(node.record)) {
+      WriteStatement(node, *code, indent, lines, answers);
+      continue;
+    }
+    if (KindOf(node) != NodeKind::kBlock) continue;
+    const Fields fields = SplitRecord(node.record);
+    if (const std::optional<BlockView> block = BlockView::Of(fields)) {
+      if (const std::optional<std::string_view> opening = block->opening()) {
+        WriteBlock(node, *opening, indent, lines, answers);
+      }
+    }
+  }
+}
+
 void WriteFunction(const TreeNode& event, std::string_view head, Lines& lines) {
   const int first = lines.next_line();
   lines.line().append("public ").append(head);
   lines.End();
   lines.Write("{");
   std::vector<TextSpan> answers;  // one buffer for the answers of every statement
-  for (const auto& child : event.children) {
-    const TreeNode& command = *child;
-    const std::optional<TextSpan> code = StatementSpan(command.record);
-    if (!code) continue;
-    const int first_line = lines.next_line();
-    std::string& line = lines.line();
-    line += kTab;
-    const std::string_view text = std::string_view(command.record).substr(code->offset, code->size);
-    // Escapes all begin with "%": a statement without one is written as it stands, answers and
-    // all, and that is nearly every statement.
-    if (text.find('%') == std::string_view::npos) {
-      line += text;
-    } else if (command.answers.empty()) {
-      AppendLineEscapes(line, text);
-    } else {
-      AnswersIn(command, *code, answers);
-      AppendLineEscapes(line, text, answers);
-    }
-    lines.End();
-    lines.Note(command, first_line);
-  }
+  WriteHeld(event, 1, lines, answers);
   lines.Write("}");
   lines.Note(event, first);
   lines.Blank(2);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editing/instantiate_record.h"
+#include "model/node_kind.h"
 #include "records/record_views.h"
 
 namespace quorvel {
@@ -17,10 +18,12 @@ AddResult AddCommand(Document& document, const Catalogue& catalogue,
   // its number up.
   const UseCounter use = document.use_counters.Take(command->key);
 
-  if (target == nullptr) return {AddOutcome::kNoTarget};
-  // Commands belong to events: a command stands for the event that holds it.
+  // A command goes into the selected node when it may hold one, else into the nearest node
+  // above it that may: a selected command stands for what holds it.
+  const TreeNode* holder = HolderFor(target, NodeKind::kCommand);
+  if (holder == nullptr) return {AddOutcome::kNoTarget};
   const AddedNode added = document.tree.AddChild(
-      RootOf(*target).key, command->key + std::to_string(use), command->caption, command->picture);
+      holder->key, command->key + std::to_string(use), command->caption, command->picture);
   if (!added) return {AddOutcome::kDuplicateKey};
   TreeNode& node = *added;
   node.palette_key = command->key;

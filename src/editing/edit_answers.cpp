@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "editing/instantiate_record.h"
+#include "model/node_kind.h"
 #include "records/record_views.h"
 
 namespace quorvel {
@@ -111,7 +112,11 @@ std::optional<std::vector<std::string>> EarlierAnswers(std::string_view palette_
 
 EditAnswersOutcome EditAnswers(Document& document, const Catalogue& catalogue, TreeNode& node,
                                Prompt& prompt) {
-  const bool is_event = node.parent == nullptr;
+  const NodeKind kind = KindOf(node);
+  if (kind != NodeKind::kEvent && kind != NodeKind::kCommand) {
+    return EditAnswersOutcome::kNotInPalette;
+  }
+  const bool is_event = kind == NodeKind::kEvent;
   std::string_view palette_record;
   std::string_view event_module;
   if (is_event) {

@@ -6,16 +6,6 @@
 
 namespace quorvel {
 
-const TreeNode& RootOf(const TreeNode& node) {
-  const TreeNode* root = &node;
-  while (root->parent != nullptr) root = root->parent;
-  return *root;
-}
-
-TreeNode& RootOf(TreeNode& node) {
-  return const_cast<TreeNode&>(RootOf(static_cast<const TreeNode&>(node)));
-}
-
 PluginTree::PluginTree(PluginTree&& other) noexcept
     : roots_(std::move(other.roots_)), index_(std::move(other.index_)) {
   assert(other.observer_ == nullptr && "a tree that a view follows stays where it is");

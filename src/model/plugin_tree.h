@@ -14,7 +14,8 @@
 
 namespace quorvel {
 
-// One node of the plugin under construction: an event at the root, its commands beneath.
+// One node of the plugin under construction. What it is and what may stand under it are read
+// from its record: model/node_kind.h.
 struct TreeNode {
   std::string key;  // unique in the tree
   std::string caption;
@@ -36,10 +37,6 @@ struct TreeNode {
   // Where the list of its siblings keeps it.
   mutable NodePlace place;
 };
-
-// The root node above `node`, or `node` itself at the root: the event that holds a command.
-const TreeNode& RootOf(const TreeNode& node);
-TreeNode& RootOf(TreeNode& node);
 
 // Told of every structural change, so a view can follow row by row. `parent` is nullptr for the
 // root level; rows count from 0.

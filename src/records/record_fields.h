@@ -16,11 +16,14 @@ inline constexpr std::size_t kCode = 2;
 inline constexpr std::size_t kRegisteredHandlerHead = 3;
 // The first field after a command's statement: its first question, or its include module.
 inline constexpr std::size_t kAfterStatement = 3;
+// A block's field 2 is the line that opens it ("if (...)"); what it holds follows in braces.
+inline constexpr std::size_t kBlockOpening = kCode;
 }  // namespace record_field
 
-// Field 0 of an event record and of a command record; compared exactly.
+// Field 0 of an event record, a command record and a block record; compared exactly.
 inline constexpr std::string_view kEventKind = "1";
 inline constexpr std::string_view kCommandKind = "2";
+inline constexpr std::string_view kBlockKind = "3";
 
 // Question n of an event record stands in field n + 3, behind its handler head; that of a
 // command record in field n + 2.

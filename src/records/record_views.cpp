@@ -43,6 +43,11 @@ std::optional<std::string_view> CommandView::statement() const {
   return code();
 }
 
+std::optional<BlockView> BlockView::Of(const Fields& fields) {
+  if (FieldAt(fields, record_field::kKind) != kBlockKind) return std::nullopt;
+  return BlockView(fields);
+}
+
 // Fields 0 and 1 read "2" and "1" and a field 2 follows: the record starts with "2•1•". Save
 // asks this of every command, so it is read in place, without splitting the record, and the
 // separator that ends the statement is looked for by its first byte.

@@ -76,6 +76,24 @@ class CommandView {
   const Fields* fields_;  // never empty
 };
 
+// A block: a node that holds commands and other blocks, written as its opening line with what
+// it holds in braces below it.
+class BlockView {
+ public:
+  // A view of `fields` when field 0 is the block kind "3"; none for any other record.
+  static std::optional<BlockView> Of(const Fields& fields);
+  static std::optional<BlockView> Of(const Fields&& fields) = delete;
+
+  // The line that opens the block, field 2.
+  std::optional<std::string_view> opening() const {
+    return FieldAt(*fields_, record_field::kBlockOpening);
+  }
+
+ private:
+  explicit BlockView(const Fields& fields) : fields_(&fields) {}
+  const Fields* fields_;
+};
+
 // Where the statement of a command record (kind "2", subkind "1") lies in its text, or none.
 std::optional<TextSpan> StatementSpan(std::string_view record);
 

@@ -310,9 +310,9 @@ void PluginForm::AddCommandClicked() {
       return;  // nothing changed that the window shows
     case AddOutcome::kFillStopped:
     case AddOutcome::kAdded: {
-      // An event that just got its first command opens, so the new command can be seen.
-      const TreeNode& event = RootOf(*added.added);
-      if (event.children.size() == 1) plugin_tree_view_->expand(tree_model_->IndexOf(&event));
+      // What just got its first command opens, so the new command can be seen.
+      const TreeNode* holder = added.added->parent;
+      if (holder->children.size() == 1) plugin_tree_view_->expand(tree_model_->IndexOf(holder));
       ShowIncludes();
       PushTreeStep("Add " + Text(added.added->caption), std::move(reversible.reversible));
       return;

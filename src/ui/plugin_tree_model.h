@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/node_kind.h"
 #include "model/plugin_tree.h"
 #include "ui/picture_set.h"
 
@@ -47,10 +48,11 @@ class PluginTreeModel : public QAbstractItemModel, private TreeObserver {
 
   using Siblings = NodeList;
 
-  // Whether `index` names a command, a row under an event: told by its list of siblings alone,
-  // without reading the node.
+  // Whether `index` names a command, which nothing may stand under: told by the first field of
+  // its record.
   bool IsCommandRow(const QModelIndex& index) const {
-    return index.isValid() && index.internalPointer() != &tree_.roots();
+    const TreeNode* node = NodeAt(index);
+    return node != nullptr && KindOf(*node) == NodeKind::kCommand;
   }
 
   PluginTree& tree_;

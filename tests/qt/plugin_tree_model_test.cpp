@@ -28,11 +28,11 @@ class PluginTreeModelTest : public QObject {
   void FollowsEveryEditRowByRow() {
     QSignalSpy inserted(model_.get(), &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(model_.get(), &QAbstractItemModel::modelReset);
-    QVERIFY(tree_->AddRoot("a", "Event A", 1));
-    QVERIFY(tree_->AddRoot("b", "Event B", 2));
-    QVERIFY(tree_->AddChild("a", "a1", "Command A1", 8));
-    QVERIFY(tree_->AddChild("a", "a2", "Command A2", std::nullopt));
-    QVERIFY(tree_->AddChild("b", "b1", "Command B1", 8));
+    QVERIFY(Event("a", "Event A", 1));
+    QVERIFY(Event("b", "Event B", 2));
+    QVERIFY(Command("a", "a1", "Command A1", 8));
+    QVERIFY(Command("a", "a2", "Command A2", std::nullopt));
+    QVERIFY(Command("b", "b1", "Command B1", 8));
     QCOMPARE(inserted.count(), 5);
     QCOMPARE(model_->rowCount(), 2);
 
@@ -80,10 +80,10 @@ class PluginTreeModelTest : public QObject {
     QFETCH(int, command_row);
     QFETCH(bool, never_has_children);
     QFETCH(int, rows_under);
-    QVERIFY(tree_->AddRoot("a", "Event A", 1));
-    QVERIFY(tree_->AddRoot("b", "Event B", 2));
-    QVERIFY(tree_->AddChild("a", "a1", "Command A1", 8));
-    QVERIFY(tree_->AddChild("a", "a2", "Command A2", 9));
+    QVERIFY(Event("a", "Event A", 1));
+    QVERIFY(Event("b", "Event B", 2));
+    QVERIFY(Command("a", "a1", "Command A1", 8));
+    QVERIFY(Command("a", "a2", "Command A2", 9));
     QModelIndex row = model_->index(event_row, 0);
     if (command_row >= 0) row = model_->index(command_row, 0, row);
     QVERIFY(row.isValid());
@@ -97,9 +97,9 @@ class PluginTreeModelTest : public QObject {
   // A view that opens every row opens the events, and the first command of an event that had
   // none shows under it once the event is opened.
   void ViewOpensEventsNotCommands() {
-    QVERIFY(tree_->AddRoot("a", "Event A", 1));
-    QVERIFY(tree_->AddRoot("b", "Event B", 2));
-    QVERIFY(tree_->AddChild("a", "a1", "Command A1", 8));
+    QVERIFY(Event("a", "Event A", 1));
+    QVERIFY(Event("b", "Event B", 2));
+    QVERIFY(Command("a", "a1", "Command A1", 8));
     QTreeView view;
     view.setModel(model_.get());
     view.expandAll();
@@ -107,7 +107,7 @@ class PluginTreeModelTest : public QObject {
     QVERIFY(view.isExpanded(a));
     QVERIFY(!view.isExpanded(model_->index(0, 0, a)));
 
-    QVERIFY(tree_->AddChild("b", "b1", "Command B1", 8));
+    QVERIFY(Command("b", "b1", "Command B1", 8));
     const QModelIndex b = model_->index(1, 0);
     view.expand(b);
     QVERIFY(view.isExpanded(b));
@@ -117,10 +117,10 @@ class PluginTreeModelTest : public QObject {
 
   // Two leaves trade places in their rows: what the rows show changes, the tree's shape does not.
   void LeavesTradePlacesInTheirRows() {
-    QVERIFY(tree_->AddRoot("a", "Event A", 1));
-    QVERIFY(tree_->AddChild("a", "a1", "Command A1", 8));
-    QVERIFY(tree_->AddChild("a", "a2", "Command A2", 9));
-    QVERIFY(tree_->AddChild("a", "a3", "Command A3", 10));
+    QVERIFY(Event("a", "Event A", 1));
+    QVERIFY(Command("a", "a1", "Command A1", 8));
+    QVERIFY(Command("a", "a2", "Command A2", 9));
+    QVERIFY(Command("a", "a3", "Command A3", 10));
     const QModelIndex a = model_->index(0, 0);
     const QPersistentModelIndex second_row(model_->index(1, 0, a));
     QSignalSpy moved(model_.get(), &QAbstractItemModel::rowsMoved);
@@ -141,13 +141,26 @@ class PluginTreeModelTest : public QObject {
     QCOMPARE(second_row.data().toString(), QString("Command A2"));
 
     // A node with children moves as rows, even past a leaf.
-    QVERIFY(tree_->AddRoot("b", "Event B", 2));
+    QVERIFY(Event("b", "Event B", 2));
     QCOMPARE(tree_->MoveDown(*tree_->Find("a")), MoveOutcome::kMoved);
     QCOMPARE(moved.count(), 1);
     QCOMPARE(model_->rowCount(model_->index(1, 0)), 3);
   }
 
  private:
+  // An event and a command as adding them makes them: each with a record of its kind.
+  bool Event(const std::string& key, const std::string& caption, std::optional<int> picture) {
+    TreeNode* node = NodeOf(tree_->AddRoot(key, caption, picture));
+    if (node != nullptr) tree_->SetRecord(*node, "1•2•" + key + "(id)");
+    return node != nullptr;
+  }
+  bool Command(const std::string& parent, const std::string& key, const std::string& caption,
+               std::optional<int> picture) {
+    TreeNode* node = NodeOf(tree_->AddChild(parent, key, caption, picture));
+    if (node != nullptr) tree_->SetRecord(*node, "2•1•" + key + "()•amxmodx");
+    return node != nullptr;
+  }
+
   PictureList list_ = PictureList::WithBuiltIns();
   QtPictureLoader loader_;
   std::unique_ptr<PictureSet> pictures_;

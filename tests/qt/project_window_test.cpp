@@ -201,8 +201,8 @@ class ProjectWindowTest : public QObject {
     row("not JSON", "Quorvel project\n", "not valid JSON");
     row("unknown format", Replaced(welcome, "quorvel-project", "quorvel-settings"),
         "its format is \"quorvel-settings\"");
-    row("newer version", Replaced(welcome, "\"version\": 1", "\"version\": 2"),
-        "newer Quorvel (project format version 2)");
+    row("newer version", Replaced(welcome, "\"version\": 1", "\"version\": 3"),
+        "newer Quorvel (project format version 3)");
     row("a key twice",
         Replaced(welcome, "\"key\": \"clientcommand\"", "\"key\": \"playerspawn\""),
         "the key \"playerspawn\" stands twice");
