@@ -69,10 +69,11 @@ class PluginTreeModelTest : public QObject {
     QTest::addColumn<int>("command_row");  // -1: the event's own row
     QTest::addColumn<bool>("never_has_children");
     QTest::addColumn<int>("rows_under");
-    QTest::newRow("event with commands") << 0 << -1 << false << 2;
+    QTest::newRow("event with commands") << 0 << -1 << false << 3;
     QTest::newRow("event without commands") << 1 << -1 << false << 0;
     QTest::newRow("first command") << 0 << 0 << true << 0;
     QTest::newRow("last command") << 0 << 1 << true << 0;
+    QTest::newRow("block holding a command") << 0 << 2 << false << 1;
   }
 
   void RowsSayWhetherAnythingCanStandUnderThem() {
@@ -84,6 +85,10 @@ class PluginTreeModelTest : public QObject {
     QVERIFY(Event("b", "Event B", 2));
     QVERIFY(Command("a", "a1", "Command A1", 8));
     QVERIFY(Command("a", "a2", "Command A2", 9));
+    TreeNode* block = NodeOf(tree_->AddChild("a", "a3", "Block A3", 10));
+    QVERIFY(block != nullptr);
+    tree_->SetRecord(*block, "3•1•if (is_user_alive(id))");
+    QVERIFY(Command("a3", "a31", "Command A31", 8));
     QModelIndex row = model_->index(event_row, 0);
     if (command_row >= 0) row = model_->index(command_row, 0, row);
     QVERIFY(row.isValid());
