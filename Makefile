@@ -5,6 +5,8 @@
 #   make bench  build the benchmarks in Release, run each beside its floor, end with the table
 #   make screenshot  draw the README's picture of the window into docs/screenshot.png
 #   make package  build the Debian package quorvel_VERSION_ARCH.deb into the project folder
+#   make format rewrite the C++ sources with the committed .clang-format; `make test` fails on a
+#               source file that differs from it
 #   make fuzz   build the fuzz targets (clang, ASan, UBSan) and run each FUZZ_SECONDS seconds,
 #               FUZZ_PARALLEL at a time (FUZZ_RUNS=N: until N executions, within that time);
 #               `make test` runs each over its seed corpus only
@@ -19,7 +21,7 @@ FUZZ_RUNS ?= 0
 BENCH_BUILD ?= build-bench
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench package fuzz deps build build-asan build-core build-fuzz build-bench screenshot clean
+.PHONY: run test bench package fuzz format format-check deps build build-asan build-core build-fuzz build-bench screenshot clean
 
 deps:
 	bash scripts/install-deps
@@ -43,6 +45,12 @@ build-fuzz: deps
 
 run: build
 	./$(BUILD)/bin/quorvel
+
+format: deps
+	bash scripts/format
+
+format-check: deps
+	bash scripts/format --check
 
 test: build build-asan build-core build-fuzz
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
