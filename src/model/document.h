@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/counters.h"
 #include "model/include_list.h"
 #include "model/plugin_info.h"
 #include "model/plugin_tree.h"
@@ -14,6 +15,7 @@ struct Document {
   IncludeList includes;
   PluginInfo info;
   UseCounters use_counters;
+  Counters counters;
 };
 
 }  // namespace quorvel
