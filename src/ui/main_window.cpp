@@ -45,15 +45,14 @@ MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
     : QMainWindow(parent) {
   setObjectName("AppWindow");
   setWindowTitle("Quorvel");
-  form_ = new PluginForm(std::move(start), std::move(places));
+  session_ = std::make_unique<PluginSession>(std::move(start), std::move(places));
+  form_ = new PluginForm(*session_);
   setCentralWidget(form_);  // a child now: its fixed size fixes the middle of the window
   compiler_ = new CompilerRun(this);
   connect(compiler_, &CompilerRun::finished, this, &MainWindow::CompileEnded);
-  // Only Save Project keeps the plugin so that it can be opened again.
-  form_->SetSourceSaveIsSaving(false);
   recovery_ = std::make_unique<RecoveryFile>(
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-      [this] { return ProjectText(form_->document(), form_->catalogue()); });
+      [this] { return ProjectText(session_->document(), session_->catalogue()); });
   connect(recovery_.get(), &RecoveryFile::written, this, [this](const QString& problem) {
     if (!problem.isEmpty()) {
       statusBar()->showMessage("The recovery file could not be written: " + problem);
@@ -62,8 +61,8 @@ MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
   setAcceptDrops(true);
   BuildPanes();
   BuildMenus();
-  connect(form_, &PluginForm::documentChanged, this, &MainWindow::DocumentChanged);
-  connect(form_->undo_stack(), &QUndoStack::cleanChanged, this,
+  connect(session_.get(), &PluginSession::documentChanged, this, &MainWindow::DocumentChanged);
+  connect(session_->undo_stack(), &QUndoStack::cleanChanged, this,
           &MainWindow::FollowUnsavedChanges);
   connect(form_, &PluginForm::selectedNodeChanged, source_pane_, &SourcePane::MarkNode);
   connect(source_pane_, &SourcePane::nodeClicked, form_, &PluginForm::SelectNode);
@@ -73,9 +72,11 @@ MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-  // The form goes after this window's members: the stack it clears on its way tells no one.
-  disconnect(form_->undo_stack(), nullptr, this, nullptr);
-  disconnect(form_, nullptr, this, nullptr);
+  // The session goes with this window's members, after the form bound to it: the stack it
+  // clears on its way tells no one.
+  disconnect(session_->undo_stack(), nullptr, this, nullptr);
+  disconnect(session_.get(), nullptr, this, nullptr);
+  delete takeCentralWidget();
 }
 
 void MainWindow::BuildPanes() {
@@ -124,10 +125,10 @@ QMenu* MainWindow::AddEditMenu() {
   return edit;
 }
 
-// Undo and Redo act on the form's stack and name the step they would take back or make again.
+// Undo and Redo act on the session's stack and name the step they would take back or make again.
 // Their keys act while this window is the active one: not while a dialog is open.
 void MainWindow::AddUndoActions(QMenu* edit) {
-  QUndoStack* stack = form_->undo_stack();
+  QUndoStack* stack = session_->undo_stack();
   QAction* undo = stack->createUndoAction(edit, "&Undo");
   undo->setObjectName("Undo");
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -179,7 +180,7 @@ QMenu* MainWindow::AddHelpMenu() {
 
 void MainWindow::DocumentChanged() {
   ++generation_;
-  const Document& document = form_->document();
+  const Document& document = session_->document();
   source_pane_->Refresh(document.info, document.includes, document.tree);
   checked_ = CheckPlugin(document);
   // The compiler's lines belong to a source that is no more.
@@ -287,8 +288,8 @@ void MainWindow::ShowAbout() {
   box.exec();
 }
 
-// The window asks about the project's unsaved changes: the form's own Save writes only the
-// source, which cannot be opened again.
+// The one question about unsaved changes: the form's Save writes only the source, which cannot
+// be opened again, so the question is about the project.
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (KeepChangesAsked("closing")) {
     event->accept();

@@ -119,7 +119,8 @@ class MainWindowTest : public QObject {
     same_as_saved("a second event");
     ClickTreeNode(window, {1});
     Click(window, "Command7");
-    QCOMPARE(window.form()->document().tree.roots().front()->caption, std::string("Player Join"));
+    QCOMPARE(window.session()->document().tree.roots().front()->caption,
+             std::string("Player Join"));
     same_as_saved("a move");
     ClickTreeNode(window, {1, 0});
     Click(window, "Command5");
@@ -135,7 +136,7 @@ class MainWindowTest : public QObject {
     AddCommand(window, "Give Item", {"id", "weapon_knife"});
     ClickTreeNode(window, {0});
     SourcePane* pane = window.source_pane();
-    const std::string event_key = window.form()->document().tree.roots().front()->key;
+    const std::string event_key = window.session()->document().tree.roots().front()->key;
     const auto ranges = pane->map().LinesOf(event_key);
     QCOMPARE(ranges.size(), std::size_t{2});  // the registration and the function
     QList<int> expected;
@@ -247,7 +248,7 @@ class MainWindowTest : public QObject {
     qputenv("PATH", "/usr/bin:/bin");  // the script's shell, and no amxxpc
     MainWindow& window = *window_;
     AddEvent(window, "Client Command", {"hello"});
-    const std::string key = window.form()->document().tree.roots().front()->key;
+    const std::string key = window.session()->document().tree.roots().front()->key;
     qputenv("QUORVEL_FAKE_LINE",
             QByteArray::number(window.source_pane()->map().LinesOf(key).back().first));
     window.SetCompileTimeout(500);

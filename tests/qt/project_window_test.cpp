@@ -56,8 +56,8 @@ struct WindowState {
 };
 
 WindowState StateOf(const MainWindow& window) {
-  return {ProjectSnapshot(window.form()->document()), window.project_path(), window.windowTitle(),
-          window.isWindowModified()};
+  return {ProjectSnapshot(window.session()->document()), window.project_path(),
+          window.windowTitle(), window.isWindowModified()};
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ class ProjectWindowTest : public QObject {
       ModalDriver driver(some());
       QTest::mouseClick(Child<QPushButton>(window, "Command1"), Qt::LeftButton);
     }
-    QCOMPARE(window.form()->document().tree.roots().size(), std::size_t(events->count()));
+    QCOMPARE(window.session()->document().tree.roots().size(), std::size_t(events->count()));
     auto* commands = Child<QTreeWidget>(window, "TreeView2");
     commands->expandAll();
     int added = 0;
@@ -122,8 +122,8 @@ class ProjectWindowTest : public QObject {
       QTest::mouseClick(Child<QPushButton>(window, "Command2"), Qt::LeftButton);
       ++added;
     }
-    QVERIFY(window.form()->document().tree.Find("lights-setlights0") != nullptr);
-    QVERIFY(window.form()->document().tree.Find("lights-bell0") != nullptr);
+    QVERIFY(window.session()->document().tree.Find("lights-setlights0") != nullptr);
+    QVERIFY(window.session()->document().tree.Find("lights-bell0") != nullptr);
     QTest::keyClicks(Child<QLineEdit>(window, "Text1"), "every");
     QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "Every \"thing\"");
     QTest::keyClicks(Child<QLineEdit>(window, "Text5"), "all of it");
@@ -136,8 +136,8 @@ class ProjectWindowTest : public QObject {
     const std::string source = ReadFile(folder_->path() / "every.sma");
     QVERIFY(!source.empty());
     QVERIFY2(window.isWindowModified(), "the source alone cannot be opened again");
-    const std::string before = ProjectSnapshot(window.form()->document());
-    const std::vector<std::string> includes = window.form()->document().includes.names();
+    const std::string before = ProjectSnapshot(window.session()->document());
+    const std::vector<std::string> includes = window.session()->document().includes.names();
 
     const QString project = QString::fromStdString((folder_->path() / "every.qvproj").string());
     {
@@ -151,7 +151,7 @@ class ProjectWindowTest : public QObject {
     const std::string written = ReadFile(project.toStdString());
 
     Action(window, "NewProject")->trigger();  // nothing unsaved: no question
-    QVERIFY(window.form()->document().tree.empty());
+    QVERIFY(window.session()->document().tree.empty());
     QCOMPARE(Child<QLineEdit>(window, "Text1")->text(), QString());
     QCOMPARE(Child<QListWidget>(window, "List3")->count(), 1);
 
@@ -160,12 +160,12 @@ class ProjectWindowTest : public QObject {
       Action(window, "OpenProject")->trigger();
       QCOMPARE(driver.shown().size(), 1);  // the file dialog alone: no picture is missing
     }
-    QCOMPARE(ProjectSnapshot(window.form()->document()), before);
-    QCOMPARE(window.form()->document().includes.names(), includes);
+    QCOMPARE(ProjectSnapshot(window.session()->document()), before);
+    QCOMPARE(window.session()->document().includes.names(), includes);
     QCOMPARE(Child<QLineEdit>(window, "Text2")->text(), QString("Every \"thing\""));
     QCOMPARE(Child<QListWidget>(window, "List3")->count(), static_cast<int>(includes.size()));
     QCOMPARE(Child<QTreeView>(window, "TreeView1")->model()->rowCount(),
-             static_cast<int>(window.form()->document().tree.roots().size()));
+             static_cast<int>(window.session()->document().tree.roots().size()));
     QVERIFY(!window.isWindowModified());
     QCOMPARE(window.source_pane()->source(), source);
     fs::remove(folder_->path() / "every.sma");
@@ -182,12 +182,12 @@ class ProjectWindowTest : public QObject {
     auto* give = commands->findItems("Give Item", Qt::MatchExactly | Qt::MatchRecursive).value(0);
     QVERIFY(give != nullptr);
     ClickItem(commands, commands->indexFromItem(give));
-    const std::size_t nodes = window.form()->document().tree.size();
+    const std::size_t nodes = window.session()->document().tree.size();
     {
       ModalDriver driver({"id", "weapon_awp"});
       QTest::mouseClick(Child<QPushButton>(window, "Command2"), Qt::LeftButton);
     }
-    QCOMPARE(window.form()->document().tree.size(), nodes + 1);
+    QCOMPARE(window.session()->document().tree.size(), nodes + 1);
   }
 
   void RefusedFileLeavesTheWindowAsItWas_data() {
@@ -255,7 +255,7 @@ class ProjectWindowTest : public QObject {
     QCOMPARE(driver.shown().size(), 1);
     QCOMPARE(driver.shown()[0].object_name, QString("MissingPictures"));
     QVERIFY(driver.shown()[0].text.contains("\"gone.bmp\""));
-    QCOMPARE(window_->form()->document().tree.Find("player-giveitem0")->picture, std::nullopt);
+    QCOMPARE(window_->session()->document().tree.Find("player-giveitem0")->picture, std::nullopt);
   }
 
   // F2 on a node: each prompt opens with the earlier answer; Cancel on any changes nothing.
@@ -263,7 +263,7 @@ class ProjectWindowTest : public QObject {
     MainWindow& window = *window_;
     QVERIFY(window.OpenProjectFile(QString::fromStdString(kWelcome.string())));
     QVERIFY(window.form()->SelectNode("player-giveitem0"));
-    const TreeNode& node = *window.form()->document().tree.Find("player-giveitem0");
+    const TreeNode& node = *window.session()->document().tree.Find("player-giveitem0");
     const std::string record = node.record;
     QVERIFY(record.find("give_item(id,\"weapon_knife\")") != std::string::npos);
 
@@ -295,11 +295,11 @@ class ProjectWindowTest : public QObject {
     // An event's question, asked again: its answer stands in three places of the record.
     QVERIFY(window.form()->SelectNode("clientcommand"));
     QCOMPARE(edit({"bye"}), QStringList({"hello"}));
-    const std::string& event = window.form()->document().tree.Find("clientcommand")->record;
+    const std::string& event = window.session()->document().tree.Find("clientcommand")->record;
     QVERIFY2(event.find("hello") == std::string::npos && event.find("command_bye") !=
                  std::string::npos, event.c_str());
     // Each edit that changed answers is one step: the same answers again made none.
-    QCOMPARE(window.form()->undo_stack()->count(), 2);
+    QCOMPARE(window.session()->undo_stack()->count(), 2);
     const std::string event_edited = event;
     Action(window, "Undo")->trigger();
     QVERIFY(event.find("hello") != std::string::npos);
@@ -320,13 +320,13 @@ class ProjectWindowTest : public QObject {
                              "\"palette_key\": \"removed-plugin-command\""));
     QVERIFY(window_->OpenProjectFile(QString::fromStdString(file.string())));
     QVERIFY(window_->form()->SelectNode("player-giveitem0"));
-    const std::string before = ProjectSnapshot(window_->form()->document());
+    const std::string before = ProjectSnapshot(window_->session()->document());
     ModalDriver driver;
     QTest::keyClick(Child<QTreeView>(*window_, "TreeView1"), Qt::Key_F2);
     QCOMPARE(driver.shown().size(), 1);
     QCOMPARE(driver.shown()[0].object_name, QString("EditAnswersRefused"));
     QVERIFY(driver.shown()[0].text.contains("\"removed-plugin-command\""));
-    QCOMPARE(ProjectSnapshot(window_->form()->document()), before);
+    QCOMPARE(ProjectSnapshot(window_->session()->document()), before);
   }
 
   // New, Open and Quit ask about unsaved changes as closing does; Cancel keeps everything.
@@ -342,7 +342,7 @@ class ProjectWindowTest : public QObject {
       QCOMPARE(cancel.shown().size(), 1);
       QCOMPARE(cancel.shown()[0].object_name, QString("ClosePrompt"));
       QVERIFY(window.isVisible());
-      QCOMPARE(window.form()->document().info.name, std::string("Mine"));
+      QCOMPARE(window.session()->document().info.name, std::string("Mine"));
     }
     // Save on the question: the project has no file yet, so Save As asks for one.
     const QString file = QString::fromStdString((folder_->path() / "mine.qvproj").string());
@@ -352,7 +352,7 @@ class ProjectWindowTest : public QObject {
       QCOMPARE(save.shown().size(), 2);
     }
     QVERIFY(fs::exists(file.toStdString()));
-    QCOMPARE(window.form()->document().info.name, std::string());
+    QCOMPARE(window.session()->document().info.name, std::string());
     QVERIFY(window.project_path().isEmpty());
     QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "Thrown away");
     {
@@ -394,7 +394,7 @@ class ProjectWindowTest : public QObject {
     QCOMPARE(recent->actions()[1]->data().toString(), QString::fromStdString(kWelcome.string()));
     recent->actions()[1]->trigger();
     QCOMPARE(window.project_path(), QString::fromStdString(kWelcome.string()));
-    QCOMPARE(window.form()->document().tree.size(), std::size_t{5});
+    QCOMPARE(window.session()->document().tree.size(), std::size_t{5});
 
     Action(window, "NewProject")->trigger();
     QMimeData data;
@@ -405,7 +405,7 @@ class ProjectWindowTest : public QObject {
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(&window, &drop);
     QVERIFY(QTest::qWaitFor([&] { return window.project_path() == copy; }, 5000));
-    QCOMPARE(window.form()->document().tree.size(), std::size_t{5});
+    QCOMPARE(window.session()->document().tree.size(), std::size_t{5});
   }
 
   // Delete, Move Up and Move Down do what the buttons do; the keys are the tree's.
@@ -414,7 +414,7 @@ class ProjectWindowTest : public QObject {
     QVERIFY(window.OpenProjectFile(QString::fromStdString(kWelcome.string())));
     const auto roots = [&] {
       QStringList keys;
-      for (const auto& root : window.form()->document().tree.roots()) {
+      for (const auto& root : window.session()->document().tree.roots()) {
         keys << QString::fromStdString(root->key);
       }
       return keys;
