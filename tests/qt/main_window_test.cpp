@@ -47,6 +47,23 @@ QList<std::pair<QString, QString>> ProblemRows(MainWindow& window) {
   return rows;
 }
 
+// The lines the Source pane marks, and the lines the node keyed `key` wrote, counted from 1.
+QList<int> MarkedLines(const SourcePane& pane) {
+  QList<int> marked;
+  for (const QTextEdit::ExtraSelection& mark : pane.extraSelections()) {
+    marked << mark.cursor.blockNumber() + 1;
+  }
+  return marked;
+}
+
+QList<int> LinesWrittenBy(const SourcePane& pane, const std::string& key) {
+  QList<int> lines;
+  for (const LineRange& range : pane.map().LinesOf(key)) {
+    for (int line = range.first; line <= range.last; ++line) lines << line;
+  }
+  return lines;
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -139,15 +156,7 @@ class MainWindowTest : public QObject {
     const std::string event_key = window.session()->document().tree.roots().front()->key;
     const auto ranges = pane->map().LinesOf(event_key);
     QCOMPARE(ranges.size(), std::size_t{2});  // the registration and the function
-    QList<int> expected;
-    for (const LineRange& lines : ranges) {
-      for (int line = lines.first; line <= lines.last; ++line) expected << line;
-    }
-    QList<int> marked;
-    for (const QTextEdit::ExtraSelection& mark : pane->extraSelections()) {
-      marked << mark.cursor.blockNumber() + 1;
-    }
-    QCOMPARE(marked, expected);
+    QCOMPARE(MarkedLines(*pane), LinesWrittenBy(*pane, event_key));
     QVERIFY(pane->document()->findBlockByNumber(ranges[0].first - 1).text().contains(
         "register_clcmd(\"hello\""));
 
@@ -159,6 +168,47 @@ class MainWindowTest : public QObject {
     QCOMPARE(SelectedKey(window), QString("player-giveitem0"));
     QCOMPARE(Child<QTreeView>(window, "TreeView1")->currentIndex().data().toString(),
              QString("Give Item"));
+  }
+
+  // Two commands that trade places take along whatever held either: the selection, the current
+  // index, the Source pane's mark and an index held of either. The selection never leaves the
+  // moved command, so it is not told again; and the view is told of no move of rows.
+  void CommandsThatTradePlacesTakeTheirIndexesAlong() {
+    MainWindow& window = *window_;
+    AddEvent(window, "Player Join");
+    ClickTreeNode(window, {0});
+    AddCommand(window, "Respawn", {"id"});
+    AddCommand(window, "Give Item", {"id", "weapon_knife"});
+    AddCommand(window, "Respawn", {"0"});
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ClickTreeNode(window, {0, 1});
+    auto* tree = Child<QTreeView>(window, "TreeView1");
+    const QAbstractItemModel& model = *tree->model();
+    const QModelIndex event = model.index(0, 0);
+    const QPersistentModelIndex moved(model.index(1, 0, event));
+    const QPersistentModelIndex other(model.index(0, 0, event));
+    QSignalSpy told(window.form(), &PluginForm::selectedNodeChanged);
+    QSignalSpy moved_rows(&model, &QAbstractItemModel::rowsMoved);
+    const auto all_follow = [&](int row, const char* step) {
+      const QModelIndex at = model.index(row, 0, event);
+      QVERIFY2(at.data().toString() == "Give Item", step);
+      QVERIFY2(tree->selectionModel()->selectedIndexes() == QModelIndexList({at}), step);
+      QVERIFY2(tree->currentIndex() == at, step);
+      QVERIFY2(moved == at, step);
+      QVERIFY2(other.data().toString() == "Respawn" && other.row() == 1 - row, step);
+      QVERIFY2(SelectedKey(window) == "player-giveitem0", step);
+      QVERIFY2(MarkedLines(*window.source_pane()) ==
+                   LinesWrittenBy(*window.source_pane(), "player-giveitem0"),
+               step);
+      QVERIFY2(told.isEmpty() && moved_rows.isEmpty(), step);
+    };
+    QTest::keyClick(tree, Qt::Key_Up, Qt::ControlModifier);
+    all_follow(0, "moved up");
+    QTest::keyClick(tree, Qt::Key_Z, Qt::ControlModifier);
+    all_follow(1, "undone");
+    QTest::keyClick(tree, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    all_follow(0, "made again");
   }
 
   void ProblemDoubleClickSelectsItsNode() {
