@@ -75,6 +75,9 @@ ReversibleAnswers EditAnswersReversibly(Document& document, const Catalogue& cat
 
 // The five texts of PluginInfo, one per box of the window.
 enum class InfoField { kFileName, kName, kVersion, kAuthor, kDescription };
+inline constexpr InfoField kInfoFields[] = {InfoField::kFileName, InfoField::kName,
+                                            InfoField::kVersion, InfoField::kAuthor,
+                                            InfoField::kDescription};
 std::string& InfoText(PluginInfo& info, InfoField field);
 const std::string& InfoText(const PluginInfo& info, InfoField field);
 

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
@@ -17,11 +16,13 @@
 
 #include "app/project_io.h"
 #include "codegen/compiler_messages.h"
-#include "records/cp1252.h"
+#include "codegen/source_writer.h"
 #include "ui/compiler_run.h"
 #include "ui/compiler_settings_dialog.h"
 #include "ui/plugin_form.h"
+#include "ui/plugin_form_layout.h"
 #include "ui/problems_pane.h"
+#include "ui/qt_text.h"
 #include "ui/recovery_file.h"
 #include "ui/source_pane.h"
 
@@ -30,8 +31,6 @@ namespace {
 
 // The name of the temporary source file: the compiler's messages name it.
 constexpr const char* kCompiledFileName = "plugin.sma";
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -213,27 +212,22 @@ void MainWindow::Compile() {
     Failed(compiler.problem);
     return;
   }
-  const EncodeResult encoded = EncodeCp1252(source_pane_->source());
-  if (encoded.error) {
-    Failed(QString("Not compiled: the character %1 cannot be written in the Windows-1252 "
-                   "text of a source file.")
-               .arg(Text(CodePointName(encoded.error->code_point))));
-    return;
-  }
   compile_folder_ = std::make_unique<QTemporaryDir>();
   const QString source_file = compile_folder_->filePath(kCompiledFileName);
-  QFile file(source_file);
-  if (!compile_folder_->isValid() || !file.open(QIODevice::WriteOnly) ||
-      file.write(encoded.bytes.data(), static_cast<qint64>(encoded.bytes.size())) !=
-          static_cast<qint64>(encoded.bytes.size()) ||
-      !file.flush()) {
-    const QString why =
-        compile_folder_->isValid() ? file.errorString() : compile_folder_->errorString();
-    Failed(QString("Not compiled: the source could not be written into a temporary file (%1).")
-               .arg(why));
+  const SaveResult written =
+      compile_folder_->isValid()
+          ? WriteSourceFile(source_pane_->source(), source_file.toStdString())
+          : SaveResult{SaveStatus::kWriteFailed, {}, compile_folder_->errorString().toStdString()};
+  if (written.status != SaveStatus::kSaved) {
+    compile_folder_.reset();
+    Failed(written.status == SaveStatus::kUnencodable
+               ? QString("Not compiled: %1 Change that text and compile again.")
+                     .arg(Text(written.detail))
+               : QString("Not compiled: the source could not be written into a temporary file "
+                         "(%1).")
+                     .arg(Text(written.detail)));
     return;
   }
-  file.close();
   compiled_map_ = source_pane_->map();
   compiled_generation_ = generation_;
   compile_action_->setEnabled(false);
@@ -281,8 +275,9 @@ void MainWindow::ShowCompilerSettings() {
 
 void MainWindow::ShowAbout() {
   QMessageBox box(QMessageBox::Information, "About Quorvel",
-                  "Quorvel 1.2\n\nBuilds AMX Mod X server plugins from events and commands: "
-                  "pick an event, add the commands it runs, and save the Pawn source.",
+                  "Quorvel " + ProgramVersion() +
+                      "\n\nBuilds AMX Mod X server plugins from events and commands: pick an "
+                      "event, add the commands it runs, and save the Pawn source.",
                   QMessageBox::Ok, this);
   box.setObjectName("AboutBox");
   box.exec();

@@ -21,6 +21,7 @@
 #include "ui/main_window.h"
 #include "ui/plugin_form.h"
 #include "ui/recovery_file.h"
+#include "ui/qt_text.h"
 #include "ui/save_messages.h"
 #include "records/printable_text.h"
 
@@ -30,8 +31,12 @@ namespace {
 const QString kProjectFilter = "Quorvel projects (*.qvproj)";
 const QString kSourceFilter = "Pawn source (*.sma)";
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 std::filesystem::path PathOf(const QString& path) { return path.toStdString(); }
+
+// The name the save dialogs start from: the plugin's file name, or "plugin" before one is typed.
+std::string SuggestedName(const Document& document) {
+  return document.info.file_name.empty() ? std::string("plugin") : document.info.file_name;
+}
 
 bool IsProjectFile(const QString& path) {
   return path.endsWith(QString::fromUtf8(kProjectFileSuffix.data(),
@@ -185,14 +190,7 @@ bool MainWindow::ReadInto(const QString& path) {
 bool MainWindow::WriteProject(const QString& path) {
   auto error = quorvel::SaveProject(PathOf(path), session_->document(), session_->catalogue());
   if (error && error->read_only) {
-    QMessageBox box(QMessageBox::Question, "Quorvel",
-                    QString("The file \"%1\" is read-only. Replace it all the same? It stays "
-                            "read-only.")
-                        .arg(Text(PrintablePath(error->path))),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName("ReplaceReadOnly");
-    box.setDefaultButton(QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes) return false;
+    if (!AskReplaceReadOnly(this, error->path)) return false;
     error = quorvel::SaveProject(PathOf(path), session_->document(), session_->catalogue(),
                                  {.replace_read_only = true});
   }
@@ -214,10 +212,7 @@ bool MainWindow::SaveProject() {
 
 bool MainWindow::SaveProjectAs() {
   QString start = project_path_;
-  if (start.isEmpty()) {
-    const std::string& name = session_->document().info.file_name;
-    start = Text(name.empty() ? std::string("plugin") : name) + ".qvproj";
-  }
+  if (start.isEmpty()) start = Text(SuggestedName(session_->document()) + ".qvproj");
   const QString path =
       ChooseFile("SaveProjectDialog", "Save Project As", start, kProjectFilter, true);
   return !path.isEmpty() && WriteProject(path);
@@ -227,15 +222,13 @@ bool MainWindow::ExportSource() {
   const Document& project = session_->document();
   const ProgramPlaces& places = session_->places();
   const SaveFolder folder = ChooseSaveFolder(places, CanWriteInto(places.program_folder));
-  const std::string& name = project.info.file_name;
-  const QString start = Text((folder.folder / ((name.empty() ? std::string("plugin") : name) +
-                                               ".sma")).string());
+  const QString start = Text((folder.folder / (SuggestedName(project) + ".sma")).string());
   const QString path = ChooseFile("ExportSourceDialog", "Export Source As", start, kSourceFilter,
                                   true);
   if (path.isEmpty()) return false;
   SaveResult result = SaveSourceTo(project, PathOf(path));
   if (result.status == SaveStatus::kReadOnly) {
-    if (!AskReplaceReadOnly(this, result)) return false;
+    if (!AskReplaceReadOnly(this, result.path)) return false;
     result = SaveSourceTo(project, PathOf(path), {.replace_read_only = true});
   }
   if (result.status != SaveStatus::kSaved) {

@@ -20,14 +20,11 @@
 #include "ui/plugin_session.h"
 #include "ui/plugin_tree_model.h"
 #include "ui/plugin_tree_view.h"
+#include "ui/qt_text.h"
 #include "ui/save_messages.h"
 
 namespace quorvel {
 namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::size_t IndexOf(Part part) { return static_cast<std::size_t>(part); }
 
@@ -80,7 +77,7 @@ PluginForm::PluginForm(PluginSession& session, QWidget* parent)
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(kPluginFormSize);
   // The layout is fixed in pixels: a compact sans serif keeps every caption inside its label.
-  QFont window_font("Arial");
+  QFont window_font(kPluginFormFont);
   window_font.setStyleHint(QFont::SansSerif);
   window_font.setPixelSize(11);
   setFont(window_font);
@@ -158,8 +155,7 @@ void PluginForm::FillPalettes() {
 }
 
 void PluginForm::ConnectHandlers() {
-  for (const InfoField field : {InfoField::kName, InfoField::kVersion, InfoField::kAuthor,
-                                InfoField::kDescription, InfoField::kFileName}) {
+  for (const InfoField field : kInfoFields) {
     QLineEdit* box = InfoBox(field);
     connect(box, &QLineEdit::textChanged, this,
             [this, field](const QString& typed) { session_.Type(field, typed.toStdString()); });
@@ -239,7 +235,7 @@ void PluginForm::MoveDownClicked() { session_.MoveDown(SelectedNode()); }
 void PluginForm::SaveClicked() {
   PlacedSave saved = session_.SaveSource();
   if (saved.result.status == SaveStatus::kReadOnly) {
-    if (!AskReplaceReadOnly(this, saved.result)) return;
+    if (!AskReplaceReadOnly(this, saved.result.path)) return;
     saved = session_.SaveSource({.replace_read_only = true});
   }
   if (saved.result.status != SaveStatus::kSaved) {
@@ -304,10 +300,7 @@ void PluginForm::ShowInfo(InfoField field) {
 }
 
 void PluginForm::ShowReplacedDocument() {
-  for (const InfoField field : {InfoField::kFileName, InfoField::kName, InfoField::kVersion,
-                                InfoField::kAuthor, InfoField::kDescription}) {
-    ShowInfo(field);
-  }
+  for (const InfoField field : kInfoFields) ShowInfo(field);
   include_list_view_->clear();
   ShowIncludes();
   SelectInTree(nullptr);

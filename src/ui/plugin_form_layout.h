@@ -71,6 +71,8 @@ struct WidgetPlace {
 
 // The window's fixed size, in pixels.
 inline constexpr QSize kPluginFormSize{590, 647};
+// The font family the window's captions were laid out in, and the "?" button's.
+inline constexpr const char* kPluginFormFont = "Arial";
 
 // Every widget of the main window, one per Part in the order of Part: frames before what they
 // hold, in the order they are made, which is also the order Tab visits them.

@@ -9,18 +9,12 @@
 #include "app/start_up.h"
 #include "editing/add_command.h"
 #include "editing/add_event.h"
+#include "ui/qt_text.h"
 
 // The pictures live in a static library: their resource must be registered by hand.
 static void InitPictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace quorvel {
-namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 WindowStart StartProgram(const ProgramPlaces& places) {
   QtPictureLoader loader;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,11 +16,12 @@
 
 #include "../temp_folder.h"
 #include "modal_driver.h"
-#include "window_driver.h"
 #include "ui/compiler_run.h"
 #include "ui/plugin_form.h"
+#include "ui/plugin_form_layout.h"
 #include "ui/problems_pane.h"
 #include "ui/source_pane.h"
+#include "window_driver.h"
 
 namespace quorvel {
 namespace {
@@ -108,6 +110,18 @@ class MainWindowTest : public QObject {
     QVERIFY(window_->source_dock()->isVisible());
     Child<QAction>(*window_, "ToggleProblems")->trigger();
     QVERIFY(!window_->problems_dock()->isVisible());
+  }
+
+  // The About box and the form's label show the one version the build names.
+  void AboutShowsTheProgramsVersion() {
+    QVERIFY(!ProgramVersion().isEmpty());
+    ModalDriver driver;
+    Child<QAction>(*window_, "About")->trigger();
+    QCOMPARE(driver.shown().size(), 1);
+    QCOMPARE(driver.shown()[0].object_name, QString("AboutBox"));
+    QVERIFY2(driver.shown()[0].text.startsWith("Quorvel " + ProgramVersion() + "\n\n"),
+             qPrintable(driver.shown()[0].text));
+    QCOMPARE(Child<QLabel>(*window_, "Label8")->text(), "Quorvel - Version " + ProgramVersion());
   }
 
   // After every step the pane shows the very bytes Save writes.
@@ -265,6 +279,27 @@ class MainWindowTest : public QObject {
     Child<QAction>(*window_, "Compile")->trigger();
     QVERIFY2(finished.wait(kCompileWaitMs), "the compile did not end in time");
     QCOMPARE(finished.front().front().toString(), QString("Compiled."));
+  }
+
+  // A character Save cannot write stops Compile before any compiler runs, named in Save's words
+  // with the line it stands in.
+  void CompileRefusesWhatSaveCannotWrite() {
+    QSettings().setValue(kCompilerPathSetting, kFakeCompiler);
+    auto* name = Child<QLineEdit>(*window_, "Text2");
+    QTest::keyClicks(name, "Star ");
+    name->insert(QString::fromUtf8("\u2605"));  // as a paste or an input method puts it
+    QSignalSpy finished(window_.get(), &MainWindow::compileFinished);
+    window_->Compile();
+    QCOMPARE(finished.count(), 1);  // at once: nothing was started
+    QVERIFY(!window_->compiling());
+    const QString summary = finished.front().front().toString();
+    QVERIFY2(summary.startsWith("Not compiled: The character U+2605 cannot be written in the "
+                                "Windows-1252 text of a source file."),
+             qPrintable(summary));
+    QVERIFY2(summary.contains(QString::fromUtf8("register_plugin(\"Star \u2605\"")),
+             qPrintable(summary));
+    QVERIFY2(summary.endsWith("Change that text and compile again."), qPrintable(summary));
+    QCOMPARE(ProblemRows(*window_).back().second, summary);
   }
 
   // Whatever the compiler does, the window says so clearly and goes on working.

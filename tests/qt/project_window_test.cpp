@@ -14,13 +14,14 @@
 #include <fstream>
 
 #include "../temp_folder.h"
+#include "app/project_io.h"
 #include "app/project_snapshot.h"
 #include "modal_driver.h"
-#include "window_driver.h"
 #include "ui/main_window.h"
 #include "ui/plugin_form.h"
 #include "ui/recovery_file.h"
 #include "ui/source_pane.h"
+#include "window_driver.h"
 
 namespace quorvel {
 namespace {
@@ -361,6 +362,35 @@ class ProjectWindowTest : public QObject {
       QCOMPARE(discard.shown().size(), 1);
     }
     QVERIFY(!window.isVisible());
+  }
+
+  // Save Project asks before it replaces a read-only project file, as Save and Export do: No
+  // keeps the file and the changes, Yes replaces it and it stays read-only.
+  void SaveProjectAsksBeforeReplacingAReadOnlyFile() {
+    MainWindow& window = *window_;
+    const fs::path file = folder_->path() / "locked.qvproj";
+    fs::copy_file(kWelcome, file);
+    fs::permissions(file, fs::perms::owner_read);
+    QVERIFY(window.OpenProjectFile(QString::fromStdString(file.string())));
+    QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "!");
+    {
+      ModalDriver keep({}, QMessageBox::No);
+      Action(window, "SaveProject")->trigger();
+      QCOMPARE(keep.shown().size(), 1);
+      QCOMPARE(keep.shown()[0].object_name, QString("ReplaceReadOnly"));
+      QVERIFY(keep.shown()[0].text.contains(QString::fromStdString(file.string())));
+    }
+    QCOMPARE(ReadFile(file), ReadFile(kWelcome));
+    QVERIFY(window.isWindowModified());
+    {
+      ModalDriver replace({}, QMessageBox::Yes);
+      Action(window, "SaveProject")->trigger();
+      QCOMPARE(replace.shown().size(), 1);
+    }
+    QCOMPARE(ReadFile(file),
+             ProjectText(window.session()->document(), window.session()->catalogue()));
+    QCOMPARE(fs::status(file).permissions(), fs::perms::owner_read);
+    QVERIFY(!window.isWindowModified());
   }
 
   // Export writes Save's bytes where the user chooses, starting in the program folder; Open
