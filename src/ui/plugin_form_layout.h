@@ -65,7 +65,7 @@ struct WidgetPlace {
   QString caption;
   QRect rect;                  // in pixels, within its frame or the window
   std::optional<Part> label;   // the label beside it, which names it
-  int help_topic = 0;          // the help file's topic; 0 for none
+  int help_topic = 0;          // the help file's topic; 0 for none (see ui/help_mode.h)
   const char* help = nullptr;  // what "?" then a click on the widget shows; nullptr for none
 };
 

@@ -18,11 +18,11 @@ namespace quorvel {
 
 WindowStart StartProgram(const ProgramPlaces& places) {
   QtPictureLoader loader;
-  Catalogue catalogue = LoadCatalogue(places, loader);
-  for (const std::string& line : StartUpReport(catalogue.loading())) {
+  StartedProgram started = StartUp(places, loader);
+  for (const std::string& line : StartUpReport(started.catalogue.loading())) {
     qWarning().noquote() << Text(line);
   }
-  return {std::move(catalogue), NewDocument(), std::move(loader)};
+  return {std::move(started.catalogue), std::move(started.document), std::move(loader)};
 }
 
 PluginSession::PluginSession(WindowStart start, ProgramPlaces places, QObject* parent)

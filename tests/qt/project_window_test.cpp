@@ -15,7 +15,6 @@
 
 #include "../temp_folder.h"
 #include "app/project_io.h"
-#include "app/project_snapshot.h"
 #include "modal_driver.h"
 #include "ui/main_window.h"
 #include "ui/plugin_form.h"
@@ -49,18 +48,22 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 // Everything a refused file must leave as it was.
 struct WindowState {
-  std::string snapshot;
+  std::string project;  // its project file
   QString path;
   QString title;
   bool modified;
   bool operator==(const WindowState&) const = default;
 };
 
-WindowState StateOf(const MainWindow& window) {
-  return {ProjectSnapshot(window.session()->document()), window.project_path(),
-          window.windowTitle(), window.isWindowModified()};
+// Everything of the plugin a project file keeps.
+std::string ProjectOf(const MainWindow& window) {
+  return ProjectText(window.session()->document(), window.session()->catalogue());
 }
 
+WindowState StateOf(const MainWindow& window) {
+  return {ProjectOf(window), window.project_path(), window.windowTitle(),
+          window.isWindowModified()};
+}
 }  // namespace
 
 class ProjectWindowTest : public QObject {
@@ -137,7 +140,7 @@ class ProjectWindowTest : public QObject {
     const std::string source = ReadFile(folder_->path() / "every.sma");
     QVERIFY(!source.empty());
     QVERIFY2(window.isWindowModified(), "the source alone cannot be opened again");
-    const std::string before = ProjectSnapshot(window.session()->document());
+    const std::string before = ProjectOf(window);
     const std::vector<std::string> includes = window.session()->document().includes.names();
 
     const QString project = QString::fromStdString((folder_->path() / "every.qvproj").string());
@@ -161,7 +164,7 @@ class ProjectWindowTest : public QObject {
       Action(window, "OpenProject")->trigger();
       QCOMPARE(driver.shown().size(), 1);  // the file dialog alone: no picture is missing
     }
-    QCOMPARE(ProjectSnapshot(window.session()->document()), before);
+    QCOMPARE(ProjectOf(window), before);
     QCOMPARE(window.session()->document().includes.names(), includes);
     QCOMPARE(Child<QLineEdit>(window, "Text2")->text(), QString("Every \"thing\""));
     QCOMPARE(Child<QListWidget>(window, "List3")->count(), static_cast<int>(includes.size()));
@@ -321,13 +324,13 @@ class ProjectWindowTest : public QObject {
                              "\"palette_key\": \"removed-plugin-command\""));
     QVERIFY(window_->OpenProjectFile(QString::fromStdString(file.string())));
     QVERIFY(window_->form()->SelectNode("player-giveitem0"));
-    const std::string before = ProjectSnapshot(window_->session()->document());
+    const std::string before = ProjectOf(*window_);
     ModalDriver driver;
     QTest::keyClick(Child<QTreeView>(*window_, "TreeView1"), Qt::Key_F2);
     QCOMPARE(driver.shown().size(), 1);
     QCOMPARE(driver.shown()[0].object_name, QString("EditAnswersRefused"));
     QVERIFY(driver.shown()[0].text.contains("\"removed-plugin-command\""));
-    QCOMPARE(ProjectSnapshot(window_->session()->document()), before);
+    QCOMPARE(ProjectOf(*window_), before);
   }
 
   // New, Open and Quit ask about unsaved changes as closing does; Cancel keeps everything.
