@@ -25,7 +25,6 @@ class FormWindow : private detail::SessionHolder, public PluginForm {
   explicit FormWindow(std::filesystem::path program_folder)
       : FormWindow(ProgramPlaces{.program_folder = std::move(program_folder)}) {}
 
-  PluginSession& plugin_session() { return session; }
   const Catalogue& catalogue() const { return session.catalogue(); }
   const Document& document() const { return session.document(); }
 };
