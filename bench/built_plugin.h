@@ -28,7 +28,9 @@ inline constexpr std::array<int, 10> kQuietEvents = {1, 2, 3, 4, 5, 6, 7, 8, 9, 
 
 inline StartedProgram StartWithoutPlugins() {
   NoPictures pictures;
-  return StartUp(std::filesystem::temp_directory_path() / "quorvel-bench-no-plugins", pictures);
+  return StartUp(
+      {.program_folder = std::filesystem::temp_directory_path() / "quorvel-bench-no-plugins"},
+      pictures);
 }
 
 struct BuiltPlugin {

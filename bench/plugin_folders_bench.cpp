@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "ui/plugin_form.h"
+#include "../tests/qt/form_window.h"
 #include "bare_window.h"
 #include "bench_files.h"
 #include "benches.h"
@@ -38,7 +38,7 @@ void Quorvel(benchmark::State& state) {
   WritePluginFolders(program_folder.path(), static_cast<int>(state.range(0)));
   for (auto _ : state) {
     const auto start = Clock::now();
-    auto window = std::make_unique<PluginForm>(program_folder.path());
+    auto window = std::make_unique<FormWindow>(program_folder.path());
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     benchmark::DoNotOptimize(window.get());
   }

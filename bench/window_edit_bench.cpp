@@ -9,11 +9,11 @@
 #include <QTreeWidget>
 #include <chrono>
 
+#include "../tests/qt/form_window.h"
 #include "bench_files.h"
 #include "benches.h"
 #include "built_plugin.h"
 #include "floor_table.h"
-#include "ui/plugin_form.h"
 
 namespace quorvel::bench {
 namespace {
@@ -34,7 +34,7 @@ class WindowPlugin {
                                             "bench-hello" + sep + "*" + sep + "1" + sep +
                                             "client_print(0,print_chat,\"Hello\")" + sep +
                                             "amxmodx\r\n*END*\r\n");
-    window_ = std::make_unique<PluginForm>(folder_.path());
+    window_ = std::make_unique<FormWindow>(folder_.path());
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get(), 5000)) qFatal("the window was not shown");
     tree_ = window_->findChild<QTreeView*>("TreeView1");
@@ -82,7 +82,7 @@ class WindowPlugin {
 
  private:
   TempFolder folder_;
-  std::unique_ptr<PluginForm> window_;
+  std::unique_ptr<FormWindow> window_;
   QTreeView* tree_ = nullptr;
 };
 

@@ -82,6 +82,7 @@ def main():
     write("fill_record_fuzz", fills)
     write("project_file_fuzz", project_seeds())
     write("compiler_messages_fuzz", compiler_seeds())
+    write("utf8_fuzz", utf8_seeds())
 
 
 def project_seeds():
@@ -97,6 +98,16 @@ def project_seeds():
                  b'{"name": "", "version": "", "author": "", "description": ""}, '
                  b'"includes": [], "use_counters": {}, "tree": []}')
     return seeds
+
+
+def utf8_seeds():
+    """The built-in records as the program holds them, and each bound of each length of UTF-8
+    with the bytes just past it."""
+    bounds = [b"\x7f\x80", b"\xc1\xbf\xc2\x80", b"\xdf\xbf", b"\xe0\x9f\xbf\xe0\xa0\x80",
+              b"\xed\x9f\xbf\xed\xa0\x80", b"\xed\xbf\xbf\xee\x80\x80", b"\xef\xbf\xbf",
+              b"\xf0\x8f\xbf\xbf\xf0\x90\x80\x80", b"\xf4\x8f\xbf\xbf\xf4\x90\x80\x80",
+              b"\xf5\x80\x80\x80\xff", b"caf\xc3\xa9 \xe2\x82", b"\xe2\x80\xa8\xc2\x85\x1b"]
+    return [r.encode("utf-8") for r in built_in_records()[:40]] + bounds
 
 
 COMPILER_BANNER = (b"AMX Mod X Compiler 1.10.0-manual\n"

@@ -49,7 +49,8 @@ TEST(Cp1252Test, MalformedUtf8IsRefused) {
   EXPECT_TRUE(EncodeCp1252("\xe2\x80").error);  // cut short
 }
 
-// A longer form of a character is no form of it: "\xc0\xaf" must not be written as "/".
+// A longer form of a character is no form of it: "\xc0\xaf" must not be written as "/". A
+// surrogate or a value past U+10FFFF is no character either, and is not named as one.
 TEST(Cp1252Test, OverlongFormsAreRefused) {
   struct Case {
     const char* name;
@@ -62,6 +63,9 @@ TEST(Cp1252Test, OverlongFormsAreRefused) {
       {"three bytes for a slash", "ab\xe0\x80\xaf", 2},
       {"three bytes for e acute", "\xe0\x83\xa9", 0},
       {"four bytes for the euro sign", "\xf0\x82\x82\xac", 0},
+      {"a surrogate", "x\xed\xa0\x80", 1},
+      {"past U+10FFFF", "\xf4\x90\x80\x80", 0},
+      {"a lead byte beyond F4", "ab\xf5\x80\x80\x80", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

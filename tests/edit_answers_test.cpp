@@ -51,8 +51,9 @@ class EditAnswersTest : public testing::Test {
 
   static StartedProgram Start() {
     AcceptingLoader loader;
-    return StartUp(std::filesystem::path(QUORVEL_FIXTURES) / "plugins" / "worked_example",
-                   loader);
+    return StartUp(
+        {.program_folder = std::filesystem::path(QUORVEL_FIXTURES) / "plugins" / "worked_example"},
+        loader);
   }
 
   // Adds the event at `position` with `answers`; later commands go under it.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quorvel {
 namespace {
 
@@ -57,6 +59,26 @@ TEST(FieldAtTest, MissingFieldIsNone) {
   EXPECT_EQ(FieldAt(fields, 2), "client_putinserver(id)");
   EXPECT_EQ(FieldAt(fields, 3), std::nullopt);
   EXPECT_EQ(FieldAt(SplitRecord(""), 0), std::nullopt);
+}
+
+// The span rule both the writer and the checks use to find a field's answers: its ends count,
+// one byte past either does not, and no sum wraps around.
+TEST(SpanWithinTest, WhollyInsideOnly) {
+  constexpr std::size_t kFar = std::numeric_limits<std::size_t>::max();
+  const TextSpan field{10, 5};
+  struct Case {
+    const char* name;
+    TextSpan inner;
+    bool within;
+  };
+  const Case cases[] = {
+      {"the whole field", {10, 5}, true},       {"empty at its start", {10, 0}, true},
+      {"empty at its end", {15, 0}, true},      {"inside", {11, 3}, true},
+      {"a byte before", {9, 2}, false},         {"a byte past", {14, 2}, false},
+      {"empty past its end", {16, 0}, false},   {"a size that would wrap", {12, kFar}, false},
+      {"an offset far away", {kFar, 1}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SpanWithin(c.inner, field), c.within) << c.name;
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(EveryCommandCompilesTest, OnePluginOfEverythingChecksCleanAndCompiles) {
   fs::copy(fs::path(QUORVEL_EXAMPLES) / "plugins", program.path() / "plugins",
            fs::copy_options::recursive);
   AnyPicture pictures;
-  StartedProgram started = StartUp(program.path(), pictures);
+  StartedProgram started = StartUp({.program_folder = program.path()}, pictures);
   const Catalogue& catalogue = started.catalogue;
   Document& document = started.document;
   ReadingPrompt prompt;

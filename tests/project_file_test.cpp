@@ -83,7 +83,8 @@ class ProjectFileTest : public testing::Test {
  protected:
   static StartedProgram Start() {
     AcceptingLoader loader;
-    return StartUp(fs::path(QUORVEL_FIXTURES) / "plugins" / "worked_example", loader);
+    return StartUp({.program_folder = fs::path(QUORVEL_FIXTURES) / "plugins" / "worked_example"},
+                   loader);
   }
 
   ProjectParts Parts() const {

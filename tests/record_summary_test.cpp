@@ -187,7 +187,7 @@ class TooltipMatchesPromptsTest : public testing::Test {
                           program_folder_.path() / "plugins",
                           std::filesystem::copy_options::recursive);
     Accepting loader;
-    return StartUp(program_folder_.path(), loader);
+    return StartUp({.program_folder = program_folder_.path()}, loader);
   }
 
   // Adds the command at `position` of `catalogue` under a fresh event and checks its prompts

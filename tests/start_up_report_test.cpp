@@ -33,7 +33,7 @@ TEST(DescribeStartUpTest, PlacesFoldersSaveFolderThenBothPalettes) {
   std::filesystem::copy(std::filesystem::path(QUORVEL_FIXTURES) / "plugins" / "worked_example",
                         program_folder.path(), std::filesystem::copy_options::recursive);
   AcceptingLoader loader;
-  const StartedProgram project = StartUp(program_folder.path(), loader);
+  const StartedProgram project = StartUp({.program_folder = program_folder.path()}, loader);
   const std::string text = DescribeStartUp(project.catalogue, {"/home/u/Documents", true});
   ASSERT_TRUE(text.ends_with("\n"));
   const std::vector<std::string> lines = Lines(text);

@@ -20,7 +20,7 @@ class AcceptingLoader : public PictureLoader {
 TEST(StartUpTest, WithoutPluginFoldersLeavesTheBuiltInState) {
   TempFolder program_folder;
   AcceptingLoader loader;
-  const StartedProgram project = StartUp(program_folder.path(), loader);
+  const StartedProgram project = StartUp({.program_folder = program_folder.path()}, loader);
 
   EXPECT_EQ(project.document.includes.names(), std::vector<std::string>{"amxmodx"});
   ASSERT_EQ(project.catalogue.pictures().size(), 56u);
@@ -42,12 +42,12 @@ TEST(StartUpTest, ReportSaysWhyAPluginsFolderCannotBeRead) {
   TempFolder program_folder;
   AcceptingLoader loader;
   {
-    const StartedProgram project = StartUp(program_folder.path(), loader);
+    const StartedProgram project = StartUp({.program_folder = program_folder.path()}, loader);
     EXPECT_TRUE(StartUpReport(project.catalogue.loading()).empty())
         << "no folder \"plugins\" is no fault";
   }
   std::ofstream(program_folder.path() / "plugins") << "a file where the folder should be";
-  const StartedProgram project = StartUp(program_folder.path(), loader);
+  const StartedProgram project = StartUp({.program_folder = program_folder.path()}, loader);
   EXPECT_EQ(project.catalogue.commands().size(), 40u);
   EXPECT_EQ(StartUpReport(project.catalogue.loading()),
             std::vector<std::string>{"Quorvel: the plug-in folder \"" +
@@ -65,7 +65,7 @@ TEST(StartUpTest, ReportLinesHoldNoControlCharacters) {
     std::filesystem::create_directories(plugins / name);
   }
   AcceptingLoader loader;
-  const StartedProgram project = StartUp(program_folder.path(), loader);
+  const StartedProgram project = StartUp({.program_folder = program_folder.path()}, loader);
   const std::vector<std::string> lines = StartUpReport(project.catalogue.loading());
   ASSERT_EQ(lines.size(), 10u);
   for (const std::string& line : lines) {
@@ -96,7 +96,7 @@ TEST(StartUpTest, PluginFoldersFollowTheBuiltInPicturesAndNodes) {
   std::filesystem::copy(std::filesystem::path(QUORVEL_FIXTURES) / "plugins" / "worked_example",
                         program_folder.path(), std::filesystem::copy_options::recursive);
   AcceptingLoader loader;
-  const StartedProgram project = StartUp(program_folder.path(), loader);
+  const StartedProgram project = StartUp({.program_folder = program_folder.path()}, loader);
 
   ASSERT_EQ(project.catalogue.pictures().size(), 58u);
   EXPECT_FALSE(project.catalogue.pictures().at(56).key);

@@ -19,6 +19,7 @@
 #include "model/picture_list.h"
 #include "records/entry_record.h"
 #include "records/printable_text.h"
+#include "records/utf8.h"
 #include "system/owned_fd.h"
 
 namespace quorvel {
@@ -36,29 +37,6 @@ constexpr std::size_t kQuotedMost = 80;
 // ---------------------------------------------------------------------------------------------
 // Writing
 
-// The length of the well-formed UTF-8 sequence at `at`, or 0 when the bytes there are none.
-std::size_t Utf8Length(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  const std::size_t left = text.size() - at;
-  const auto follows = [&](std::size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
-    return i < left && byte(at + i) >= low && byte(at + i) <= high;
-  };
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return follows(1) ? 2 : 0;
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
-    const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
-    return follows(1, low, high) && follows(2) ? 3 : 0;
-  }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
-    const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-    return follows(1, low, high) && follows(2) && follows(3) ? 4 : 0;
-  }
-  return 0;
-}
-
 // Writes the text's JSON string as the library's dump writes it (UTF-8 kept, control characters
 // escaped). A text that is not well-formed UTF-8 is left to the library, whose replacement of
 // the stray bytes by U+FFFD stays the one rule.
@@ -70,14 +48,14 @@ void AppendJsonString(std::string& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
-      const std::size_t length = Utf8Length(text, i);
-      if (length == 0) {
+      const std::optional<Utf8Char> decoded = DecodeUtf8(text.substr(i));
+      if (!decoded) {
         out.resize(start);
         out += OrderedJson(std::string(text)).dump(-1, ' ', false,
                                                    OrderedJson::error_handler_t::replace);
         return;
       }
-      i += length;
+      i += decoded->length;
       continue;
     }
     if (c >= 0x20 && c != '"' && c != '\\') {

@@ -35,10 +35,6 @@ StartedProgram StartUp(const ProgramPlaces& places, PictureLoader& loader) {
   return {LoadCatalogue(places, loader), NewDocument()};
 }
 
-StartedProgram StartUp(const std::filesystem::path& program_folder, PictureLoader& loader) {
-  return StartUp(ProgramPlaces{.program_folder = program_folder}, loader);
-}
-
 std::vector<std::string> StartUpReport(const PluginLoading& loading) {
   std::vector<std::string> lines;
   for (const auto& [place, error] : loading.unreadable_places) {

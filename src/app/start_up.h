@@ -19,15 +19,13 @@ namespace quorvel {
 // The plugin the program starts with: nothing but the include "amxmodx".
 [[nodiscard]] Document NewDocument();
 
-// What start-up makes: the catalogue and the plugin under construction.
+// What start-up makes, before the window is shown (the window's StartProgram runs it): the
+// catalogue and the plugin under construction.
 struct StartedProgram {
   Catalogue catalogue;
   Document document;
 };
 [[nodiscard]] StartedProgram StartUp(const ProgramPlaces& places, PictureLoader& loader);
-// The same for a program that knows only its own folder.
-[[nodiscard]] StartedProgram StartUp(const std::filesystem::path& program_folder,
-                                     PictureLoader& loader);
 
 // The lines start-up leaves for the error output, for plug-in authors: why an existing folder
 // "plugins" could not be read, then each plug-in problem in the order met. Every name in them is

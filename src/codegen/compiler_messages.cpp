@@ -7,6 +7,7 @@
 
 #include "records/cp1252.h"
 #include "records/printable_text.h"
+#include "records/utf8.h"
 
 namespace quorvel {
 namespace {
@@ -31,40 +32,9 @@ std::optional<int> ReadNumber(std::string_view digits) {
   return value;
 }
 
-bool IsValidUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t more = 0;
-    char32_t least = 0;
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    } else if ((lead & 0xE0) == 0xC0) {
-      more = 1, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-      more = 2, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-      more = 3, least = 0x10000;
-    } else {
-      return false;
-    }
-    if (i + more >= text.size()) return false;
-    char32_t code = lead & (0x3F >> more);
-    for (std::size_t k = 1; k <= more; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += more + 1;
-  }
-  return true;
-}
-
 // The compiler prints the source's own bytes, Windows-1252, inside its messages.
 std::string Readable(std::string_view text) {
-  return PrintableText(IsValidUtf8(text) ? std::string(text) : DecodeCp1252(text));
+  return PrintableText(IsUtf8(text) ? std::string(text) : DecodeCp1252(text));
 }
 
 // "warning NNN: text", "error NNN: text" or "fatal error NNN: text".

@@ -52,12 +52,8 @@ struct Written {
 Written WriteField(const TreeNode& node, TextSpan field, bool expand_escapes) {
   const std::string_view record = node.record;
   std::vector<TextSpan> answers;
-  const std::size_t field_end = field.offset + field.size;
   for (const TextSpan& answer : node.answers) {
-    if (answer.size > 0 && answer.offset >= field.offset && answer.offset <= field_end &&
-        answer.size <= field_end - answer.offset) {
-      answers.push_back(answer);
-    }
+    if (answer.size > 0 && SpanWithin(answer, field)) answers.push_back(answer);
   }
   std::sort(answers.begin(), answers.end(),
             [](const TextSpan& a, const TextSpan& b) { return a.offset < b.offset; });

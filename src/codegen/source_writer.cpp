@@ -42,7 +42,7 @@ std::optional<std::string> HandlerHead(std::string_view record) {
 void AnswersIn(const TreeNode& node, TextSpan span, std::vector<TextSpan>& inside) {
   inside.clear();
   for (const TextSpan& answer : node.answers) {
-    if (answer.offset >= span.offset && answer.offset + answer.size <= span.offset + span.size) {
+    if (SpanWithin(answer, span)) {
       inside.push_back({answer.offset - span.offset, answer.size});
     }
   }
@@ -309,19 +309,25 @@ SaveResult SaveSource(const Document& document, const std::filesystem::path& pro
 
 SaveResult SaveSourceTo(const Document& document, const std::filesystem::path& file,
                         WriteOptions options) {
-  SaveResult result;
-  result.path = file;
   StringSink source;
   WriteSource(document.info, document.includes, document.tree, source);
+  SaveResult result = WriteSourceFile(std::move(*source.CollectedText()), file, options);
+  if (result.status == SaveStatus::kUnencodable)
+    result.detail += " Change that text and save again.";
+  return result;
+}
+
+SaveResult WriteSourceFile(std::string text, const std::filesystem::path& file,
+                           WriteOptions options) {
+  SaveResult result;
+  result.path = file;
   // Encoded where it stands: a file of plain ASCII, as most are, is written as it was built.
-  std::string& text = *source.CollectedText();
   if (const std::optional<EncodeError> error = EncodeCp1252InPlace(text)) {
     result.status = SaveStatus::kUnencodable;
     result.detail = "The character " + CodePointName(error->code_point) +
                     " cannot be written in the Windows-1252 text of a source file. It stands in "
                     "the line \"" +
-                    PrintableText(LineAround(text, error->offset)) +
-                    "\". Change that text and save again.";
+                    PrintableText(LineAround(text, error->offset)) + "\".";
     return result;
   }
   if (const auto error = WriteFileAtomically(result.path, text, options)) {

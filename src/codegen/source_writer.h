@@ -52,4 +52,10 @@ SaveResult SaveSource(const Document& document, const std::filesystem::path& pro
 SaveResult SaveSourceTo(const Document& document, const std::filesystem::path& file,
                         WriteOptions options = {});
 
+// Writes `source`, a text WriteSource made, into `file` as Save writes it: encoded in
+// Windows-1252 where it stands, then replaced atomically. For kUnencodable, `detail` names the
+// character and the line it stands in, and leaves what to do about it to the caller.
+SaveResult WriteSourceFile(std::string source, const std::filesystem::path& file,
+                           WriteOptions options = {});
+
 }  // namespace quorvel

@@ -210,6 +210,10 @@ std::string& InfoText(PluginInfo& info, InfoField field) {
   return info.name;
 }
 
+const std::string& InfoText(const PluginInfo& info, InfoField field) {
+  return InfoText(const_cast<PluginInfo&>(info), field);  // only read
+}
+
 TreeEdit InfoTextEdit::Undo(Document& document) {
   InfoText(document.info, field_) = before_;
   return {.changed = true, .select = nullptr};

@@ -75,7 +75,11 @@ ReversibleAnswers EditAnswersReversibly(Document& document, const Catalogue& cat
 
 // The five texts of PluginInfo, one per box of the window.
 enum class InfoField { kFileName, kName, kVersion, kAuthor, kDescription };
+inline constexpr InfoField kInfoFields[] = {InfoField::kFileName, InfoField::kName,
+                                            InfoField::kVersion, InfoField::kAuthor,
+                                            InfoField::kDescription};
 std::string& InfoText(PluginInfo& info, InfoField field);
+const std::string& InfoText(const PluginInfo& info, InfoField field);
 
 // One text of PluginInfo changed. Typing goes letter by letter: a later change of the same text
 // can be absorbed, so that one undo takes all the typing back.

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "records/utf8.h"
+
 namespace quorvel {
 namespace {
 
@@ -29,50 +31,15 @@ std::optional<unsigned char> ByteOfCodePoint(char32_t cp) {
   return std::nullopt;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// The least code point that needs `length` bytes: a longer form of a smaller one is malformed.
-constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-
-// Reads one UTF-8 character at `pos`, advancing it; U+FFFD for a malformed sequence: a bad lead
-// or trail byte, a cut sequence, and an overlong form (C0 AF is no "/"), each advancing one byte.
+// Reads one character at `pos`, advancing past it; for bytes that are no character, the
+// replacement character, one byte on.
 char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  int length = lead < 0x80           ? 1
-               : (lead >> 5) == 0x6  ? 2
-               : (lead >> 4) == 0xE  ? 3
-               : (lead >> 3) == 0x1E ? 4
-                                     : 0;
-  if (length == 0 || pos + length > text.size()) {
-    ++pos;
-    return 0xFFFD;
+  if (const std::optional<Utf8Char> next = DecodeUtf8(text.substr(pos))) {
+    pos += next->length;
+    return next->code_point;
   }
-  char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-  for (int i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[pos + i]);
-    if ((next & 0xC0) != 0x80) {
-      ++pos;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  if (cp < kLeastOfLength[length]) {
-    ++pos;
-    return 0xFFFD;
-  }
-  pos += length;
-  return cp;
+  ++pos;
+  return kReplacementCharacter;
 }
 
 }  // namespace
@@ -80,7 +47,14 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
 std::string DecodeCp1252(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (const char c : bytes) AppendUtf8(out, CodePointOfByte(static_cast<unsigned char>(c)));
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      out += c;
+    } else {
+      AppendUtf8(out, CodePointOfByte(byte));
+    }
+  }
   return out;
 }
 

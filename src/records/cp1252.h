@@ -15,7 +15,7 @@ namespace quorvel {
 std::string DecodeCp1252(std::string_view bytes);
 
 struct EncodeError {
-  char32_t code_point = 0;  // U+FFFD for input that is not valid UTF-8
+  char32_t code_point = 0;  // U+FFFD for input that is not UTF-8 (records/utf8.h)
   std::size_t offset = 0;   // byte offset of the character in the UTF-8 input
 };
 

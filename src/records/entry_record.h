@@ -20,6 +20,14 @@ struct TextSpan {
   bool operator==(const TextSpan&) const = default;
 };
 
+// Whether `inner` lies wholly within `outer`, an empty span at either end of it included: the
+// rule that tells which of a node's answers stand in a field of its record.
+constexpr bool SpanWithin(TextSpan inner, TextSpan outer) {
+  const std::size_t outer_end = outer.offset + outer.size;
+  return inner.offset >= outer.offset && inner.offset <= outer_end &&
+         inner.size <= outer_end - inner.offset;
+}
+
 // Cuts at every separator: n separators give n + 1 fields, empty ones included.
 // The empty record is the one exception: it has no fields at all.
 Fields SplitRecord(std::string_view record);

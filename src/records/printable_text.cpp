@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "records/utf8.h"
+
 namespace quorvel {
 namespace {
 
@@ -10,41 +12,6 @@ constexpr char kHex[] = "0123456789abcdef";
 
 void AppendHex(std::string& out, std::uint32_t value, int digits) {
   for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(value >> shift) & 0xF];
-}
-
-struct Decoded {
-  std::uint32_t code_point;
-  std::size_t length;
-};
-
-// The UTF-8 character that starts `text`, or none when its first byte starts no valid one
-// (a stray continuation byte, a cut or overlong sequence, a surrogate, beyond U+10FFFF).
-std::optional<Decoded> DecodeFirst(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return Decoded{lead, 1};
-  std::size_t length = 0;
-  std::uint32_t code_point = 0;
-  std::uint32_t smallest = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, code_point = lead & 0x1F, smallest = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, code_point = lead & 0x0F, smallest = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, code_point = lead & 0x07, smallest = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (text.size() < length) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
-    code_point = (code_point << 6) | (byte(i) & 0x3F);
-  }
-  if (code_point < smallest || code_point > 0x10FFFF ||
-      (code_point >= 0xD800 && code_point <= 0xDFFF)) {
-    return std::nullopt;
-  }
-  return Decoded{code_point, length};
 }
 
 // Characters that move the cursor, start a line or turn the order of the text around.
@@ -83,7 +50,7 @@ std::string PrintableText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
-    const std::optional<Decoded> decoded = DecodeFirst(text);
+    const std::optional<Utf8Char> decoded = DecodeUtf8(text);
     if (!decoded) {
       out += "\\x";
       AppendHex(out, static_cast<unsigned char>(text[0]), 2);

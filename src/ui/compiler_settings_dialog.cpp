@@ -17,8 +17,9 @@ CompilerSettingsDialog::CompilerSettingsDialog(QWidget* parent) : QDialog(parent
   setObjectName("CompilerSettings");
   setWindowTitle("Compiler Settings");
   auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel("AMX Mod X compiler (amxxpc); leave empty to use the environment "
-                           "variable QUORVEL_AMXXPC or amxxpc on PATH:",
+  auto* label = new QLabel(QString("AMX Mod X compiler (amxxpc); leave empty to use the "
+                                   "environment variable %1 or amxxpc on PATH:")
+                               .arg(kCompilerEnvironment),
                            this);
   label->setWordWrap(true);
   layout->addWidget(label);

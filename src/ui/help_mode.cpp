@@ -18,7 +18,7 @@ HelpMode::HelpMode(QPushButton& button, const std::array<QWidget*, kPartCount>& 
     widget->setWhatsThis(place.help);
   }
 
-  QFont font("Arial");
+  QFont font(kPluginFormFont);
   font.setPointSizeF(9.75);
   font.setBold(true);
   button.setFont(font);

@@ -11,9 +11,11 @@ class QWidget;
 namespace quorvel {
 
 // The "?" button and the help it opens. Every widget of the window carries the help of its
-// place in PluginFormLayout(): the help file's topic (the property "helpTopic") and its short
-// help text (its what's-this text). A click on the button enters Qt's what's-this mode, in
+// place in PluginFormLayout(): its short help text (its what's-this text) and the help file's
+// topic (the property "helpTopic"). A click on the button enters Qt's what's-this mode, in
 // which a click on a part of the window shows that text, and any other click leaves the mode.
+// The program opens no help file: nothing in it reads "helpTopic", which only keeps each
+// widget's topic for a help file to come, and for the tests that check it.
 class HelpMode : public QObject {
   Q_OBJECT
 

@@ -58,7 +58,8 @@ int main(int argc, char* argv[]) {
   if (parser.isSet(list_palettes)) {
     const quorvel::SaveFolder save_folder =
         quorvel::ChooseSaveFolder(places, quorvel::CanWriteInto(places.program_folder));
-    std::fputs(quorvel::DescribeStartUp(window.form()->catalogue(), save_folder).c_str(), stdout);
+    std::fputs(quorvel::DescribeStartUp(window.session()->catalogue(), save_folder).c_str(),
+               stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
@@ -17,11 +16,13 @@
 
 #include "app/project_io.h"
 #include "codegen/compiler_messages.h"
-#include "records/cp1252.h"
+#include "codegen/source_writer.h"
 #include "ui/compiler_run.h"
 #include "ui/compiler_settings_dialog.h"
 #include "ui/plugin_form.h"
+#include "ui/plugin_form_layout.h"
 #include "ui/problems_pane.h"
+#include "ui/qt_text.h"
 #include "ui/recovery_file.h"
 #include "ui/source_pane.h"
 
@@ -30,8 +31,6 @@ namespace {
 
 // The name of the temporary source file: the compiler's messages name it.
 constexpr const char* kCompiledFileName = "plugin.sma";
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -45,15 +44,14 @@ MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
     : QMainWindow(parent) {
   setObjectName("AppWindow");
   setWindowTitle("Quorvel");
-  form_ = new PluginForm(std::move(start), std::move(places));
+  session_ = std::make_unique<PluginSession>(std::move(start), std::move(places));
+  form_ = new PluginForm(*session_);
   setCentralWidget(form_);  // a child now: its fixed size fixes the middle of the window
   compiler_ = new CompilerRun(this);
   connect(compiler_, &CompilerRun::finished, this, &MainWindow::CompileEnded);
-  // Only Save Project keeps the plugin so that it can be opened again.
-  form_->SetSourceSaveIsSaving(false);
   recovery_ = std::make_unique<RecoveryFile>(
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-      [this] { return ProjectText(form_->document(), form_->catalogue()); });
+      [this] { return ProjectText(session_->document(), session_->catalogue()); });
   connect(recovery_.get(), &RecoveryFile::written, this, [this](const QString& problem) {
     if (!problem.isEmpty()) {
       statusBar()->showMessage("The recovery file could not be written: " + problem);
@@ -62,8 +60,8 @@ MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
   setAcceptDrops(true);
   BuildPanes();
   BuildMenus();
-  connect(form_, &PluginForm::documentChanged, this, &MainWindow::DocumentChanged);
-  connect(form_->undo_stack(), &QUndoStack::cleanChanged, this,
+  connect(session_.get(), &PluginSession::documentChanged, this, &MainWindow::DocumentChanged);
+  connect(session_->undo_stack(), &QUndoStack::cleanChanged, this,
           &MainWindow::FollowUnsavedChanges);
   connect(form_, &PluginForm::selectedNodeChanged, source_pane_, &SourcePane::MarkNode);
   connect(source_pane_, &SourcePane::nodeClicked, form_, &PluginForm::SelectNode);
@@ -73,9 +71,11 @@ MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-  // The form goes after this window's members: the stack it clears on its way tells no one.
-  disconnect(form_->undo_stack(), nullptr, this, nullptr);
-  disconnect(form_, nullptr, this, nullptr);
+  // The session goes with this window's members, after the form bound to it: the stack it
+  // clears on its way tells no one.
+  disconnect(session_->undo_stack(), nullptr, this, nullptr);
+  disconnect(session_.get(), nullptr, this, nullptr);
+  delete takeCentralWidget();
 }
 
 void MainWindow::BuildPanes() {
@@ -124,10 +124,10 @@ QMenu* MainWindow::AddEditMenu() {
   return edit;
 }
 
-// Undo and Redo act on the form's stack and name the step they would take back or make again.
+// Undo and Redo act on the session's stack and name the step they would take back or make again.
 // Their keys act while this window is the active one: not while a dialog is open.
 void MainWindow::AddUndoActions(QMenu* edit) {
-  QUndoStack* stack = form_->undo_stack();
+  QUndoStack* stack = session_->undo_stack();
   QAction* undo = stack->createUndoAction(edit, "&Undo");
   undo->setObjectName("Undo");
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -179,7 +179,7 @@ QMenu* MainWindow::AddHelpMenu() {
 
 void MainWindow::DocumentChanged() {
   ++generation_;
-  const Document& document = form_->document();
+  const Document& document = session_->document();
   source_pane_->Refresh(document.info, document.includes, document.tree);
   checked_ = CheckPlugin(document);
   // The compiler's lines belong to a source that is no more.
@@ -212,27 +212,22 @@ void MainWindow::Compile() {
     Failed(compiler.problem);
     return;
   }
-  const EncodeResult encoded = EncodeCp1252(source_pane_->source());
-  if (encoded.error) {
-    Failed(QString("Not compiled: the character %1 cannot be written in the Windows-1252 "
-                   "text of a source file.")
-               .arg(Text(CodePointName(encoded.error->code_point))));
-    return;
-  }
   compile_folder_ = std::make_unique<QTemporaryDir>();
   const QString source_file = compile_folder_->filePath(kCompiledFileName);
-  QFile file(source_file);
-  if (!compile_folder_->isValid() || !file.open(QIODevice::WriteOnly) ||
-      file.write(encoded.bytes.data(), static_cast<qint64>(encoded.bytes.size())) !=
-          static_cast<qint64>(encoded.bytes.size()) ||
-      !file.flush()) {
-    const QString why =
-        compile_folder_->isValid() ? file.errorString() : compile_folder_->errorString();
-    Failed(QString("Not compiled: the source could not be written into a temporary file (%1).")
-               .arg(why));
+  const SaveResult written =
+      compile_folder_->isValid()
+          ? WriteSourceFile(source_pane_->source(), source_file.toStdString())
+          : SaveResult{SaveStatus::kWriteFailed, {}, compile_folder_->errorString().toStdString()};
+  if (written.status != SaveStatus::kSaved) {
+    compile_folder_.reset();
+    Failed(written.status == SaveStatus::kUnencodable
+               ? QString("Not compiled: %1 Change that text and compile again.")
+                     .arg(Text(written.detail))
+               : QString("Not compiled: the source could not be written into a temporary file "
+                         "(%1).")
+                     .arg(Text(written.detail)));
     return;
   }
-  file.close();
   compiled_map_ = source_pane_->map();
   compiled_generation_ = generation_;
   compile_action_->setEnabled(false);
@@ -280,15 +275,16 @@ void MainWindow::ShowCompilerSettings() {
 
 void MainWindow::ShowAbout() {
   QMessageBox box(QMessageBox::Information, "About Quorvel",
-                  "Quorvel 1.2\n\nBuilds AMX Mod X server plugins from events and commands: "
-                  "pick an event, add the commands it runs, and save the Pawn source.",
+                  "Quorvel " + ProgramVersion() +
+                      "\n\nBuilds AMX Mod X server plugins from events and commands: pick an "
+                      "event, add the commands it runs, and save the Pawn source.",
                   QMessageBox::Ok, this);
   box.setObjectName("AboutBox");
   box.exec();
 }
 
-// The window asks about the project's unsaved changes: the form's own Save writes only the
-// source, which cannot be opened again.
+// The one question about unsaved changes: the form's Save writes only the source, which cannot
+// be opened again, so the question is about the project.
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (KeepChangesAsked("closing")) {
     event->accept();

@@ -1,28 +1,30 @@
 #pragma once
 
-// The program's window: the form (PluginForm) in the middle, the Source pane to its right and
-// the Problems pane below, a menu bar and a status bar. The form tells of every change of the
-// plugin (documentChanged) and of its tree's selection; the shell refreshes the panes from the
-// form's project and selects a node there when a pane names one. Compile writes the source into
-// a temporary folder and runs the AMX Mod X compiler over it in the background.
+// The program's window: it owns the editing session (PluginSession, see ui/plugin_session.h)
+// and the views bound to it: the form (PluginForm) in the middle, the Source pane to its right
+// and the Problems pane below, a menu bar and a status bar. The panes follow every change of the
+// plugin (the session's documentChanged) and the form's selection; a pane that names a node
+// selects it in the form. Compile writes the source into a temporary folder and runs the AMX Mod
+// X compiler over it in the background.
 //
 // The File menu keeps the plugin in project files (app/project_file.h): the window knows the
-// file it shows, and has unsaved changes while the form's undo stack stands away from its clean
-// state, which saving, opening or starting a project sets (the form's own Save writes only the
-// source, which cannot be opened again, and leaves it); the title shows both. Those changes are
-// asked about before closing, New and Open, and kept in a recovery file meanwhile
-// (ui/recovery_file.h).
+// file it shows, and has unsaved changes while the session's undo stack stands away from its
+// clean state, which saving, opening or starting a project sets (the form's Save writes only
+// the source, which cannot be opened again, and leaves it); the title shows both. Those changes
+// are asked about before closing, New and Open, the one place the program asks about them, and
+// kept in a recovery file meanwhile (ui/recovery_file.h).
 
 #include <QMainWindow>
 #include <QMessageBox>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/program_places.h"
 #include "codegen/plugin_checks.h"
 #include "codegen/source_map.h"
 #include "ui/plugin_form.h"
+#include "ui/plugin_session.h"
 
 class QAction;
 class QDockWidget;
@@ -44,9 +46,9 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The form over what start-up made; main() runs start-up first.
+  // The session over what start-up made; main() runs start-up first.
   MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent = nullptr);
-  // These run start-up themselves, as the form's own such constructors do.
+  // For tests and tools: these run start-up themselves.
   explicit MainWindow(ProgramPlaces places, QWidget* parent = nullptr);
   explicit MainWindow(std::filesystem::path program_folder, QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -55,6 +57,7 @@ class MainWindow : public QMainWindow {
   static constexpr const char* kRecentSetting = "recentProjects";
   static constexpr int kMostRecent = 8;
 
+  PluginSession* session() const { return session_.get(); }
   PluginForm* form() const { return form_; }
   SourcePane* source_pane() const { return source_pane_; }
   ProblemsPane* problems_pane() const { return problems_pane_; }
@@ -133,6 +136,8 @@ class MainWindow : public QMainWindow {
                      const QString& filter, bool saving);
   void Tell(const char* name, QMessageBox::Icon icon, const QString& text);
 
+  // Goes last: the views bound to it go first.
+  std::unique_ptr<PluginSession> session_;
   PluginForm* form_ = nullptr;
   SourcePane* source_pane_ = nullptr;
   ProblemsPane* problems_pane_ = nullptr;

@@ -21,6 +21,7 @@
 #include "ui/main_window.h"
 #include "ui/plugin_form.h"
 #include "ui/recovery_file.h"
+#include "ui/qt_text.h"
 #include "ui/save_messages.h"
 #include "records/printable_text.h"
 
@@ -30,8 +31,12 @@ namespace {
 const QString kProjectFilter = "Quorvel projects (*.qvproj)";
 const QString kSourceFilter = "Pawn source (*.sma)";
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 std::filesystem::path PathOf(const QString& path) { return path.toStdString(); }
+
+// The name the save dialogs start from: the plugin's file name, or "plugin" before one is typed.
+std::string SuggestedName(const Document& document) {
+  return document.info.file_name.empty() ? std::string("plugin") : document.info.file_name;
+}
 
 bool IsProjectFile(const QString& path) {
   return path.endsWith(QString::fromUtf8(kProjectFileSuffix.data(),
@@ -76,14 +81,14 @@ void MainWindow::AddNodeActions(QMenu* edit) {
   // has the focus, so Delete still deletes text in a box): the menu shows them and acts alone.
   const auto tree_key = [](QAction* action) { action->setShortcutContext(Qt::WidgetShortcut); };
   tree_key(AddAction(edit, "DeleteNode", "&Delete", QKeySequence::Delete, this,
-                     [this] { form_->DeleteClicked(); }));
+                     [this] { session_->Delete(form_->SelectedNode()); }));
   tree_key(AddAction(edit, "MoveNodeUp", "Move &Up", QKeySequence(Qt::CTRL | Qt::Key_Up), this,
-                     [this] { form_->MoveUpClicked(); }));
+                     [this] { session_->MoveUp(form_->SelectedNode()); }));
   tree_key(AddAction(edit, "MoveNodeDown", "Move Do&wn", QKeySequence(Qt::CTRL | Qt::Key_Down),
-                     this, [this] { form_->MoveDownClicked(); }));
+                     this, [this] { session_->MoveDown(form_->SelectedNode()); }));
 }
 
-bool MainWindow::modified() const { return form_->HasUnsavedChanges(); }
+bool MainWindow::modified() const { return session_->HasUnsavedChanges(); }
 
 void MainWindow::ShowTitle() {
   const QString name =
@@ -94,7 +99,7 @@ void MainWindow::ShowTitle() {
 
 void MainWindow::MarkSaved(const QString& path) {
   project_path_ = path;
-  form_->undo_stack()->setClean();
+  session_->undo_stack()->setClean();
   recovery_->Discard();
   if (!path.isEmpty()) RememberRecent(path);
   ShowTitle();
@@ -140,7 +145,7 @@ QString MainWindow::ChooseFile(const char* name, const QString& caption, const Q
 
 bool MainWindow::NewProject() {
   if (!KeepChangesAsked("starting a new one")) return false;
-  form_->ReplaceDocument([](Document& document) { document = NewDocument(); });
+  session_->Replace([](Document& document) { document = NewDocument(); });
   MarkSaved({});
   statusBar()->showMessage("A new project.");
   return true;
@@ -159,14 +164,14 @@ bool MainWindow::OpenProjectFile(const QString& path) {
 }
 
 bool MainWindow::ReadInto(const QString& path) {
-  ProjectLoad load = LoadProject(PathOf(path), form_->catalogue());
+  ProjectLoad load = LoadProject(PathOf(path), session_->catalogue());
   if (load.error) {
     Tell("OpenError", QMessageBox::Critical,
          Text(load.error->Message()) + "\n\nThe window keeps the plugin it had.");
     return false;
   }
   LoadedProject& loaded = *load.project;
-  form_->ReplaceDocument([&loaded](Document& into) { TakeLoadedProject(into, loaded); });
+  session_->Replace([&loaded](Document& into) { TakeLoadedProject(into, loaded); });
   MarkSaved(path);
   QString status = QString("Opened \"%1\".").arg(path);
   if (!loaded.missing_palette_keys.empty()) {
@@ -183,18 +188,11 @@ bool MainWindow::ReadInto(const QString& path) {
 }
 
 bool MainWindow::WriteProject(const QString& path) {
-  auto error = quorvel::SaveProject(PathOf(path), form_->document(), form_->catalogue());
+  auto error = quorvel::SaveProject(PathOf(path), session_->document(), session_->catalogue());
   if (error && error->read_only) {
-    QMessageBox box(QMessageBox::Question, "Quorvel",
-                    QString("The file \"%1\" is read-only. Replace it all the same? It stays "
-                            "read-only.")
-                        .arg(Text(PrintablePath(error->path))),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName("ReplaceReadOnly");
-    box.setDefaultButton(QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes) return false;
-    error = quorvel::SaveProject(PathOf(path), form_->document(), form_->catalogue(),
-                                  {.replace_read_only = true});
+    if (!AskReplaceReadOnly(this, error->path)) return false;
+    error = quorvel::SaveProject(PathOf(path), session_->document(), session_->catalogue(),
+                                 {.replace_read_only = true});
   }
   if (error) {
     Tell("SaveProjectError", QMessageBox::Critical,
@@ -214,28 +212,23 @@ bool MainWindow::SaveProject() {
 
 bool MainWindow::SaveProjectAs() {
   QString start = project_path_;
-  if (start.isEmpty()) {
-    const std::string& name = form_->document().info.file_name;
-    start = Text(name.empty() ? std::string("plugin") : name) + ".qvproj";
-  }
+  if (start.isEmpty()) start = Text(SuggestedName(session_->document()) + ".qvproj");
   const QString path =
       ChooseFile("SaveProjectDialog", "Save Project As", start, kProjectFilter, true);
   return !path.isEmpty() && WriteProject(path);
 }
 
 bool MainWindow::ExportSource() {
-  const Document& project = form_->document();
-  const ProgramPlaces& places = form_->places();
+  const Document& project = session_->document();
+  const ProgramPlaces& places = session_->places();
   const SaveFolder folder = ChooseSaveFolder(places, CanWriteInto(places.program_folder));
-  const std::string& name = project.info.file_name;
-  const QString start = Text((folder.folder / ((name.empty() ? std::string("plugin") : name) +
-                                               ".sma")).string());
+  const QString start = Text((folder.folder / (SuggestedName(project) + ".sma")).string());
   const QString path = ChooseFile("ExportSourceDialog", "Export Source As", start, kSourceFilter,
                                   true);
   if (path.isEmpty()) return false;
   SaveResult result = SaveSourceTo(project, PathOf(path));
   if (result.status == SaveStatus::kReadOnly) {
-    if (!AskReplaceReadOnly(this, result)) return false;
+    if (!AskReplaceReadOnly(this, result.path)) return false;
     result = SaveSourceTo(project, PathOf(path), {.replace_read_only = true});
   }
   if (result.status != SaveStatus::kSaved) {
@@ -293,7 +286,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::EditAnswers() {
   const TreeNode* selected = form_->SelectedNode();
   const std::string palette_key = selected == nullptr ? std::string() : selected->palette_key;
-  const std::optional<EditAnswersOutcome> asked = form_->EditSelectedAnswers();
+  const std::optional<EditAnswersOutcome> asked = session_->EditAnswers(selected);
   if (!asked) {
     statusBar()->showMessage("Select an event or a command in the plugin to edit its answers.");
     return;
@@ -326,7 +319,7 @@ void MainWindow::EditAnswers() {
 void MainWindow::OfferRecovery() {
   const QString folder = QFileInfo(recovery_->path()).path();
   for (const QString& orphan : RecoveryFile::Orphans(folder)) {
-    ProjectLoad load = LoadProject(PathOf(orphan), form_->catalogue());
+    ProjectLoad load = LoadProject(PathOf(orphan), session_->catalogue());
     if (load.error) {
       Tell("RecoveryError", QMessageBox::Warning,
            Text(load.error->Message()) + "\n\nThe recovery file is kept where it is.");
@@ -342,9 +335,9 @@ void MainWindow::OfferRecovery() {
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() == QMessageBox::Yes) {
       LoadedProject loaded = std::move(*load.project);
-      form_->ReplaceDocument([&loaded](Document& into) { TakeLoadedProject(into, loaded); });
+      session_->Replace([&loaded](Document& into) { TakeLoadedProject(into, loaded); });
       // No file holds what was restored: it stays unsaved until Save Project.
-      form_->undo_stack()->resetClean();
+      session_->undo_stack()->resetClean();
       project_path_.clear();
       ShowTitle();
       // Kept in this run's file before the old one goes.

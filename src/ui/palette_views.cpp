@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "catalog/record_summary.h"
+#include "ui/qt_text.h"
 
 namespace quorvel {
 namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString GroupTip(const PaletteNode& group) {
   if (group.children.empty()) return "An empty group: it holds nothing to add.";

@@ -1,10 +1,13 @@
 #include "ui/pawn_highlighter.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "codegen/pawn_lexer.h"
+#include "records/utf8.h"
 
 namespace quorvel {
 namespace {
@@ -40,11 +43,12 @@ void PawnHighlighter::highlightBlock(const QString& text) {
     std::size_t byte = 0;
     int position = 0;
     while (byte < line.size()) {
-      const auto lead = static_cast<unsigned char>(line[byte]);
-      const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-      for (std::size_t k = 0; k < length && byte + k < line.size(); ++k) unit[byte + k] = position;
+      // A QString's UTF-8 holds characters only; a byte that were none would count as one.
+      const std::optional<Utf8Char> next = DecodeUtf8(std::string_view(line).substr(byte));
+      const std::size_t length = next ? next->length : 1;
+      for (std::size_t k = 0; k < length; ++k) unit[byte + k] = position;
       byte += length;
-      position += length == 4 ? 2 : 1;
+      position += next && next->code_point >= 0x10000 ? 2 : 1;
     }
     unit[line.size()] = position;
   }

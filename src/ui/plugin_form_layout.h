@@ -65,12 +65,14 @@ struct WidgetPlace {
   QString caption;
   QRect rect;                  // in pixels, within its frame or the window
   std::optional<Part> label;   // the label beside it, which names it
-  int help_topic = 0;          // the help file's topic; 0 for none
+  int help_topic = 0;          // the help file's topic; 0 for none (see ui/help_mode.h)
   const char* help = nullptr;  // what "?" then a click on the widget shows; nullptr for none
 };
 
 // The window's fixed size, in pixels.
 inline constexpr QSize kPluginFormSize{590, 647};
+// The font family the window's captions were laid out in, and the "?" button's.
+inline constexpr const char* kPluginFormFont = "Arial";
 
 // Every widget of the main window, one per Part in the order of Part: frames before what they
 // hold, in the order they are made, which is also the order Tab visits them.

@@ -95,8 +95,9 @@ void PluginTreeModel::AfterRemove() { endRemoveRows(); }
 void PluginTreeModel::BeforeMove(const TreeNode* parent, int from_row, int to_row) {
   const Siblings& siblings = parent ? parent->children : tree_.roots();
   const int other_row = to_row > from_row ? to_row - 1 : to_row;
-  // Two leaves trading places change what two rows show and nothing of the tree's shape: the
-  // view repaints the two rows instead of laying out every open row again.
+  // Two leaves trading places change what two rows show and nothing of the tree's shape: told
+  // as two changed rows whose persistent indexes trade places too, they cost the view a repaint
+  // of the two rows instead of a new layout of every open row, as a move of rows would.
   if (siblings[static_cast<std::size_t>(from_row)]->children.empty() &&
       siblings[static_cast<std::size_t>(other_row)]->children.empty()) {
     swapped_rows_ = {std::min(from_row, other_row), std::max(from_row, other_row)};
@@ -114,9 +115,13 @@ void PluginTreeModel::AfterMove() {
     return;
   }
   const QModelIndex parent_index = IndexOf(swapped_parent_);
-  emit dataChanged(index(swapped_rows_->first, 0, parent_index),
-                   index(swapped_rows_->second, 0, parent_index));
+  const QModelIndex top = index(swapped_rows_->first, 0, parent_index);
+  const QModelIndex bottom = index(swapped_rows_->second, 0, parent_index);
   swapped_rows_.reset();
+  // As after a move of rows, whatever holds an index of either node (a view's selection and
+  // current index, anyone's persistent index) now holds its new row.
+  changePersistentIndexList({top, bottom}, {bottom, top});
+  emit dataChanged(top, bottom);
 }
 
 void PluginTreeModel::NodeChanged(const TreeNode* node) {

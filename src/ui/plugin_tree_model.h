@@ -63,7 +63,8 @@ class PluginTreeModel : public QAbstractItemModel, private TreeObserver {
 };
 
 // An index names a row of one list of siblings, the roots or a node's children: its internal
-// pointer is that list. A row therefore keeps its index while two leaves trade places in it.
+// pointer is that list. A row therefore keeps its index while two leaves trade places in it, and
+// the model moves the persistent indexes of the two nodes along with them.
 // Inline: the view's layout asks for the index of every open row.
 inline TreeNode* PluginTreeModel::NodeAt(const QModelIndex& index) {
   if (!index.isValid()) return nullptr;

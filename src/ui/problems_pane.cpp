@@ -2,12 +2,9 @@
 
 #include <QHeaderView>
 
+#include "ui/qt_text.h"
+
 namespace quorvel {
-namespace {
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 ProblemsPane::ProblemsPane(QWidget* parent) : QTreeWidget(parent) {
   setObjectName("ProblemsPane");

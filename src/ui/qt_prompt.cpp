@@ -3,14 +3,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
+#include "ui/qt_text.h"
+
 namespace quorvel {
-namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 std::string QtPrompt::Ask(std::string_view message, std::string_view title) {
   return AskAgain(message, title, {}).value_or(std::string());

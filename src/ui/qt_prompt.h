@@ -17,6 +17,8 @@ inline constexpr int kWholeText = std::numeric_limits<int>::max();
 class QtPrompt : public Prompt {
  public:
   explicit QtPrompt(QWidget* parent) : parent_(parent) {}
+  // The window the dialogs stand over from now on; nullptr for none.
+  void SetParent(QWidget* parent) { parent_ = parent; }
   std::string Ask(std::string_view message, std::string_view title) override;
   std::optional<std::string> AskAgain(std::string_view message, std::string_view title,
                                       std::string_view earlier) override;

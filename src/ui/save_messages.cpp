@@ -4,15 +4,9 @@
 #include <string_view>
 
 #include "records/printable_text.h"
+#include "ui/qt_text.h"
 
 namespace quorvel {
-namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 void ShowFailure(QWidget* parent, const SaveResult& result) {
   QMessageBox box(QMessageBox::Critical, "Quorvel",
@@ -47,12 +41,11 @@ void ShowProblems(QWidget* parent, const SaveResult& result,
   box.exec();
 }
 
-// Asks before a read-only file is replaced; true to replace it.
-bool AskReplaceReadOnly(QWidget* parent, const SaveResult& result) {
+bool AskReplaceReadOnly(QWidget* parent, const std::filesystem::path& path) {
   QMessageBox box(QMessageBox::Question, "Quorvel",
                   QString("The file \"%1\" is read-only. Replace it all the same? It stays "
                           "read-only.")
-                      .arg(Text(PrintablePath(result.path))),
+                      .arg(Text(PrintablePath(path))),
                   QMessageBox::Yes | QMessageBox::No, parent);
   box.setObjectName("ReplaceReadOnly");
   box.setDefaultButton(QMessageBox::No);

@@ -23,7 +23,8 @@ void ShowSavedInDocuments(QWidget* parent, const SaveResult& result,
 void ShowProblems(QWidget* parent, const SaveResult& result,
                   const std::vector<SourceProblem>& problems);
 
-// Asks before a read-only file is replaced ("ReplaceReadOnly"); true to replace it.
-[[nodiscard]] bool AskReplaceReadOnly(QWidget* parent, const SaveResult& result);
+// Asks before the read-only file `path` is replaced ("ReplaceReadOnly"), for a source file or
+// a project alike; true to replace it.
+[[nodiscard]] bool AskReplaceReadOnly(QWidget* parent, const std::filesystem::path& path);
 
 }  // namespace quorvel

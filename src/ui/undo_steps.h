@@ -1,9 +1,9 @@
 #pragma once
 
-// The window's steps on its QUndoStack: thin wrappers of the core's reversible edits. An edit is
-// made before its step is pushed (an add asks its questions first), so a step's first redo, the
-// one QUndoStack::push runs, does nothing. After every undo and later redo the step tells the
-// window, which shows the document as it now stands.
+// The editing session's steps on its QUndoStack: thin wrappers of the core's reversible edits. An
+// edit is made before its step is pushed (an add asks its questions first), so a step's first
+// redo, the one QUndoStack::push runs, does nothing. After every undo and later redo the step
+// tells the session, which tells the views how the document now stands.
 
 #include <QUndoCommand>
 #include <functional>
@@ -14,7 +14,7 @@
 
 namespace quorvel {
 
-// What the window does after a step was undone or made again.
+// What the session does after a step was undone or made again.
 struct StepHooks {
   // The tree or the includes changed; `select` is the node to select now, or nullptr for none.
   std::function<void(const TreeNode* select)> tree_changed;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,11 +16,12 @@
 
 #include "../temp_folder.h"
 #include "modal_driver.h"
-#include "window_driver.h"
 #include "ui/compiler_run.h"
 #include "ui/plugin_form.h"
+#include "ui/plugin_form_layout.h"
 #include "ui/problems_pane.h"
 #include "ui/source_pane.h"
+#include "window_driver.h"
 
 namespace quorvel {
 namespace {
@@ -45,6 +47,23 @@ QList<std::pair<QString, QString>> ProblemRows(MainWindow& window) {
     rows.append({row->data(0, ProblemsPane::kNodeKeyRole).toString(), row->text(1)});
   }
   return rows;
+}
+
+// The lines the Source pane marks, and the lines the node keyed `key` wrote, counted from 1.
+QList<int> MarkedLines(const SourcePane& pane) {
+  QList<int> marked;
+  for (const QTextEdit::ExtraSelection& mark : pane.extraSelections()) {
+    marked << mark.cursor.blockNumber() + 1;
+  }
+  return marked;
+}
+
+QList<int> LinesWrittenBy(const SourcePane& pane, const std::string& key) {
+  QList<int> lines;
+  for (const LineRange& range : pane.map().LinesOf(key)) {
+    for (int line = range.first; line <= range.last; ++line) lines << line;
+  }
+  return lines;
 }
 
 }  // namespace
@@ -93,6 +112,18 @@ class MainWindowTest : public QObject {
     QVERIFY(!window_->problems_dock()->isVisible());
   }
 
+  // The About box and the form's label show the one version the build names.
+  void AboutShowsTheProgramsVersion() {
+    QVERIFY(!ProgramVersion().isEmpty());
+    ModalDriver driver;
+    Child<QAction>(*window_, "About")->trigger();
+    QCOMPARE(driver.shown().size(), 1);
+    QCOMPARE(driver.shown()[0].object_name, QString("AboutBox"));
+    QVERIFY2(driver.shown()[0].text.startsWith("Quorvel " + ProgramVersion() + "\n\n"),
+             qPrintable(driver.shown()[0].text));
+    QCOMPARE(Child<QLabel>(*window_, "Label8")->text(), "Quorvel - Version " + ProgramVersion());
+  }
+
   // After every step the pane shows the very bytes Save writes.
   void SourcePaneIsWhatSaveWritesAlongTheRoad() {
     MainWindow& window = *window_;
@@ -119,7 +150,8 @@ class MainWindowTest : public QObject {
     same_as_saved("a second event");
     ClickTreeNode(window, {1});
     Click(window, "Command7");
-    QCOMPARE(window.form()->document().tree.roots().front()->caption, std::string("Player Join"));
+    QCOMPARE(window.session()->document().tree.roots().front()->caption,
+             std::string("Player Join"));
     same_as_saved("a move");
     ClickTreeNode(window, {1, 0});
     Click(window, "Command5");
@@ -135,18 +167,10 @@ class MainWindowTest : public QObject {
     AddCommand(window, "Give Item", {"id", "weapon_knife"});
     ClickTreeNode(window, {0});
     SourcePane* pane = window.source_pane();
-    const std::string event_key = window.form()->document().tree.roots().front()->key;
+    const std::string event_key = window.session()->document().tree.roots().front()->key;
     const auto ranges = pane->map().LinesOf(event_key);
     QCOMPARE(ranges.size(), std::size_t{2});  // the registration and the function
-    QList<int> expected;
-    for (const LineRange& lines : ranges) {
-      for (int line = lines.first; line <= lines.last; ++line) expected << line;
-    }
-    QList<int> marked;
-    for (const QTextEdit::ExtraSelection& mark : pane->extraSelections()) {
-      marked << mark.cursor.blockNumber() + 1;
-    }
-    QCOMPARE(marked, expected);
+    QCOMPARE(MarkedLines(*pane), LinesWrittenBy(*pane, event_key));
     QVERIFY(pane->document()->findBlockByNumber(ranges[0].first - 1).text().contains(
         "register_clcmd(\"hello\""));
 
@@ -158,6 +182,47 @@ class MainWindowTest : public QObject {
     QCOMPARE(SelectedKey(window), QString("player-giveitem0"));
     QCOMPARE(Child<QTreeView>(window, "TreeView1")->currentIndex().data().toString(),
              QString("Give Item"));
+  }
+
+  // Two commands that trade places take along whatever held either: the selection, the current
+  // index, the Source pane's mark and an index held of either. The selection never leaves the
+  // moved command, so it is not told again; and the view is told of no move of rows.
+  void CommandsThatTradePlacesTakeTheirIndexesAlong() {
+    MainWindow& window = *window_;
+    AddEvent(window, "Player Join");
+    ClickTreeNode(window, {0});
+    AddCommand(window, "Respawn", {"id"});
+    AddCommand(window, "Give Item", {"id", "weapon_knife"});
+    AddCommand(window, "Respawn", {"0"});
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ClickTreeNode(window, {0, 1});
+    auto* tree = Child<QTreeView>(window, "TreeView1");
+    const QAbstractItemModel& model = *tree->model();
+    const QModelIndex event = model.index(0, 0);
+    const QPersistentModelIndex moved(model.index(1, 0, event));
+    const QPersistentModelIndex other(model.index(0, 0, event));
+    QSignalSpy told(window.form(), &PluginForm::selectedNodeChanged);
+    QSignalSpy moved_rows(&model, &QAbstractItemModel::rowsMoved);
+    const auto all_follow = [&](int row, const char* step) {
+      const QModelIndex at = model.index(row, 0, event);
+      QVERIFY2(at.data().toString() == "Give Item", step);
+      QVERIFY2(tree->selectionModel()->selectedIndexes() == QModelIndexList({at}), step);
+      QVERIFY2(tree->currentIndex() == at, step);
+      QVERIFY2(moved == at, step);
+      QVERIFY2(other.data().toString() == "Respawn" && other.row() == 1 - row, step);
+      QVERIFY2(SelectedKey(window) == "player-giveitem0", step);
+      QVERIFY2(MarkedLines(*window.source_pane()) ==
+                   LinesWrittenBy(*window.source_pane(), "player-giveitem0"),
+               step);
+      QVERIFY2(told.isEmpty() && moved_rows.isEmpty(), step);
+    };
+    QTest::keyClick(tree, Qt::Key_Up, Qt::ControlModifier);
+    all_follow(0, "moved up");
+    QTest::keyClick(tree, Qt::Key_Z, Qt::ControlModifier);
+    all_follow(1, "undone");
+    QTest::keyClick(tree, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    all_follow(0, "made again");
   }
 
   void ProblemDoubleClickSelectsItsNode() {
@@ -216,6 +281,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(finished.front().front().toString(), QString("Compiled."));
   }
 
+  // A character Save cannot write stops Compile before any compiler runs, named in Save's words
+  // with the line it stands in.
+  void CompileRefusesWhatSaveCannotWrite() {
+    QSettings().setValue(kCompilerPathSetting, kFakeCompiler);
+    auto* name = Child<QLineEdit>(*window_, "Text2");
+    QTest::keyClicks(name, "Star ");
+    name->insert(QString::fromUtf8("\u2605"));  // as a paste or an input method puts it
+    QSignalSpy finished(window_.get(), &MainWindow::compileFinished);
+    window_->Compile();
+    QCOMPARE(finished.count(), 1);  // at once: nothing was started
+    QVERIFY(!window_->compiling());
+    const QString summary = finished.front().front().toString();
+    QVERIFY2(summary.startsWith("Not compiled: The character U+2605 cannot be written in the "
+                                "Windows-1252 text of a source file."),
+             qPrintable(summary));
+    QVERIFY2(summary.contains(QString::fromUtf8("register_plugin(\"Star \u2605\"")),
+             qPrintable(summary));
+    QVERIFY2(summary.endsWith("Change that text and compile again."), qPrintable(summary));
+    QCOMPARE(ProblemRows(*window_).back().second, summary);
+  }
+
   // Whatever the compiler does, the window says so clearly and goes on working.
   void CompilerThatMisbehavesIsReported_data() {
     QTest::addColumn<QString>("chosen");
@@ -247,7 +333,7 @@ class MainWindowTest : public QObject {
     qputenv("PATH", "/usr/bin:/bin");  // the script's shell, and no amxxpc
     MainWindow& window = *window_;
     AddEvent(window, "Client Command", {"hello"});
-    const std::string key = window.form()->document().tree.roots().front()->key;
+    const std::string key = window.session()->document().tree.roots().front()->key;
     qputenv("QUORVEL_FAKE_LINE",
             QByteArray::number(window.source_pane()->map().LinesOf(key).back().first));
     window.SetCompileTimeout(500);

@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "../temp_folder.h"
+#include "form_window.h"
 #include "modal_driver.h"
 #include "window_driver.h"
-#include "ui/plugin_form.h"
 
 namespace quorvel {
 namespace {
@@ -47,7 +47,7 @@ class PluginFormInstalledTest : public QObject {
                         installed.root.path() / "usr" / "share" / "quorvel" / "plugins");
     installed.AddPlugin(fixtures / "state_carried" / "plugins" / "a_first",
                         installed.places.user_data_folder / "quorvel" / "plugins");
-    PluginForm window(installed.places);
+    FormWindow window(installed.places);
     QVERIFY(ShowActive(window));
 
     auto* commands = Child<QTreeWidget>(window, "TreeView2");
@@ -62,7 +62,7 @@ class PluginFormInstalledTest : public QObject {
 
   void SaveGoesIntoTheDocumentsFolderAndSaysWhere() {
     InstalledRoot installed;  // its program folder was never made: nothing can be written there
-    PluginForm window(installed.places);
+    FormWindow window(installed.places);
     QVERIFY(ShowActive(window));
     QTest::keyClicks(Child<QLineEdit>(window, "Text1"), "welcome");
     {
@@ -76,15 +76,13 @@ class PluginFormInstalledTest : public QObject {
           QString::fromStdString(installed.places.program_folder.string())));
       QVERIFY(ReadFile(saved).starts_with("#include <amxmodx>\r\n"));
     }
-    // Saved is saved, wherever it went: closing asks nothing.
-    QVERIFY(window.close());
   }
 
   void SaveFailureInTheDocumentsFolderSaysWhere() {
     InstalledRoot installed;
     fs::create_directories(installed.places.documents_folder.parent_path());
     std::ofstream(installed.places.documents_folder) << "a file, not a folder";
-    PluginForm window(installed.places);
+    FormWindow window(installed.places);
     QVERIFY(ShowActive(window));
     QTest::keyClicks(Child<QLineEdit>(window, "Text1"), "welcome");
     ModalDriver driver;

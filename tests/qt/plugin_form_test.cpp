@@ -17,9 +17,10 @@
 #include <sstream>
 
 #include "../temp_folder.h"
+#include "form_window.h"
 #include "modal_driver.h"
-#include "window_driver.h"
 #include "ui/plugin_form_layout.h"
+#include "window_driver.h"
 
 namespace quorvel {
 namespace {
@@ -136,7 +137,7 @@ class PluginFormTest : public QObject {
   void init() {
     watchdog_ = std::make_unique<ModalWatchdog>();
     folder_ = std::make_unique<TempFolder>();
-    window_ = std::make_unique<PluginForm>(folder_->path());
+    window_ = std::make_unique<FormWindow>(folder_->path());
     QVERIFY(ShowActive(*window_));
   }
 
@@ -301,31 +302,6 @@ class PluginFormTest : public QObject {
     QVERIFY(driver.shown()[0].text.contains("sub/name.sma"));
     QCOMPARE(Child<QLineEdit>(*window_, "Text2")->text(), QString("Kept"));
     QVERIFY(std::filesystem::is_empty(folder_->path()));
-  }
-
-  void ClosingAsksOnlyAfterUnsavedChanges() {
-    QVERIFY(window_->close());  // nothing changed: no question
-    window_->show();
-
-    TypeInto(*window_, "Text2", "x");
-    {
-      ModalDriver cancel({}, QMessageBox::Cancel);
-      QVERIFY(!window_->close());
-      QCOMPARE(cancel.shown().size(), 1);
-      QCOMPARE(cancel.shown()[0].object_name, QString("ClosePrompt"));
-    }
-    {
-      ModalDriver save({}, QMessageBox::Save);
-      QVERIFY(window_->close());
-      QVERIFY(std::filesystem::exists(folder_->path() / ".sma"));
-    }
-    window_->show();
-    QVERIFY(window_->close());  // saved: no question any more
-    window_->show();
-    TypeInto(*window_, "Text3", "2");
-    ModalDriver discard({}, QMessageBox::Discard);
-    QVERIFY(window_->close());
-    QCOMPARE(discard.shown().size(), 1);
   }
 
   void PalettesShowTheirPictures() {
@@ -636,7 +612,7 @@ class PluginFormTest : public QObject {
   void PluginCommandsAreAddedAndSavedLikeBuiltInOnes() {
     std::filesystem::copy(std::filesystem::path(QUORVEL_FIXTURES) / "plugins" / "worked_example",
                           folder_->path(), std::filesystem::copy_options::recursive);
-    PluginForm window(folder_->path());
+    FormWindow window(folder_->path());
     QVERIFY(ShowActive(window));
 
     auto* commands = Child<QTreeWidget>(window, "TreeView2");
@@ -690,7 +666,7 @@ class PluginFormTest : public QObject {
     }
     chain.push_back("*END*");
     WriteBytes(deep / "commands.txt", PluginLines(chain));
-    PluginForm window(folder_->path());
+    FormWindow window(folder_->path());
     QVERIFY(ShowActive(window));
 
     auto* commands = Child<QTreeWidget>(window, "TreeView2");
@@ -711,7 +687,7 @@ class PluginFormTest : public QObject {
     std::filesystem::copy(std::filesystem::path(QUORVEL_FIXTURES) / "plugins" / "worked_example",
                           program, std::filesystem::copy_options::recursive);
     QTest::failOnWarning(QRegularExpression("plug-in skipped"));
-    PluginForm window(program);
+    FormWindow window(program);
     QVERIFY(ShowActive(window));
     QTreeWidgetItem* group = CommandItem(window, "Lights Commands [Plugin]");
     QVERIFY(group != nullptr);
@@ -758,7 +734,7 @@ class PluginFormTest : public QObject {
         PluginLines({"command|customgroup|Write a line|custom-line|*|1|&1|Line of code:|amxmodx",
                      "*END*"}));
     WriteBytes(custom / "precache_program.txt", PluginLines({"*END*"}));
-    PluginForm window(folder_->path());
+    FormWindow window(folder_->path());
     QVERIFY(ShowActive(window));
     ClickEvent(window, "Player Join");
     Click(window, "Command1");
@@ -790,14 +766,14 @@ class PluginFormTest : public QObject {
                                             "(Not a directory): no plug-in is loaded")
                                         .arg((folder_->path() / "plugins").c_str())));
     QTest::failOnWarning(QRegularExpression("."));
-    PluginForm window(folder_->path());
+    FormWindow window(folder_->path());
     QCOMPARE(Child<QTreeWidget>(window, "TreeView2")->topLevelItemCount(), 5);
   }
 
  private:
   std::unique_ptr<ModalWatchdog> watchdog_;
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<PluginForm> window_;
+  std::unique_ptr<FormWindow> window_;
 };
 
 }  // namespace quorvel

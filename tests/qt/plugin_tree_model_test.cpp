@@ -120,14 +120,17 @@ class PluginTreeModelTest : public QObject {
     QVERIFY(view.visualRect(model_->index(0, 0, b)).top() > view.visualRect(b).top());
   }
 
-  // Two leaves trade places in their rows: what the rows show changes, the tree's shape does not.
+  // Two leaves trade places in their rows: what the rows show changes, the tree's shape does not,
+  // and an index held of either node follows it to its new row, as after a move of rows.
   void LeavesTradePlacesInTheirRows() {
     QVERIFY(Event("a", "Event A", 1));
     QVERIFY(Command("a", "a1", "Command A1", 8));
     QVERIFY(Command("a", "a2", "Command A2", 9));
     QVERIFY(Command("a", "a3", "Command A3", 10));
     const QModelIndex a = model_->index(0, 0);
-    const QPersistentModelIndex second_row(model_->index(1, 0, a));
+    const QPersistentModelIndex held_a2(model_->index(1, 0, a));
+    const QPersistentModelIndex held_a3(model_->index(2, 0, a));
+    const QPersistentModelIndex held_a1(model_->index(0, 0, a));
     QSignalSpy moved(model_.get(), &QAbstractItemModel::rowsMoved);
     QSignalSpy changed(model_.get(), &QAbstractItemModel::dataChanged);
 
@@ -136,14 +139,20 @@ class PluginTreeModelTest : public QObject {
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed[0][0].toModelIndex(), model_->index(1, 0, a));
     QCOMPARE(changed[0][1].toModelIndex(), model_->index(2, 0, a));
-    QCOMPARE(second_row.data().toString(), QString("Command A3"));
+    QCOMPARE(held_a2.row(), 2);
+    QCOMPARE(held_a2.data().toString(), QString("Command A2"));
+    QCOMPARE(held_a3.row(), 1);
+    QCOMPARE(held_a3.data().toString(), QString("Command A3"));
+    QCOMPARE(held_a1.row(), 0);
     QCOMPARE(model_->IndexOf(tree_->Find("a2")), model_->index(2, 0, a));
     QCOMPARE(PluginTreeModel::NodeAt(model_->index(2, 0, a)), tree_->Find("a2"));
 
     QCOMPARE(tree_->MoveUp(*tree_->Find("a2")), MoveOutcome::kMoved);
     QCOMPARE(changed.count(), 2);
     QCOMPARE(changed[1][0].toModelIndex(), model_->index(1, 0, a));
-    QCOMPARE(second_row.data().toString(), QString("Command A2"));
+    QCOMPARE(held_a2.row(), 1);
+    QCOMPARE(held_a3.row(), 2);
+    QCOMPARE(held_a3.data().toString(), QString("Command A3"));
 
     // A node with children moves as rows, even past a leaf.
     QVERIFY(Event("b", "Event B", 2));

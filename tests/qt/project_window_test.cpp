@@ -14,13 +14,13 @@
 #include <fstream>
 
 #include "../temp_folder.h"
-#include "app/project_snapshot.h"
+#include "app/project_io.h"
 #include "modal_driver.h"
-#include "window_driver.h"
 #include "ui/main_window.h"
 #include "ui/plugin_form.h"
 #include "ui/recovery_file.h"
 #include "ui/source_pane.h"
+#include "window_driver.h"
 
 namespace quorvel {
 namespace {
@@ -48,18 +48,22 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 // Everything a refused file must leave as it was.
 struct WindowState {
-  std::string snapshot;
+  std::string project;  // its project file
   QString path;
   QString title;
   bool modified;
   bool operator==(const WindowState&) const = default;
 };
 
-WindowState StateOf(const MainWindow& window) {
-  return {ProjectSnapshot(window.form()->document()), window.project_path(), window.windowTitle(),
-          window.isWindowModified()};
+// Everything of the plugin a project file keeps.
+std::string ProjectOf(const MainWindow& window) {
+  return ProjectText(window.session()->document(), window.session()->catalogue());
 }
 
+WindowState StateOf(const MainWindow& window) {
+  return {ProjectOf(window), window.project_path(), window.windowTitle(),
+          window.isWindowModified()};
+}
 }  // namespace
 
 class ProjectWindowTest : public QObject {
@@ -110,7 +114,7 @@ class ProjectWindowTest : public QObject {
       ModalDriver driver(some());
       QTest::mouseClick(Child<QPushButton>(window, "Command1"), Qt::LeftButton);
     }
-    QCOMPARE(window.form()->document().tree.roots().size(), std::size_t(events->count()));
+    QCOMPARE(window.session()->document().tree.roots().size(), std::size_t(events->count()));
     auto* commands = Child<QTreeWidget>(window, "TreeView2");
     commands->expandAll();
     int added = 0;
@@ -122,8 +126,8 @@ class ProjectWindowTest : public QObject {
       QTest::mouseClick(Child<QPushButton>(window, "Command2"), Qt::LeftButton);
       ++added;
     }
-    QVERIFY(window.form()->document().tree.Find("lights-setlights0") != nullptr);
-    QVERIFY(window.form()->document().tree.Find("lights-bell0") != nullptr);
+    QVERIFY(window.session()->document().tree.Find("lights-setlights0") != nullptr);
+    QVERIFY(window.session()->document().tree.Find("lights-bell0") != nullptr);
     QTest::keyClicks(Child<QLineEdit>(window, "Text1"), "every");
     QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "Every \"thing\"");
     QTest::keyClicks(Child<QLineEdit>(window, "Text5"), "all of it");
@@ -136,8 +140,8 @@ class ProjectWindowTest : public QObject {
     const std::string source = ReadFile(folder_->path() / "every.sma");
     QVERIFY(!source.empty());
     QVERIFY2(window.isWindowModified(), "the source alone cannot be opened again");
-    const std::string before = ProjectSnapshot(window.form()->document());
-    const std::vector<std::string> includes = window.form()->document().includes.names();
+    const std::string before = ProjectOf(window);
+    const std::vector<std::string> includes = window.session()->document().includes.names();
 
     const QString project = QString::fromStdString((folder_->path() / "every.qvproj").string());
     {
@@ -151,7 +155,7 @@ class ProjectWindowTest : public QObject {
     const std::string written = ReadFile(project.toStdString());
 
     Action(window, "NewProject")->trigger();  // nothing unsaved: no question
-    QVERIFY(window.form()->document().tree.empty());
+    QVERIFY(window.session()->document().tree.empty());
     QCOMPARE(Child<QLineEdit>(window, "Text1")->text(), QString());
     QCOMPARE(Child<QListWidget>(window, "List3")->count(), 1);
 
@@ -160,12 +164,12 @@ class ProjectWindowTest : public QObject {
       Action(window, "OpenProject")->trigger();
       QCOMPARE(driver.shown().size(), 1);  // the file dialog alone: no picture is missing
     }
-    QCOMPARE(ProjectSnapshot(window.form()->document()), before);
-    QCOMPARE(window.form()->document().includes.names(), includes);
+    QCOMPARE(ProjectOf(window), before);
+    QCOMPARE(window.session()->document().includes.names(), includes);
     QCOMPARE(Child<QLineEdit>(window, "Text2")->text(), QString("Every \"thing\""));
     QCOMPARE(Child<QListWidget>(window, "List3")->count(), static_cast<int>(includes.size()));
     QCOMPARE(Child<QTreeView>(window, "TreeView1")->model()->rowCount(),
-             static_cast<int>(window.form()->document().tree.roots().size()));
+             static_cast<int>(window.session()->document().tree.roots().size()));
     QVERIFY(!window.isWindowModified());
     QCOMPARE(window.source_pane()->source(), source);
     fs::remove(folder_->path() / "every.sma");
@@ -182,12 +186,12 @@ class ProjectWindowTest : public QObject {
     auto* give = commands->findItems("Give Item", Qt::MatchExactly | Qt::MatchRecursive).value(0);
     QVERIFY(give != nullptr);
     ClickItem(commands, commands->indexFromItem(give));
-    const std::size_t nodes = window.form()->document().tree.size();
+    const std::size_t nodes = window.session()->document().tree.size();
     {
       ModalDriver driver({"id", "weapon_awp"});
       QTest::mouseClick(Child<QPushButton>(window, "Command2"), Qt::LeftButton);
     }
-    QCOMPARE(window.form()->document().tree.size(), nodes + 1);
+    QCOMPARE(window.session()->document().tree.size(), nodes + 1);
   }
 
   void RefusedFileLeavesTheWindowAsItWas_data() {
@@ -255,7 +259,7 @@ class ProjectWindowTest : public QObject {
     QCOMPARE(driver.shown().size(), 1);
     QCOMPARE(driver.shown()[0].object_name, QString("MissingPictures"));
     QVERIFY(driver.shown()[0].text.contains("\"gone.bmp\""));
-    QCOMPARE(window_->form()->document().tree.Find("player-giveitem0")->picture, std::nullopt);
+    QCOMPARE(window_->session()->document().tree.Find("player-giveitem0")->picture, std::nullopt);
   }
 
   // F2 on a node: each prompt opens with the earlier answer; Cancel on any changes nothing.
@@ -263,7 +267,7 @@ class ProjectWindowTest : public QObject {
     MainWindow& window = *window_;
     QVERIFY(window.OpenProjectFile(QString::fromStdString(kWelcome.string())));
     QVERIFY(window.form()->SelectNode("player-giveitem0"));
-    const TreeNode& node = *window.form()->document().tree.Find("player-giveitem0");
+    const TreeNode& node = *window.session()->document().tree.Find("player-giveitem0");
     const std::string record = node.record;
     QVERIFY(record.find("give_item(id,\"weapon_knife\")") != std::string::npos);
 
@@ -295,11 +299,11 @@ class ProjectWindowTest : public QObject {
     // An event's question, asked again: its answer stands in three places of the record.
     QVERIFY(window.form()->SelectNode("clientcommand"));
     QCOMPARE(edit({"bye"}), QStringList({"hello"}));
-    const std::string& event = window.form()->document().tree.Find("clientcommand")->record;
+    const std::string& event = window.session()->document().tree.Find("clientcommand")->record;
     QVERIFY2(event.find("hello") == std::string::npos && event.find("command_bye") !=
                  std::string::npos, event.c_str());
     // Each edit that changed answers is one step: the same answers again made none.
-    QCOMPARE(window.form()->undo_stack()->count(), 2);
+    QCOMPARE(window.session()->undo_stack()->count(), 2);
     const std::string event_edited = event;
     Action(window, "Undo")->trigger();
     QVERIFY(event.find("hello") != std::string::npos);
@@ -320,13 +324,13 @@ class ProjectWindowTest : public QObject {
                              "\"palette_key\": \"removed-plugin-command\""));
     QVERIFY(window_->OpenProjectFile(QString::fromStdString(file.string())));
     QVERIFY(window_->form()->SelectNode("player-giveitem0"));
-    const std::string before = ProjectSnapshot(window_->form()->document());
+    const std::string before = ProjectOf(*window_);
     ModalDriver driver;
     QTest::keyClick(Child<QTreeView>(*window_, "TreeView1"), Qt::Key_F2);
     QCOMPARE(driver.shown().size(), 1);
     QCOMPARE(driver.shown()[0].object_name, QString("EditAnswersRefused"));
     QVERIFY(driver.shown()[0].text.contains("\"removed-plugin-command\""));
-    QCOMPARE(ProjectSnapshot(window_->form()->document()), before);
+    QCOMPARE(ProjectOf(*window_), before);
   }
 
   // New, Open and Quit ask about unsaved changes as closing does; Cancel keeps everything.
@@ -342,7 +346,7 @@ class ProjectWindowTest : public QObject {
       QCOMPARE(cancel.shown().size(), 1);
       QCOMPARE(cancel.shown()[0].object_name, QString("ClosePrompt"));
       QVERIFY(window.isVisible());
-      QCOMPARE(window.form()->document().info.name, std::string("Mine"));
+      QCOMPARE(window.session()->document().info.name, std::string("Mine"));
     }
     // Save on the question: the project has no file yet, so Save As asks for one.
     const QString file = QString::fromStdString((folder_->path() / "mine.qvproj").string());
@@ -352,7 +356,7 @@ class ProjectWindowTest : public QObject {
       QCOMPARE(save.shown().size(), 2);
     }
     QVERIFY(fs::exists(file.toStdString()));
-    QCOMPARE(window.form()->document().info.name, std::string());
+    QCOMPARE(window.session()->document().info.name, std::string());
     QVERIFY(window.project_path().isEmpty());
     QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "Thrown away");
     {
@@ -361,6 +365,35 @@ class ProjectWindowTest : public QObject {
       QCOMPARE(discard.shown().size(), 1);
     }
     QVERIFY(!window.isVisible());
+  }
+
+  // Save Project asks before it replaces a read-only project file, as Save and Export do: No
+  // keeps the file and the changes, Yes replaces it and it stays read-only.
+  void SaveProjectAsksBeforeReplacingAReadOnlyFile() {
+    MainWindow& window = *window_;
+    const fs::path file = folder_->path() / "locked.qvproj";
+    fs::copy_file(kWelcome, file);
+    fs::permissions(file, fs::perms::owner_read);
+    QVERIFY(window.OpenProjectFile(QString::fromStdString(file.string())));
+    QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "!");
+    {
+      ModalDriver keep({}, QMessageBox::No);
+      Action(window, "SaveProject")->trigger();
+      QCOMPARE(keep.shown().size(), 1);
+      QCOMPARE(keep.shown()[0].object_name, QString("ReplaceReadOnly"));
+      QVERIFY(keep.shown()[0].text.contains(QString::fromStdString(file.string())));
+    }
+    QCOMPARE(ReadFile(file), ReadFile(kWelcome));
+    QVERIFY(window.isWindowModified());
+    {
+      ModalDriver replace({}, QMessageBox::Yes);
+      Action(window, "SaveProject")->trigger();
+      QCOMPARE(replace.shown().size(), 1);
+    }
+    QCOMPARE(ReadFile(file),
+             ProjectText(window.session()->document(), window.session()->catalogue()));
+    QCOMPARE(fs::status(file).permissions(), fs::perms::owner_read);
+    QVERIFY(!window.isWindowModified());
   }
 
   // Export writes Save's bytes where the user chooses, starting in the program folder; Open
@@ -394,7 +427,7 @@ class ProjectWindowTest : public QObject {
     QCOMPARE(recent->actions()[1]->data().toString(), QString::fromStdString(kWelcome.string()));
     recent->actions()[1]->trigger();
     QCOMPARE(window.project_path(), QString::fromStdString(kWelcome.string()));
-    QCOMPARE(window.form()->document().tree.size(), std::size_t{5});
+    QCOMPARE(window.session()->document().tree.size(), std::size_t{5});
 
     Action(window, "NewProject")->trigger();
     QMimeData data;
@@ -405,7 +438,7 @@ class ProjectWindowTest : public QObject {
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(&window, &drop);
     QVERIFY(QTest::qWaitFor([&] { return window.project_path() == copy; }, 5000));
-    QCOMPARE(window.form()->document().tree.size(), std::size_t{5});
+    QCOMPARE(window.session()->document().tree.size(), std::size_t{5});
   }
 
   // Delete, Move Up and Move Down do what the buttons do; the keys are the tree's.
@@ -414,7 +447,7 @@ class ProjectWindowTest : public QObject {
     QVERIFY(window.OpenProjectFile(QString::fromStdString(kWelcome.string())));
     const auto roots = [&] {
       QStringList keys;
-      for (const auto& root : window.form()->document().tree.roots()) {
+      for (const auto& root : window.session()->document().tree.roots()) {
         keys << QString::fromStdString(root->key);
       }
       return keys;

@@ -11,7 +11,7 @@
 
 #include "../hostile_folders.h"
 #include "../temp_folder.h"
-#include "ui/plugin_form.h"
+#include "form_window.h"
 
 namespace quorvel {
 namespace {
@@ -201,7 +201,7 @@ class QtPictureLoaderTest : public QObject {
                                             "\"big0.png\" holds no picture the "
                                             "program can read")
                                         .arg((folder / "precache_program.txt").c_str())));
-    PluginForm window(program.path());
+    FormWindow window(program.path());
     QCOMPARE(window.catalogue().pictures().size(), std::size_t{kBuiltInPictures + 1});
     auto* palette = window.findChild<QTreeWidget*>("TreeView2");
     const QList<QTreeWidgetItem*> next =
@@ -232,7 +232,7 @@ class QtPictureLoaderTest : public QObject {
       QCOMPARE(loader.Picture(file).size(), QSize(32, 32));
     }
     QTest::failOnWarning(QRegularExpression("."));
-    PluginForm window(program.path());
+    FormWindow window(program.path());
     QCOMPARE(window.catalogue().pictures().size(), std::size_t{kBuiltInPictures + 120});
     QCOMPARE(window.findChild<QTreeWidget*>("TreeView2")
                  ->findItems("Many Commands [Plugin]", Qt::MatchExactly)

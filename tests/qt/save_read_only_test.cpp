@@ -11,9 +11,9 @@
 #include <fstream>
 
 #include "../temp_folder.h"
+#include "form_window.h"
 #include "modal_driver.h"
 #include "window_driver.h"
-#include "ui/plugin_form.h"
 
 namespace quorvel {
 namespace {
@@ -37,7 +37,7 @@ struct Places {
 };
 
 // Types the file name and clicks Save; what the window showed.
-QList<ModalDriver::Shown> Save(PluginForm& window) {
+QList<ModalDriver::Shown> Save(FormWindow& window) {
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) qFatal("the window never showed");
   QTest::keyClicks(Child<QLineEdit>(window, "Text1"), "welcome");
@@ -97,7 +97,7 @@ class SaveReadOnlyTest : public QObject {
     if (RanAsNobody("SavesIntoTheDocumentsFolderAndSaysSo")) return;
     Places places;
     const ReadOnly program(places.places.program_folder);
-    PluginForm window(places.places);
+    FormWindow window(places.places);
     const QList<ModalDriver::Shown> shown = Save(window);
     QVERIFY2(shown.size() == 1, "Save showed no dialog within 5 s, or more than one");
     QCOMPARE(shown[0].object_name, QString("SavedInDocuments"));
@@ -105,7 +105,6 @@ class SaveReadOnlyTest : public QObject {
     const fs::path saved = places.places.documents_folder / "welcome.sma";
     QVERIFY(ReadFile(saved).starts_with("#include <amxmodx>\r\n"));
     QCOMPARE(ReadFile(places.Earlier()), std::string(kEarlier));
-    QVERIFY(window.close());  // saved, so closing asks nothing
   }
 
   // Nowhere to write: the window says the plugin was not saved, where it was meant to go and
@@ -115,7 +114,7 @@ class SaveReadOnlyTest : public QObject {
     Places places;
     const ReadOnly program(places.places.program_folder);
     const ReadOnly home(places.places.documents_folder.parent_path());
-    PluginForm window(places.places);
+    FormWindow window(places.places);
     const QList<ModalDriver::Shown> shown = Save(window);
     QVERIFY2(shown.size() == 1, "Save showed no dialog within 5 s, or more than one");
     QCOMPARE(shown[0].object_name, QString("SaveError"));

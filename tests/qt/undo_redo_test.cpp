@@ -103,7 +103,7 @@ class UndoRedoTest : public QObject {
     moments << Now();
     QCOMPARE(moments.back().tree, QString("Suicide"));
     QCOMPARE(undo->text(), QString("&Undo Delete Player Spawn"));
-    QCOMPARE(window_->form()->undo_stack()->count(), moments.size() - 1);
+    QCOMPARE(window_->session()->undo_stack()->count(), moments.size() - 1);
 
     for (qsizetype at = moments.size() - 1; at > 0; --at) {
       Press(kUndo);
@@ -139,7 +139,7 @@ class UndoRedoTest : public QObject {
     QTest::mouseClick(Child<QLineEdit>(*window_, "Text3"), Qt::LeftButton);
     QTest::keyClicks(Child<QLineEdit>(*window_, "Text3"), "9");
     QTest::keyClick(Child<QLineEdit>(*window_, "Text3"), Qt::Key_Backspace);
-    QUndoStack* stack = window_->form()->undo_stack();
+    QUndoStack* stack = window_->session()->undo_stack();
     QCOMPARE(stack->count(), 2);
     QVERIFY(window_->source_pane()->source().find("Lights") != std::string::npos);
 
@@ -159,7 +159,7 @@ class UndoRedoTest : public QObject {
   }
 
   void CloseAsksOnlyAwayFromTheSavedStep() {
-    PluginForm* form = window_->form();
+    PluginSession* session = window_->session();
     QTest::keyClicks(Child<QLineEdit>(*window_, "Text1"), "undone");
     AddEvent(*window_, "Player Spawn");
     {
@@ -167,14 +167,14 @@ class UndoRedoTest : public QObject {
       Click(*window_, "Command3");  // Save
     }
     QVERIFY(std::filesystem::exists(folder_->path() / "undone.sma"));
-    QVERIFY2(form->HasUnsavedChanges(), "the source alone cannot be opened again");
+    QVERIFY2(session->HasUnsavedChanges(), "the source alone cannot be opened again");
     {
       ModalDriver file_name({QString::fromStdString((folder_->path() / "undone.qvproj").string())});
       Child<QAction>(*window_, "SaveProject")->trigger();
       QCOMPARE(file_name.shown().value(0).object_name, QString("SaveProjectDialog"));
     }
     QVERIFY(std::filesystem::exists(folder_->path() / "undone.qvproj"));
-    QVERIFY(!form->HasUnsavedChanges());
+    QVERIFY(!session->HasUnsavedChanges());
     QVERIFY(!window_->isWindowModified());
     Press(kUndo);  // the saved event goes again
     QVERIFY(window_->isWindowModified());
@@ -215,7 +215,7 @@ class UndoRedoTest : public QObject {
   }
 
   void ExpectCloseAsks(bool asks) {
-    QCOMPARE(window_->form()->HasUnsavedChanges(), asks);
+    QCOMPARE(window_->session()->HasUnsavedChanges(), asks);
     ModalDriver cancel({}, QMessageBox::Cancel);
     QCOMPARE(window_->close(), !asks);
     QCOMPARE(cancel.shown().size(), asks ? 1 : 0);

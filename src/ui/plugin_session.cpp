@@ -1,0 +1,178 @@
+#include "ui/plugin_session.h"
+
+#include <QScopedValueRollback>
+#include <QUndoStack>
+#include <QtDebug>
+#include <string_view>
+#include <utility>
+
+#include "app/start_up.h"
+#include "editing/add_command.h"
+#include "editing/add_event.h"
+#include "ui/qt_text.h"
+
+// The pictures live in a static library: their resource must be registered by hand.
+static void InitPictures() { Q_INIT_RESOURCE(pictures); }
+
+namespace quorvel {
+
+WindowStart StartProgram(const ProgramPlaces& places) {
+  QtPictureLoader loader;
+  StartedProgram started = StartUp(places, loader);
+  for (const std::string& line : StartUpReport(started.catalogue.loading())) {
+    qWarning().noquote() << Text(line);
+  }
+  return {std::move(started.catalogue), std::move(started.document), std::move(loader)};
+}
+
+PluginSession::PluginSession(WindowStart start, ProgramPlaces places, QObject* parent)
+    : QObject(parent),
+      places_(std::move(places)),
+      catalogue_(std::move(start.catalogue)),
+      document_(std::move(start.document)),
+      decoded_pictures_(std::move(start.decoded_pictures)) {
+  InitPictures();
+  pictures_ = std::make_unique<PictureSet>(catalogue_.pictures(), decoded_pictures_);
+  shown_includes_ = document_.includes.names().size();
+  step_hooks_ = {.tree_changed = [this](const TreeNode* select) { ShowStepOfTree(select); },
+                 .info_changed = [this](InfoField field) { ShowStepOfInfo(field); }};
+  tree_model_ = std::make_unique<PluginTreeModel>(document_.tree, *pictures_);
+  undo_stack_ = std::make_unique<QUndoStack>();
+  undo_stack_->setObjectName("UndoStack");
+  // The model hears of every change of the core tree, whoever makes it.
+  const auto changed = [this] { emit documentChanged(); };
+  connect(tree_model_.get(), &QAbstractItemModel::rowsInserted, this, changed);
+  connect(tree_model_.get(), &QAbstractItemModel::rowsRemoved, this, changed);
+  connect(tree_model_.get(), &QAbstractItemModel::rowsMoved, this, changed);
+  connect(tree_model_.get(), &QAbstractItemModel::dataChanged, this, changed);
+  connect(tree_model_.get(), &QAbstractItemModel::modelReset, this, changed);
+}
+
+PluginSession::~PluginSession() = default;
+
+bool PluginSession::HasUnsavedChanges() const { return !undo_stack_->isClean(); }
+
+void PluginSession::SetDialogParent(QWidget* parent) { prompt_.SetParent(parent); }
+
+// The node is the document's own: found again by its key, it can be edited.
+TreeNode* PluginSession::Editable(const TreeNode* node) {
+  if (node == nullptr) return nullptr;
+  TreeNode* found = document_.tree.Find(node->key);
+  Q_ASSERT(found == node && "a node of the session's document");
+  return found;
+}
+
+const TreeNode* PluginSession::AddEvent(std::optional<int> position) {
+  if (adding_) return nullptr;
+  const QScopedValueRollback<bool> asking(adding_, true);
+  return Added(AddEventReversibly(document_, catalogue_, position, prompt_));
+}
+
+const TreeNode* PluginSession::AddCommand(std::optional<int> position, const TreeNode* target) {
+  if (adding_) return nullptr;
+  const QScopedValueRollback<bool> asking(adding_, true);
+  return Added(AddCommandReversibly(document_, catalogue_, position, target, prompt_));
+}
+
+// An add changed the tree exactly when it can be taken back (kFillStopped and kAdded).
+const TreeNode* PluginSession::Added(ReversibleAdd add) {
+  if (add.reversible == nullptr) return nullptr;
+  const TreeNode* node = add.result.added;
+  emit nodeAdded(node);
+  // The entry's module went into the include list as soon as the node was added.
+  ShowIncludes();
+  PushTreeStep("Add " + Text(node->caption), std::move(add.reversible));
+  return node;
+}
+
+void PluginSession::Delete(const TreeNode* node) {
+  TreeNode* target = Editable(node);
+  if (adding_ || target == nullptr) return;
+  const QString text = "Delete " + Text(target->caption);
+  PushTreeEdit(text, DeleteNodeReversibly(document_, *target));
+}
+
+void PluginSession::MoveUp(const TreeNode* node) {
+  TreeNode* target = Editable(node);
+  if (adding_ || target == nullptr) return;
+  PushTreeEdit("Move " + Text(target->caption) + " Up", MoveNodeUpReversibly(document_, *target));
+}
+
+void PluginSession::MoveDown(const TreeNode* node) {
+  TreeNode* target = Editable(node);
+  if (adding_ || target == nullptr) return;
+  PushTreeEdit("Move " + Text(target->caption) + " Down",
+               MoveNodeDownReversibly(document_, *target));
+}
+
+std::optional<EditAnswersOutcome> PluginSession::EditAnswers(const TreeNode* node) {
+  TreeNode* target = Editable(node);
+  if (adding_ || target == nullptr) return std::nullopt;
+  const QScopedValueRollback<bool> asking(adding_, true);
+  const QString text = "Edit Answers of " + Text(target->caption);
+  ReversibleAnswers edited = EditAnswersReversibly(document_, catalogue_, *target, prompt_);
+  if (edited.reversible != nullptr) {
+    ShowIncludes();
+    PushTreeStep(text, std::move(edited.reversible));
+  }
+  return edited.outcome;
+}
+
+void PluginSession::Type(InfoField field, const std::string& text) {
+  if (std::unique_ptr<InfoTextEdit> edit = SetInfoText(document_, field, text)) {
+    undo_stack_->push(new InfoStep(std::move(edit), typing_session_, document_, step_hooks_));
+  }
+  emit documentChanged();
+}
+
+void PluginSession::Replace(const std::function<void(Document&)>& replace) {
+  // The steps hold subtrees and keys of the document that goes.
+  undo_stack_->clear();
+  ++typing_session_;
+  tree_model_->Reset([&] { replace(document_); });
+  shown_includes_ = document_.includes.names().size();
+  emit documentReplaced();
+  emit documentChanged();
+}
+
+PlacedSave PluginSession::SaveSource(WriteOptions options) const {
+  return SaveSourceWhereItCan(document_, places_, CanWriteInto(places_.program_folder), options);
+}
+
+void PluginSession::PushTreeEdit(const QString& text, ReversibleTreeEdit edit) {
+  if (!edit.edit.changed) return;
+  emit selectAsked(edit.edit.select);
+  PushTreeStep(text, std::move(edit.reversible));
+}
+
+void PluginSession::PushTreeStep(const QString& text, std::unique_ptr<ReversibleEdit> edit) {
+  ++typing_session_;  // another action ends the typing in a box
+  undo_stack_->push(new TreeStep(text, std::move(edit), document_, step_hooks_));
+  emit treeEdited();
+}
+
+// Adds put names at the end of the include list, and their undo takes them away from the end.
+void PluginSession::ShowIncludes() {
+  const std::size_t names = document_.includes.names().size();
+  if (names == shown_includes_) return;
+  shown_includes_ = names;
+  emit includesChanged();
+  emit documentChanged();
+}
+
+// The model followed the tree's changes row by row; the includes and the selection follow here.
+void PluginSession::ShowStepOfTree(const TreeNode* select) {
+  ++typing_session_;
+  ShowIncludes();
+  emit selectAsked(select);
+  emit treeEdited();
+  emit documentChanged();
+}
+
+void PluginSession::ShowStepOfInfo(InfoField field) {
+  emit infoChanged(field);
+  ++typing_session_;  // typing after an undo starts a step of its own
+  emit documentChanged();
+}
+
+}  // namespace quorvel
