@@ -31,10 +31,9 @@ DeployProblem Problem(DeployCode code, fs::path path = {}, int line = 0, std::st
 
 std::string SystemWords(int error) { return std::strerror(error); }
 
-// A name that is one file of a plugins list's line and of each folder: no separator, no blank
-// or ";" that would end the entry, nothing a Windows server refuses in a name, no control
-// character, not hidden.
-std::optional<DeployProblem> CheckName(std::string_view name) {
+}  // namespace
+
+std::optional<DeployProblem> CheckPluginFileName(std::string_view name) {
   if (name.empty()) return Problem(DeployCode::kNoFileName);
   const auto bad = [name] { return Problem(DeployCode::kBadFileName, {}, 0, std::string(name)); };
   if (name.front() == '.' || name.size() + kPluginSuffix.size() > kMostFileNameBytes) return bad();
@@ -52,17 +51,20 @@ std::optional<DeployProblem> CheckName(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<DeployProblem> MakeSource(const Document& document, std::string& source,
-                                        SourceMap& map) {
+PluginSource SourceForCompiler(const Document& document) {
+  PluginSource source;
   StringSink sink;
-  WriteSource(document.info, document.includes, document.tree, sink, &map);
+  WriteSource(document.info, document.includes, document.tree, sink, &source.map);
   std::string& text = *sink.CollectedText();
   if (const std::optional<EncodeError> error = EncodeCp1252InPlace(text)) {
-    return Problem(DeployCode::kUnencodable, {}, 0, CodePointName(error->code_point));
+    source.problem = Problem(DeployCode::kUnencodable, {}, 0, CodePointName(error->code_point));
+  } else {
+    source.bytes = std::move(text);
   }
-  source = std::move(text);
-  return std::nullopt;
+  return source;
 }
+
+namespace {
 
 bool HasWord(std::string_view text, std::string_view word) {
   while (!text.empty()) {
@@ -158,7 +160,7 @@ std::optional<DeployProblem> CheckWritable(std::initializer_list<const fs::path*
 
 std::optional<DeployProblem> CheckDeploy(const fs::path& mod_folder, std::string_view name,
                                          Targets& targets) {
-  if (auto problem = CheckName(name)) return problem;
+  if (auto problem = CheckPluginFileName(name)) return problem;
   if (auto problem = FindTargets(mod_folder, name, targets)) return problem;
   if (auto problem = CheckOtherLists(targets)) return problem;
   if (auto problem = CheckOwnFile(targets.plugin_file, targets.ours)) return problem;
@@ -304,23 +306,20 @@ std::optional<FileError> WriteWhole(const fs::path& path, std::string_view bytes
 DeployPlanned PlanDeploy(const Document& document, const fs::path& mod_folder) {
   DeployPlanned planned;
   const std::string& name = document.info.file_name;
-  DeployPlan plan;
+  PluginSource source;
   Targets targets;
-  if (auto problem = CheckName(name)) {
+  if (auto problem = CheckPluginFileName(name)) {
     planned.problem = std::move(problem);
-  } else if (auto unencodable = MakeSource(document, plan.source, plan.map)) {
-    planned.problem = std::move(unencodable);
+  } else if (source = SourceForCompiler(document); source.problem) {
+    planned.problem = std::move(source.problem);
   } else if (auto refused = CheckDeploy(mod_folder, name, targets)) {
     planned.problem = std::move(refused);
   }
   if (planned.problem) return planned;
-  plan.server = std::move(targets.server);
-  plan.name = name;
-  plan.plugin_file = std::move(targets.plugin_file);
-  plan.source_file = std::move(targets.source_file);
-  plan.list_file = std::move(targets.list_file);
-  plan.replaces = targets.ours;
-  planned.plan = std::move(plan);
+  planned.plan = DeployPlan{std::move(targets.server),      name,
+                            std::move(source.bytes),        std::move(source.map),
+                            std::move(targets.plugin_file), std::move(targets.source_file),
+                            std::move(targets.list_file),   targets.ours};
   return planned;
 }
 
@@ -402,7 +401,7 @@ RemoveDone RemoveFromServer(const fs::path& mod_folder, std::string_view name,
     done.problem = std::move(problem);
     return done;
   };
-  if (auto problem = CheckName(name)) return fail(std::move(*problem));
+  if (auto problem = CheckPluginFileName(name)) return fail(std::move(*problem));
   if (auto problem = FindTargets(mod_folder, name, targets)) return fail(std::move(*problem));
   if (!targets.ours) return fail(Problem(DeployCode::kNotDeployed, targets.list_file));
   const ServerFolder& server = targets.server;

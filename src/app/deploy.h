@@ -34,6 +34,20 @@ inline constexpr std::string_view kQuorvelPluginsList = "plugins-quorvel.ini";
 // Far more than any compiled plugin; a larger file is refused unread.
 inline constexpr std::uintmax_t kMostCompiledBytes = 64 << 20;
 
+// A file name NAME that can be deployed: one word that is a file of each folder and one entry of
+// a plugins list (no blank, separator, quote or ";", nothing a Windows server refuses, no
+// control character, not hidden). kNoFileName or kBadFileName when not.
+[[nodiscard]] std::optional<DeployProblem> CheckPluginFileName(std::string_view name);
+
+// The source of `document` for the compiler: the bytes Save writes, with the lines each node
+// wrote. kUnencodable when a character has no Windows-1252 byte.
+struct PluginSource {
+  std::string bytes;
+  SourceMap map;
+  std::optional<DeployProblem> problem;
+};
+[[nodiscard]] PluginSource SourceForCompiler(const Document& document);
+
 struct DeployPlan {
   ServerFolder server;
   std::string name;                   // NAME, the plugin's file name without ".sma"
