@@ -82,6 +82,7 @@ def main():
     write("fill_record_fuzz", fills)
     write("project_file_fuzz", project_seeds())
     write("compiler_messages_fuzz", compiler_seeds())
+    write("server_config_fuzz", server_config_seeds())
 
 
 def project_seeds():
@@ -96,6 +97,23 @@ def project_seeds():
     seeds.append(b'{"format": "quorvel-project", "version": 1, "file_name": "x", "info": '
                  b'{"name": "", "version": "", "author": "", "description": ""}, '
                  b'"includes": [], "use_counters": {}, "tree": []}')
+    return seeds
+
+
+def server_config_seeds():
+    """A fresh server's core.ini and plugins.ini, core.ini naming each folder of the target's
+    mod folder, and lists of Quorvel's as an operator may have written them."""
+    core = (b"; Configuration file for AMX Mod X\n"
+            b"amxx_logs\taddons/amxmodx/logs\namxx_configsdir\taddons/amxmodx/configs\n"
+            b"amxx_plugins\taddons/amxmodx/configs/plugins.ini\n"
+            b"amxx_pluginsdir\taddons/amxmodx/plugins\n\namxx_logging\t1\n")
+    seeds = [core]
+    for folder in (b"custom/plugins", b"in", b"out", b"../outside", b"/tmp", b"C:\\plugins",
+                   b"addons/file", b"addons\\..\\..", b".", b""):
+        seeds.append(core.replace(b"addons/amxmodx/plugins", folder))
+    seeds += [b"; AMX Mod X plugins\n\nadmin.amxx\t\t; admin base\nadmincmd.amxx\n",
+              b"fuzz.amxx debug\n", b"; mine\r\nother.amxx\r\n", b"\"Fuzz.AMXX\" debug ; x\n",
+              b"other.amxx", b""]
     return seeds
 
 
