@@ -210,6 +210,38 @@ class DeployWindowTest : public QObject {
     QVERIFY(fs::exists(mod_ / "addons/amxmodx/plugins/knife.amxx"));
   }
 
+  // A compiler that does not end well, or writes no plugin: told, and nothing deployed.
+  void CompilerThatMisbehavesDeploysNothing_data() {
+    QTest::addColumn<QString>("mode");  // of the stand-in compiler
+    QTest::addColumn<QString>("told");
+    QTest::newRow("runs too long") << "hang"
+                                   << "ran longer than";
+    QTest::newRow("crashes") << "crash"
+                             << "crashed";
+    QTest::newRow("writes no plugin") << "silent"
+                                      << "wrote no plugin";
+  }
+
+  void CompilerThatMisbehavesDeploysNothing() {
+    QFETCH(QString, mode);
+    QFETCH(QString, told);
+    fs::remove(mod_ / "addons/amxmodx/scripting/amxxpc");
+    QSettings().setValue(kCompilerPathSetting, QUORVEL_FIXTURES "/compiler/fake_amxxpc");
+    qputenv("QUORVEL_FAKE_COMPILER", mode.toUtf8());
+    window_->deploy_actions()->SetCompileTimeout(500);
+    BuildKnifePlugin("knife");
+    const auto before = TreeOf(mod_);
+    ModalDriver driver({Native(mod_)});
+    const bool ended = Deploy();
+    qunsetenv("QUORVEL_FAKE_COMPILER");
+    QVERIFY(ended);
+    QCOMPARE(driver.shown().size(), 2);
+    QCOMPARE(driver.shown().back().object_name, QString("DeployError"));
+    QVERIFY2(driver.shown().back().text.contains(told), qPrintable(driver.shown().back().text));
+    QVERIFY(Child<QAction>(*window_, "DeployToServer")->isEnabled());
+    QVERIFY(TreeOf(mod_) == before);
+  }
+
   // Refused before anything is compiled: each with its message, the server as it was.
   void RefusalsAreToldAndChangeNothing_data() {
     QTest::addColumn<QString>("file_name");
