@@ -83,6 +83,7 @@ def main():
     write("project_file_fuzz", project_seeds())
     write("compiler_messages_fuzz", compiler_seeds())
     write("utf8_fuzz", utf8_seeds())
+    write("server_config_fuzz", server_config_seeds())
 
 
 def project_seeds():
@@ -108,6 +109,23 @@ def utf8_seeds():
               b"\xf0\x8f\xbf\xbf\xf0\x90\x80\x80", b"\xf4\x8f\xbf\xbf\xf4\x90\x80\x80",
               b"\xf5\x80\x80\x80\xff", b"caf\xc3\xa9 \xe2\x82", b"\xe2\x80\xa8\xc2\x85\x1b"]
     return [r.encode("utf-8") for r in built_in_records()[:40]] + bounds
+
+
+def server_config_seeds():
+    """A fresh server's core.ini and plugins.ini, core.ini naming each folder of the target's
+    mod folder, and lists of Quorvel's as an operator may have written them."""
+    core = (b"; Configuration file for AMX Mod X\n"
+            b"amxx_logs\taddons/amxmodx/logs\namxx_configsdir\taddons/amxmodx/configs\n"
+            b"amxx_plugins\taddons/amxmodx/configs/plugins.ini\n"
+            b"amxx_pluginsdir\taddons/amxmodx/plugins\n\namxx_logging\t1\n")
+    seeds = [core]
+    for folder in (b"custom/plugins", b"in", b"out", b"../outside", b"/tmp", b"C:\\plugins",
+                   b"addons/file", b"addons\\..\\..", b".", b""):
+        seeds.append(core.replace(b"addons/amxmodx/plugins", folder))
+    seeds += [b"; AMX Mod X plugins\n\nadmin.amxx\t\t; admin base\nadmincmd.amxx\n",
+              b"fuzz.amxx debug\n", b"; mine\r\nother.amxx\r\n", b"\"Fuzz.AMXX\" debug ; x\n",
+              b"other.amxx", b""]
+    return seeds
 
 
 COMPILER_BANNER = (b"AMX Mod X Compiler 1.10.0-manual\n"

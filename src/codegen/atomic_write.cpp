@@ -142,7 +142,7 @@ void SyncFolder(const fs::path& folder) {
 
 std::optional<FileError> WriteFileAtomically(const fs::path& path, std::string_view bytes,
                                              WriteOptions options) {
-  const auto fail = [&](int error) { return FileError{path, SystemReason(error)}; };
+  const auto fail = [&](int error) { return FileError{path, SystemReason(error), false, error}; };
   int link_error = 0;
   const fs::path target = FollowLinks(path, link_error);
   if (link_error != 0) return fail(link_error);

@@ -11,6 +11,7 @@ struct FileError {
   std::filesystem::path path;
   std::string reason;      // the system's words, or what could not be encoded
   bool read_only = false;  // the file is read-only and WriteOptions did not allow replacing it
+  int system_error = 0;    // the system's error number, when the system refused
 };
 
 struct WriteOptions {

@@ -60,6 +60,11 @@ CompilerRun::~CompilerRun() {
 }
 
 void CompilerRun::Start(const QString& compiler, const QString& source_file, int timeout_ms) {
+  Start(compiler, {source_file}, QFileInfo(source_file).absolutePath(), timeout_ms);
+}
+
+void CompilerRun::Start(const QString& compiler, const QStringList& arguments,
+                        const QString& folder, int timeout_ms) {
   if (process_) return;
   compiler_ = compiler;
   timeout_ms_ = timeout_ms;
@@ -67,9 +72,9 @@ void CompilerRun::Start(const QString& compiler, const QString& source_file, int
   process_ = std::make_unique<QProcess>();
   process_->setProcessChannelMode(QProcess::MergedChannels);
   process_->setStandardInputFile(QProcess::nullDevice());
-  process_->setWorkingDirectory(QFileInfo(source_file).absolutePath());
+  process_->setWorkingDirectory(folder);
   process_->setProgram(compiler);
-  process_->setArguments({source_file});
+  process_->setArguments(arguments);
   connect(process_.get(), &QProcess::readyRead, this, [this] {
     const QByteArray read = process_->readAll();
     if (output_.size() < kMaxOutput) output_ += read.left(kMaxOutput - output_.size());

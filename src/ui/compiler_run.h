@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -45,6 +46,9 @@ class CompilerRun : public QObject {
 
   // Runs `compiler` with the one argument `source_file`, in the file's folder.
   void Start(const QString& compiler, const QString& source_file, int timeout_ms);
+  // Runs `compiler` with `arguments` in `folder`.
+  void Start(const QString& compiler, const QStringList& arguments, const QString& folder,
+             int timeout_ms);
   bool running() const { return process_ != nullptr; }
 
  signals:

@@ -19,6 +19,7 @@
 #include "codegen/source_writer.h"
 #include "ui/compiler_run.h"
 #include "ui/compiler_settings_dialog.h"
+#include "ui/deploy_actions.h"
 #include "ui/plugin_form.h"
 #include "ui/plugin_form_layout.h"
 #include "ui/problems_pane.h"
@@ -163,6 +164,7 @@ QMenu* MainWindow::AddBuildMenu() {
   QAction* settings =
       build->addAction("Compiler &Settings…", this, &MainWindow::ShowCompilerSettings);
   settings->setObjectName("CompilerSettings");
+  deploy_ = new DeployActions(this, build);
   return build;
 }
 
@@ -198,6 +200,14 @@ void MainWindow::FollowUnsavedChanges() {
 }
 
 void MainWindow::ShowProblems() { problems_pane_->Show(checked_, compiled_); }
+
+bool MainWindow::ShowCompilerProblems(unsigned long long generation,
+                                      std::vector<SourceProblem> problems) {
+  if (generation != generation_) return false;
+  compiled_ = std::move(problems);
+  ShowProblems();
+  return true;
+}
 
 bool MainWindow::compiling() const { return compiler_->running(); }
 

@@ -37,6 +37,7 @@ namespace quorvel {
 
 class CompilerRun;
 struct CompilerRunResult;
+class DeployActions;
 
 class ProblemsPane;
 class RecoveryFile;
@@ -71,6 +72,14 @@ class MainWindow : public QMainWindow {
   // Build > Compile: starts the compiler over the source as it is now; its messages join the
   // Problems pane when it ends, and the status bar says how it ended.
   void Compile();
+
+  // Counts the plugin's changes: a compile that started at one and ends at another was of a
+  // plugin that is no more.
+  unsigned long long generation() const { return generation_; }
+  // The messages of a compile of Build's other actions (Deploy, Export Compiled Plugin), shown
+  // in Problems as Compile's are; unless the plugin changed since `generation`, then false.
+  bool ShowCompilerProblems(unsigned long long generation, std::vector<SourceProblem> problems);
+  DeployActions* deploy_actions() const { return deploy_; }
 
   // The project file shown, or empty for a project not saved yet.
   const QString& project_path() const { return project_path_; }
@@ -154,6 +163,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<QTemporaryDir> compile_folder_;
   CompilerRun* compiler_ = nullptr;
   int compile_timeout_ms_ = 60'000;
+  DeployActions* deploy_ = nullptr;
 
   QString project_path_;
   QMenu* recent_menu_ = nullptr;
