@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QListWidget>
@@ -158,6 +159,63 @@ class MainWindowTest : public QObject {
     QCOMPARE(SelectedKey(window), QString("player-giveitem0"));
     QCOMPARE(Child<QTreeView>(window, "TreeView1")->currentIndex().data().toString(),
              QString("Give Item"));
+  }
+
+  // Only a line end of the file ends a line of the pane: a line or paragraph separator typed into
+  // a text box (as a paste brings it) neither adds a line nor breaks one, while it is there or
+  // after it was removed, so the lines after it keep their marks and clicks; copied, the pane
+  // gives the text as written.
+  void SeparatorsTypedIntoATextBoxKeepThePanesLines_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("separator");
+    for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5"}) {
+      QTest::addRow("U+2028 in %s", box) << QString(box) << QString(QChar::LineSeparator);
+      QTest::addRow("U+2029 in %s", box) << QString(box) << QString(QChar::ParagraphSeparator);
+    }
+  }
+
+  void SeparatorsTypedIntoATextBoxKeepThePanesLines() {
+    QFETCH(QString, box);
+    QFETCH(QString, separator);
+    MainWindow& window = *window_;
+    AddEvent(window, "Client Command", {"hello"});
+    ClickTreeNode(window, {0});
+    AddCommand(window, "Give Item", {"id", "weapon_knife"});
+    SourcePane* pane = window.source_pane();
+    const auto lines_are_the_files = [&](const char* when) {
+      const QString written = QString::fromStdString(pane->source());
+      QVERIFY2(pane->blockCount() == written.count('\n') + 1, when);
+      for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
+        QVERIFY2(!block.text().contains(QChar::LineSeparator), when);
+      }
+      const int line = pane->map().LinesOf("player-giveitem0").front().first;
+      const QTextBlock command = pane->document()->findBlockByNumber(line - 1);
+      QCOMPARE(command.text(), QString("\tgive_item(id,\"weapon_knife\")"));
+      QVERIFY(window.form()->SelectNode("player-giveitem0"));
+      QCOMPARE(pane->extraSelections().size(), 1);
+      QCOMPARE(pane->extraSelections().front().cursor.blockNumber(), line - 1);
+      QVERIFY(window.form()->SelectNode("clientcommand"));
+      QTest::mouseClick(pane->viewport(), Qt::LeftButton, {},
+                        pane->cursorRect(QTextCursor(command)).center() + QPoint(20, 0));
+      QVERIFY2(SelectedKey(window) == "player-giveitem0", when);
+      pane->selectAll();
+      pane->copy();
+      QVERIFY2(QGuiApplication::clipboard()->text() == QString(written).replace("\r\n", "\n"),
+               when);
+    };
+
+    auto* text_box = Child<QLineEdit>(window, qPrintable(box));
+    text_box->setFocus();
+    QTest::keyClick(text_box, Qt::Key_End);
+    QTest::keyClicks(text_box, "a");
+    QTest::sendKeyEvent(QTest::Click, text_box, Qt::Key_unknown, separator, Qt::NoModifier);
+    QTest::keyClicks(text_box, "b");
+    QVERIFY(text_box->text().endsWith("a" + separator + "b"));
+    lines_are_the_files("with the separator");
+    for (int i = 0; i < 3; ++i) QTest::keyClick(text_box, Qt::Key_Backspace);
+    QVERIFY(!text_box->text().contains(separator));
+    lines_are_the_files("after it was removed");
+    QCOMPARE(pane->toPlainText(), QString::fromStdString(pane->source()).remove('\r'));
   }
 
   void ProblemDoubleClickSelectsItsNode() {
