@@ -261,7 +261,8 @@ void MainWindow::RememberRecent(const QString& path) {
 
 void MainWindow::FillRecentMenu() {
   recent_menu_->clear();
-  const QStringList recent = QSettings().value(kRecentSetting).toStringList();
+  // The program keeps kMostRecent; a settings file may name any number more.
+  const QStringList recent = QSettings().value(kRecentSetting).toStringList().mid(0, kMostRecent);
   for (int i = 0; i < recent.size(); ++i) {
     const QString path = recent[i];
     QAction* action = recent_menu_->addAction(

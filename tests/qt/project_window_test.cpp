@@ -408,6 +408,24 @@ class ProjectWindowTest : public QObject {
     QCOMPARE(window.form()->document().tree.size(), std::size_t{5});
   }
 
+  // A settings file naming far more recent projects than the program writes: Open Recent shows
+  // the newest of them, as many as the program keeps, and opening a project keeps that many.
+  void OpenRecentShowsNoMoreThanTheProgramKeeps() {
+    QStringList named;
+    for (int i = 0; i < 50000; ++i) named << QString("/nowhere/project-%1.qvproj").arg(i);
+    QSettings().setValue(MainWindow::kRecentSetting, named);
+    MainWindow window(folder_->path());
+    auto* recent = Child<QMenu>(window, "RecentMenu");
+    QCOMPARE(recent->actions().size(), MainWindow::kMostRecent);
+    QCOMPARE(recent->actions().back()->data().toString(), named[MainWindow::kMostRecent - 1]);
+    const QString welcome = QString::fromStdString(kWelcome.string());
+    QVERIFY(window.OpenProjectFile(welcome));
+    const QStringList kept = QSettings().value(MainWindow::kRecentSetting).toStringList();
+    QCOMPARE(kept.size(), MainWindow::kMostRecent);
+    QCOMPARE(kept.front(), welcome);
+    QCOMPARE(recent->actions().size(), MainWindow::kMostRecent);
+  }
+
   // Delete, Move Up and Move Down do what the buttons do; the keys are the tree's.
   void EditMenuActsLikeTheButtons() {
     MainWindow& window = *window_;
