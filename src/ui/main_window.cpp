@@ -56,7 +56,8 @@ MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
       [this] { return ProjectText(form_->document(), form_->catalogue()); });
   connect(recovery_.get(), &RecoveryFile::written, this, [this](const QString& problem) {
     if (!problem.isEmpty()) {
-      statusBar()->showMessage("The recovery file could not be written: " + problem);
+      statusBar()->showMessage(QString("The recovery file \"%1\" could not be written: %2.")
+                                   .arg(recovery_->path(), problem));
     }
   });
   setAcceptDrops(true);

@@ -9,6 +9,8 @@
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "codegen/atomic_write.h"
 
@@ -20,6 +22,26 @@ constexpr const char* kSuffix = ".qvproj";
 
 QString LockPathOf(const QString& path) {
   return path.left(path.size() - static_cast<qsizetype>(qstrlen(kSuffix))) + ".lock";
+}
+
+// Makes `folder` and the folders above it; why not, in words naming the folder, or empty. A
+// folder that cannot be made is named with the nearest one that exists, where it was refused.
+QString MakeFolder(const QString& folder) {
+  const std::filesystem::path wanted = folder.toStdString();
+  std::error_code error;
+  std::filesystem::create_directories(wanted, error);
+  if (!error) return {};
+  std::filesystem::path existing = wanted;
+  std::error_code ignored;
+  while (existing.has_relative_path() && !std::filesystem::exists(existing, ignored)) {
+    existing = existing.parent_path();
+  }
+  const QString reason = QString::fromLocal8Bit(error.message());
+  if (existing == wanted) {
+    return QString("its folder \"%1\" cannot be used: %2").arg(folder, reason);
+  }
+  return QString("its folder \"%1\" could not be made in \"%2\": %3")
+      .arg(folder, QString::fromStdString(existing.string()), reason);
 }
 
 QString Write(const QString& path, const std::string& text) {
@@ -48,11 +70,13 @@ RecoveryFile::~RecoveryFile() {
   if (lock_->isLocked()) lock_->unlock();
 }
 
-// The lock says that a running program owns the file: taken before the file is first written.
-void RecoveryFile::Lock() {
-  if (lock_->isLocked()) return;
-  QDir().mkpath(folder_);
+// The lock says that a running program owns the file: taken, in a folder made for it, before
+// the file is first written.
+QString RecoveryFile::Lock() {
+  if (lock_->isLocked()) return {};
+  if (QString problem = MakeFolder(folder_); !problem.isEmpty()) return problem;
   lock_->tryLock(0);
+  return {};
 }
 
 void RecoveryFile::Schedule() {
@@ -77,8 +101,8 @@ bool RecoveryFile::WriteNow() {
   watcher_.waitForFinished();
   due_ = false;
   since_write_.start();
-  Lock();
-  const QString problem = Write(path_, text_());
+  QString problem = Lock();
+  if (problem.isEmpty()) problem = Write(path_, text_());
   emit written(problem);
   return problem.isEmpty();
 }
@@ -97,7 +121,10 @@ void RecoveryFile::StartWrite() {
   if (watcher_.isRunning()) return;  // WriteEnded schedules again
   due_ = false;
   since_write_.start();
-  Lock();
+  if (const QString problem = Lock(); !problem.isEmpty()) {
+    emit written(problem);
+    return;
+  }
   // Serialised here, where the project lives; written where the window does not wait.
   watcher_.setFuture(QtConcurrent::run(Write, path_, text_()));
 }

@@ -48,11 +48,12 @@ class RecoveryFile : public QObject {
   static void RemoveOrphan(const QString& path);
 
  signals:
-  // A write ended; `problem` is empty, or the system's words when it failed.
+  // A write ended; `problem` is empty, or why it failed ("its folder ... could not be made in
+  // ...: Permission denied", or the system's words).
   void written(const QString& problem);
 
  private:
-  void Lock();
+  QString Lock();
   void StartWrite();
   void WriteEnded();
   void RemoveFile();
