@@ -161,6 +161,9 @@ QMenu* MainWindow::AddBuildMenu() {
   compile_action_->setObjectName("Compile");
   compile_action_->setShortcut(QKeySequence(Qt::Key_F9));
   compile_action_->setShortcutContext(Qt::ApplicationShortcut);
+  stop_compile_action_ = build->addAction("S&top Compiling", this, &MainWindow::StopCompile);
+  stop_compile_action_->setObjectName("StopCompile");
+  stop_compile_action_->setEnabled(false);
   QAction* settings =
       build->addAction("Compiler &Settings…", this, &MainWindow::ShowCompilerSettings);
   settings->setObjectName("CompilerSettings");
@@ -237,9 +240,12 @@ void MainWindow::Compile() {
   compiled_map_ = source_pane_->map();
   compiled_generation_ = generation_;
   compile_action_->setEnabled(false);
+  stop_compile_action_->setEnabled(true);
   statusBar()->showMessage(QString("Compiling with \"%1\"…").arg(compiler.path));
   compiler_->Start(compiler.path, source_file, compile_timeout_ms_);
 }
+
+void MainWindow::StopCompile() { compiler_->Stop(); }
 
 void MainWindow::CompileEnded(const CompilerRunResult& result) {
   compile_folder_.reset();
@@ -270,6 +276,7 @@ void MainWindow::Failed(const QString& reason) {
 
 void MainWindow::EndCompile(const QString& summary) {
   compile_action_->setEnabled(true);
+  stop_compile_action_->setEnabled(false);
   statusBar()->showMessage(summary);
   emit compileFinished(summary);
 }
@@ -292,6 +299,7 @@ void MainWindow::ShowAbout() {
 // source, which cannot be opened again.
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (KeepChangesAsked("closing")) {
+    StopCompile();  // nothing the compiler started outlives the window
     event->accept();
   } else {
     event->ignore();

@@ -68,6 +68,8 @@ class MainWindow : public QMainWindow {
   // Build > Compile: starts the compiler over the source as it is now; its messages join the
   // Problems pane when it ends, and the status bar says how it ended.
   void Compile();
+  // Build > Stop Compiling: ends the compiler under way and everything it started.
+  void StopCompile();
 
   // The project file shown, or empty for a project not saved yet.
   const QString& project_path() const { return project_path_; }
@@ -139,6 +141,7 @@ class MainWindow : public QMainWindow {
   QDockWidget* source_dock_ = nullptr;
   QDockWidget* problems_dock_ = nullptr;
   QAction* compile_action_ = nullptr;
+  QAction* stop_compile_action_ = nullptr;
 
   std::vector<SourceProblem> checked_;
   std::vector<SourceProblem> compiled_;  // the last compile's, until the plugin changes

@@ -1,5 +1,8 @@
 #include "ui/main_window.h"
 
+#include <signal.h>
+#include <sys/types.h>
+
 #include <QAction>
 #include <QClipboard>
 #include <QDockWidget>
@@ -13,6 +16,8 @@
 #include <QTextBlock>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <cstdlib>
+#include <string>
 
 #include "../temp_folder.h"
 #include "modal_driver.h"
@@ -47,6 +52,30 @@ QList<std::pair<QString, QString>> ProblemRows(MainWindow& window) {
   }
   return rows;
 }
+
+// The process id written into `file` as a whole line, or 0 while there is none.
+pid_t PidIn(const fs::path& file) {
+  const std::string text = ReadFile(file);
+  if (text.empty() || text.back() != '\n') return 0;
+  return static_cast<pid_t>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+// Whether the process `pid` still runs: a zombie that nothing has reaped yet runs no more.
+bool IsRunning(pid_t pid) {
+  const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t name_end = stat.rfind(')');
+  if (name_end == std::string::npos || name_end + 2 >= stat.size()) return false;
+  const char state = stat[name_end + 2];
+  return state != 'Z' && state != 'X';
+}
+
+// Ends a process a test started, should a failure have left it running.
+struct EndAtExit {
+  pid_t pid = 0;
+  ~EndAtExit() {
+    if (pid > 0 && IsRunning(pid)) ::kill(pid, SIGKILL);
+  }
+};
 
 }  // namespace
 
@@ -272,6 +301,52 @@ class MainWindowTest : public QObject {
     Child<QAction>(*window_, "Compile")->trigger();
     QVERIFY2(finished.wait(kCompileWaitMs), "the compile did not end in time");
     QCOMPARE(finished.front().front().toString(), QString("Compiled."));
+  }
+
+  // A compiler that starts a long-running child: when it runs past its time, when the user stops
+  // it, when the window quits, and when it ends by itself, nothing it started is left running.
+  void NothingTheCompilerStartedIsLeftRunning_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("ended_by");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("runs too long") << "fork" << "timeout" << "ran longer than";
+    QTest::newRow("stopped") << "fork" << "stop" << "was stopped";
+    QTest::newRow("quit") << "fork" << "quit" << "was stopped";
+    QTest::newRow("ends by itself") << "fork-exit" << "itself" << "printed nothing";
+  }
+
+  void NothingTheCompilerStartedIsLeftRunning() {
+    QFETCH(QString, mode);
+    QFETCH(QString, ended_by);
+    QFETCH(QString, said);
+    const fs::path child_file = folder_->path() / "child.pid";
+    qputenv("QUORVEL_FAKE_CHILD", QByteArray::fromStdString(child_file.string()));
+    qputenv("QUORVEL_FAKE_COMPILER", mode.toUtf8());
+    QSettings().setValue(kCompilerPathSetting, kFakeCompiler);
+    MainWindow& window = *window_;
+    AddEvent(window, "Client Command", {"hello"});
+    window.SetCompileTimeout(ended_by == "timeout" ? 500 : kCompileWaitMs);
+    QSignalSpy finished(&window, &MainWindow::compileFinished);
+    window.Compile();
+    EndAtExit child;
+    QVERIFY2(QTest::qWaitFor([&] { return (child.pid = PidIn(child_file)) > 0; }, kCompileWaitMs),
+             "the fake compiler to start its child");
+    QVERIFY(IsRunning(child.pid));
+    if (ended_by == "stop") {
+      QVERIFY(Child<QAction>(window, "StopCompile")->isEnabled());
+      Child<QAction>(window, "StopCompile")->trigger();
+    } else if (ended_by == "quit") {
+      ModalDriver discard({}, QMessageBox::Discard);
+      Child<QAction>(window, "Quit")->trigger();
+      QVERIFY(!window.isVisible());
+    }
+    QVERIFY2(finished.count() > 0 || finished.wait(kCompileWaitMs), "the compile to end");
+    const QString summary = finished.front().front().toString();
+    QVERIFY2(summary.contains(said), qPrintable(summary));
+    QVERIFY2(QTest::qWaitFor([&] { return !IsRunning(child.pid); }, 5000),
+             "the compiler's child to end");
+    QVERIFY(!window.compiling());
+    QVERIFY(!Child<QAction>(window, "StopCompile")->isEnabled());
   }
 
   // Whatever the compiler does, the window says so clearly and goes on working.
