@@ -89,7 +89,9 @@ class MainWindow : public QMainWindow {
   bool OpenProjectFile(const QString& path);
   // Edit > Edit Answers…: asks the selected node's questions again.
   void EditAnswers();
-  // At start: offers to restore each recovery file a run that did not end cleanly left.
+  // At start: offers to restore what runs that did not end cleanly left in recovery files, one
+  // file after another, the newest first, until one is restored; names those that cannot be read
+  // in one message, which can move them out of the way.
   void OfferRecovery();
 
  signals:

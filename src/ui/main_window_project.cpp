@@ -1,6 +1,7 @@
 // MainWindow's File and Edit menus: project files, Export Source As…, Open Recent, dropped files,
 // Edit Answers… and the recovery file's offer at start.
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -18,6 +19,7 @@
 #include "app/start_up.h"
 #include "codegen/source_writer.h"
 #include "editing/edit_answers.h"
+#include "ui/damaged_recovery.h"
 #include "ui/main_window.h"
 #include "ui/plugin_form.h"
 #include "ui/recovery_file.h"
@@ -326,36 +328,43 @@ void MainWindow::EditAnswers() {
 
 void MainWindow::OfferRecovery() {
   const QString folder = QFileInfo(recovery_->path()).path();
-  for (const QString& orphan : RecoveryFile::Orphans(folder)) {
-    ProjectLoad load = LoadProject(PathOf(orphan), form_->catalogue());
+  std::vector<DamagedRecoveryFile> damaged;
+  bool restored = false;
+  // Every left file is claimed before the first question, so that a program started meanwhile
+  // is offered none of them; the claims of those left alone end with the loop.
+  for (RecoveryFile::Orphan& orphan : RecoveryFile::ClaimOrphans(folder)) {
+    ProjectLoad load = LoadProject(PathOf(orphan.path()), form_->catalogue());
     if (load.error) {
-      Tell("RecoveryError", QMessageBox::Warning,
-           Text(load.error->Message()) + "\n\nThe recovery file is kept where it is.");
+      damaged.push_back({std::move(orphan), Text(load.error->Message())});
       continue;
     }
+    if (restored) continue;  // offered at the next start
     QMessageBox box(QMessageBox::Question, "Quorvel",
                     QString("Quorvel did not end cleanly last time, and the plugin it held had "
                             "changes that were not saved (from %1). Restore them?")
-                        .arg(QFileInfo(orphan).lastModified().toString(Qt::TextDate)),
+                        .arg(QFileInfo(orphan.path()).lastModified().toString(Qt::TextDate)),
                     QMessageBox::Yes | QMessageBox::Discard, this);
     box.setObjectName("RecoveryPrompt");
     box.button(QMessageBox::Yes)->setText("&Restore");
     box.setDefaultButton(QMessageBox::Yes);
-    if (box.exec() == QMessageBox::Yes) {
-      LoadedProject loaded = std::move(*load.project);
-      form_->ReplaceDocument([&loaded](Document& into) { TakeLoadedProject(into, loaded); });
-      // No file holds what was restored: it stays unsaved until Save Project.
-      form_->undo_stack()->resetClean();
-      project_path_.clear();
-      ShowTitle();
-      // Kept in this run's file before the old one goes.
-      if (!recovery_->WriteNow()) continue;
-      RecoveryFile::RemoveOrphan(orphan);
-      statusBar()->showMessage("The unsaved changes were restored: save them as a project.");
-      return;
+    if (box.exec() != QMessageBox::Yes) {
+      orphan.Remove();
+      continue;
     }
-    RecoveryFile::RemoveOrphan(orphan);
+    LoadedProject loaded = std::move(*load.project);
+    form_->ReplaceDocument([&loaded](Document& into) { TakeLoadedProject(into, loaded); });
+    // No file holds what was restored: it stays unsaved until Save Project.
+    form_->undo_stack()->resetClean();
+    project_path_.clear();
+    ShowTitle();
+    // The left file goes once this run's own file holds its changes.
+    recovery_->Adopt(std::move(orphan));
+    if (recovery_->WriteNow()) {
+      statusBar()->showMessage("The unsaved changes were restored: save them as a project.");
+    }
+    restored = true;
   }
+  AskAboutDamagedRecoveryFiles(this, std::move(damaged), QDir(folder).filePath("damaged"));
 }
 
 }  // namespace quorvel

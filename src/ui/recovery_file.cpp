@@ -38,9 +38,9 @@ QString MakeFolder(const QString& folder) {
   }
   const QString reason = QString::fromLocal8Bit(error.message());
   if (existing == wanted) {
-    return QString("its folder \"%1\" cannot be used: %2").arg(folder, reason);
+    return QString("the folder \"%1\" cannot be used: %2").arg(folder, reason);
   }
-  return QString("its folder \"%1\" could not be made in \"%2\": %3")
+  return QString("the folder \"%1\" could not be made in \"%2\": %3")
       .arg(folder, QString::fromStdString(existing.string()), reason);
 }
 
@@ -67,6 +67,7 @@ RecoveryFile::~RecoveryFile() {
   timer_.stop();
   watcher_.waitForFinished();
   RemoveFile();
+  if (adopted_) adopted_->Remove();
   if (lock_->isLocked()) lock_->unlock();
 }
 
@@ -89,6 +90,10 @@ void RecoveryFile::Schedule() {
 void RecoveryFile::Discard() {
   due_ = false;
   timer_.stop();
+  if (adopted_) {
+    adopted_->Remove();
+    adopted_.reset();
+  }
   if (watcher_.isRunning()) {
     remove_after_ = true;
   } else {
@@ -103,7 +108,7 @@ bool RecoveryFile::WriteNow() {
   since_write_.start();
   QString problem = Lock();
   if (problem.isEmpty()) problem = Write(path_, text_());
-  emit written(problem);
+  Written(problem);
   return problem.isEmpty();
 }
 
@@ -122,7 +127,7 @@ void RecoveryFile::StartWrite() {
   due_ = false;
   since_write_.start();
   if (const QString problem = Lock(); !problem.isEmpty()) {
-    emit written(problem);
+    Written(problem);
     return;
   }
   // Serialised here, where the project lives; written where the window does not wait.
@@ -135,7 +140,7 @@ void RecoveryFile::WriteEnded() {
     remove_after_ = false;
     if (!due_) RemoveFile();
   }
-  emit written(problem);
+  Written(problem);
   if (due_) {
     due_ = false;
     Schedule();
@@ -144,24 +149,56 @@ void RecoveryFile::WriteEnded() {
 
 void RecoveryFile::RemoveFile() { QFile::remove(path_); }
 
-QStringList RecoveryFile::Orphans(const QString& folder) {
+void RecoveryFile::Written(const QString& problem) {
+  if (problem.isEmpty() && adopted_) {
+    adopted_->Remove();
+    adopted_.reset();
+  }
+  emit written(problem);
+}
+
+void RecoveryFile::Adopt(Orphan orphan) { adopted_.emplace(std::move(orphan)); }
+
+RecoveryFile::Orphan::Orphan(QString path, std::unique_ptr<QLockFile> claim)
+    : path_(std::move(path)), claim_(std::move(claim)) {}
+
+// The file goes before its lock: no program may find it unclaimed in between.
+void RecoveryFile::Orphan::Remove() {
+  QFile::remove(path_);
+  claim_.reset();
+}
+
+QString RecoveryFile::Orphan::MoveInto(const QString& folder) {
+  const QString name = QFileInfo(path_).fileName();
+  if (QString problem = MakeFolder(folder); !problem.isEmpty()) {
+    return QString("\"%1\" was not moved: %2").arg(path_, problem);
+  }
+  const QDir into(folder);
+  QString target = into.filePath(name);
+  for (int i = 2; QFileInfo::exists(target); ++i) {
+    target = into.filePath(name + "." + QString::number(i));
+  }
+  QFile file(path_);
+  if (!file.rename(target)) {
+    return QString("\"%1\" could not be moved into \"%2\": %3")
+        .arg(path_, folder, file.errorString());
+  }
+  claim_.reset();
+  return {};
+}
+
+std::vector<RecoveryFile::Orphan> RecoveryFile::ClaimOrphans(const QString& folder) {
   QDir dir(folder);
   const QFileInfoList files = dir.entryInfoList({QString(kPrefix) + "*" + kSuffix},
                                                 QDir::Files, QDir::Time);  // newest first
-  QStringList orphans;
+  std::vector<Orphan> orphans;
   for (const QFileInfo& file : files) {
-    QLockFile lock(LockPathOf(file.filePath()));
-    lock.setStaleLockTime(0);  // only a program that is no longer running leaves its lock
-    if (!lock.tryLock(0)) continue;  // a running program's file
-    lock.unlock();
-    orphans << file.filePath();
+    auto claim = std::make_unique<QLockFile>(LockPathOf(file.filePath()));
+    claim->setStaleLockTime(0);  // only a program that is no longer running leaves its lock
+    if (!claim->tryLock(0)) continue;  // a running program's file, or one it has claimed
+    orphans.emplace_back(file.filePath(), std::move(claim));
   }
   return orphans;
-}
-
-void RecoveryFile::RemoveOrphan(const QString& path) {
-  QFile::remove(path);
-  QFile::remove(LockPathOf(path));
 }
 
 }  // namespace quorvel
