@@ -21,6 +21,7 @@
 #include "editing/edit_answers.h"
 #include "ui/damaged_recovery.h"
 #include "ui/main_window.h"
+#include "ui/path_text.h"
 #include "ui/plugin_form.h"
 #include "ui/recovery_file.h"
 #include "ui/save_messages.h"
@@ -33,7 +34,8 @@ const QString kProjectFilter = "Quorvel projects (*.qvproj)";
 const QString kSourceFilter = "Pawn source (*.sma)";
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-std::filesystem::path PathOf(const QString& path) { return path.toStdString(); }
+// The window holds file names as PathToText made them: a name that is not UTF-8 keeps its bytes.
+std::filesystem::path PathOf(const QString& path) { return TextToPath(path); }
 
 bool IsProjectFile(const QString& path) {
   return path.endsWith(QString::fromUtf8(kProjectFileSuffix.data(),
@@ -253,7 +255,7 @@ bool MainWindow::ExportSource() {
 void MainWindow::RememberRecent(const QString& path) {
   QSettings settings;
   QStringList recent = settings.value(kRecentSetting).toStringList();
-  const QString absolute = QFileInfo(path).absoluteFilePath();
+  const QString absolute = TextForSettings(QFileInfo(path).absoluteFilePath());
   recent.removeAll(absolute);
   recent.prepend(absolute);
   while (recent.size() > kMostRecent) recent.removeLast();
@@ -266,7 +268,7 @@ void MainWindow::FillRecentMenu() {
   // The program keeps kMostRecent; a settings file may name any number more.
   const QStringList recent = QSettings().value(kRecentSetting).toStringList().mid(0, kMostRecent);
   for (int i = 0; i < recent.size(); ++i) {
-    const QString path = recent[i];
+    const QString path = TextFromSettings(recent[i]);
     QAction* action = recent_menu_->addAction(
         QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this,
         [this, path] { OpenProjectFile(path); });

@@ -22,6 +22,7 @@
 #include "modal_driver.h"
 #include "window_driver.h"
 #include "ui/main_window.h"
+#include "ui/path_text.h"
 #include "ui/plugin_form.h"
 #include "ui/recovery_file.h"
 #include "ui/source_pane.h"
@@ -429,6 +430,32 @@ class ProjectWindowTest : public QObject {
     QCOMPARE(kept.size(), MainWindow::kMostRecent);
     QCOMPARE(kept.front(), welcome);
     QCOMPARE(recent->actions().size(), MainWindow::kMostRecent);
+  }
+
+  // A project named in Latin-1 bytes keeps its name: Save Project writes that very file, and
+  // Open Recent opens it again. (Started with it on the command line and opened from Open
+  // Recent at the next start: recovery_after_kill_test.)
+  void AProjectNamedInLatin1KeepsItsName() {
+    const fs::path file = folder_->path() / "caf\xe9.qvproj";
+    fs::copy_file(kWelcome, file);
+    const QString name = PathToText(file);
+    QVERIFY(window_->OpenProjectFile(name));
+    QCOMPARE(window_->form()->document().info.name, std::string("Welcome"));
+    QTest::keyClicks(Child<QLineEdit>(*window_, "Text2"), "!");
+    Action(*window_, "SaveProject")->trigger();
+    QVERIFY(!window_->isWindowModified());
+    QVERIFY(ReadFile(file).find("\"Welcome!\"") != std::string::npos);
+    std::vector<fs::path> projects;
+    for (const auto& entry : fs::directory_iterator(folder_->path())) {
+      if (entry.path().extension() == ".qvproj") projects.push_back(entry.path());
+    }
+    QCOMPARE(projects, std::vector<fs::path>({file}));
+    Action(*window_, "NewProject")->trigger();
+    QMenu* recent = Child<QMenu>(*window_, "RecentMenu");
+    QCOMPARE(recent->actions().value(0)->data().toString(), name);
+    recent->actions()[0]->trigger();
+    QCOMPARE(window_->project_path(), name);
+    QCOMPARE(window_->form()->document().info.name, std::string("Welcome!"));
   }
 
   // Delete, Move Up and Move Down do what the buttons do; the keys are the tree's.
