@@ -331,7 +331,8 @@ class MainWindowTest : public QObject {
     EndAtExit child;
     QVERIFY2(QTest::qWaitFor([&] { return (child.pid = PidIn(child_file)) > 0; }, kCompileWaitMs),
              "the fake compiler to start its child");
-    QVERIFY(IsRunning(child.pid));
+    // A compiler that ends by itself may have ended, and its child with it, by now.
+    if (ended_by != "itself") QVERIFY(IsRunning(child.pid));
     if (ended_by == "stop") {
       QVERIFY(Child<QAction>(window, "StopCompile")->isEnabled());
       Child<QAction>(window, "StopCompile")->trigger();

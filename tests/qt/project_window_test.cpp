@@ -419,7 +419,12 @@ class ProjectWindowTest : public QObject {
   void OpenRecentShowsNoMoreThanTheProgramKeeps() {
     QStringList named;
     for (int i = 0; i < 50000; ++i) named << QString("/nowhere/project-%1.qvproj").arg(i);
-    QSettings().setValue(MainWindow::kRecentSetting, named);
+    const fs::path settings_file = QSettings().fileName().toStdString();
+    fs::create_directories(settings_file.parent_path());
+    WriteText(settings_file,
+              "[General]\n" + QString(MainWindow::kRecentSetting).toStdString() + "=" +
+                  named.join(", ").toStdString() + "\n");
+    QCOMPARE(QSettings().value(MainWindow::kRecentSetting).toStringList().size(), named.size());
     MainWindow window(folder_->path());
     auto* recent = Child<QMenu>(window, "RecentMenu");
     QCOMPARE(recent->actions().size(), MainWindow::kMostRecent);
