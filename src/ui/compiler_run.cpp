@@ -27,7 +27,8 @@ CompilerLocation Named(const QString& path, const QString& from) {
 
 // Ends the process and the group it leads, with everything in it, and waits, bounded, until the
 // process has ended. Until the process has made its group, the group is empty, and the process
-// itself has started nothing yet.
+// itself has started nothing yet. After the process has ended, its id names the group as long as
+// anything is left in it: the system gives that id to no other process meanwhile.
 void EndGroup(QProcess& process, qint64 group) {
 #ifdef Q_OS_UNIX
   if (group > 0) ::kill(-static_cast<pid_t>(group), SIGKILL);
