@@ -82,7 +82,7 @@ QString RecoveryFile::Lock() {
 
 void RecoveryFile::Schedule() {
   due_ = true;
-  if (timer_.isActive() || watcher_.isRunning()) return;
+  if (timer_.isActive() || writing_) return;
   const qint64 waited = since_write_.isValid() ? since_write_.elapsed() : kLeastGapMs;
   timer_.start(static_cast<int>(std::max<qint64>(0, kLeastGapMs - waited)));
 }
@@ -94,7 +94,7 @@ void RecoveryFile::Discard() {
     adopted_->Remove();
     adopted_.reset();
   }
-  if (watcher_.isRunning()) {
+  if (writing_) {
     remove_after_ = true;
   } else {
     RemoveFile();
@@ -115,7 +115,7 @@ bool RecoveryFile::WriteNow() {
 bool RecoveryFile::WaitUntilWritten(int ms) {
   QElapsedTimer waited;
   waited.start();
-  while (due_ || timer_.isActive() || watcher_.isRunning()) {
+  while (due_ || timer_.isActive() || writing_) {
     if (waited.elapsed() > ms) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
@@ -123,7 +123,7 @@ bool RecoveryFile::WaitUntilWritten(int ms) {
 }
 
 void RecoveryFile::StartWrite() {
-  if (watcher_.isRunning()) return;  // WriteEnded schedules again
+  if (writing_) return;  // WriteEnded schedules again
   due_ = false;
   since_write_.start();
   if (const QString problem = Lock(); !problem.isEmpty()) {
@@ -131,10 +131,12 @@ void RecoveryFile::StartWrite() {
     return;
   }
   // Serialised here, where the project lives; written where the window does not wait.
+  writing_ = true;
   watcher_.setFuture(QtConcurrent::run(Write, path_, text_()));
 }
 
 void RecoveryFile::WriteEnded() {
+  writing_ = false;
   const QString problem = watcher_.result();
   if (remove_after_) {
     remove_after_ = false;

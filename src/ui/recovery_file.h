@@ -93,6 +93,9 @@ class RecoveryFile : public QObject {
   QFutureWatcher<QString> watcher_;
   bool due_ = false;        // a change has not been written yet
   bool remove_after_ = false;  // Discard came while a write was under way
+  // A write is under way from its start until WriteEnded has handled its end, which comes a
+  // turn of the event loop after the worker is done.
+  bool writing_ = false;
 };
 
 }  // namespace quorvel
