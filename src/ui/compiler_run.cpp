@@ -4,6 +4,11 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#include <unistd.h>
+#endif
+
 namespace quorvel {
 namespace {
 
@@ -18,6 +23,20 @@ CompilerLocation Named(const QString& path, const QString& from) {
                 .arg(from, path)};
   }
   return {file.absoluteFilePath(), from, {}};
+}
+
+// Ends the process and the group it leads, with everything in it, and waits, bounded, until the
+// process has ended. Until the process has made its group, the group is empty, and the process
+// itself has started nothing yet. After the process has ended, its id names the group as long as
+// anything is left in it: the system gives that id to no other process meanwhile.
+void EndGroup(QProcess& process, qint64 group) {
+#ifdef Q_OS_UNIX
+  if (group > 0) ::kill(-static_cast<pid_t>(group), SIGKILL);
+#endif
+  if (process.state() != QProcess::NotRunning) {
+    process.kill();
+    process.waitForFinished(1000);
+  }
 }
 
 CompilerRunResult Failure(QString why) {
@@ -54,9 +73,14 @@ CompilerRun::CompilerRun(QObject* parent) : QObject(parent) {
 CompilerRun::~CompilerRun() {
   if (process_) {
     process_->disconnect(this);
-    process_->kill();
-    process_->waitForFinished(1000);
+    EndGroup(*process_, group_);
   }
+}
+
+void CompilerRun::Stop() {
+  if (!process_) return;
+  End(Failure(
+      QString("The compile was stopped before the compiler \"%1\" finished.").arg(compiler_)));
 }
 
 void CompilerRun::Start(const QString& compiler, const QString& source_file, int timeout_ms) {
@@ -75,6 +99,11 @@ void CompilerRun::Start(const QString& compiler, const QStringList& arguments,
   process_->setWorkingDirectory(folder);
   process_->setProgram(compiler);
   process_->setArguments(arguments);
+  group_ = 0;
+#ifdef Q_OS_UNIX
+  // A group of its own, so that what it starts can be ended with it.
+  process_->setChildProcessModifier([] { ::setpgid(0, 0); });
+#endif
   connect(process_.get(), &QProcess::readyRead, this, [this] {
     const QByteArray read = process_->readAll();
     if (output_.size() < kMaxOutput) output_ += read.left(kMaxOutput - output_.size());
@@ -103,16 +132,17 @@ void CompilerRun::Start(const QString& compiler, const QStringList& arguments,
           });
   timer_.start(timeout_ms);
   process_->start();
+  // Known once forked, before the program runs; a start refused at once has ended the run.
+  if (process_) group_ = process_->processId();
 }
 
 void CompilerRun::End(CompilerRunResult result) {
   timer_.stop();
   if (process_) {
     process_->disconnect(this);
-    if (process_->state() != QProcess::NotRunning) {
-      process_->kill();
-      process_->waitForFinished(1000);
-    }
+    // The group outlives a compiler that ended by itself while something it started runs on.
+    EndGroup(*process_, group_);
+    group_ = 0;
     // Deleted once control is back in the event loop: End may be called from its signals.
     process_.release()->deleteLater();
   }

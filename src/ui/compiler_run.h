@@ -34,7 +34,9 @@ struct CompilerRunResult {
 };
 
 // One run of the compiler over one source file, in the background: start it and wait for
-// finished(). It is killed when it runs past its time or when the object goes.
+// finished(). The compiler runs in a process group of its own, and the whole group is ended when
+// the run ends: when it runs past its time, when it is stopped, when the object goes, and when
+// the compiler ends by itself leaving something it started still running.
 class CompilerRun : public QObject {
   Q_OBJECT
 
@@ -50,6 +52,9 @@ class CompilerRun : public QObject {
   void Start(const QString& compiler, const QStringList& arguments, const QString& folder,
              int timeout_ms);
   bool running() const { return process_ != nullptr; }
+  // Ends a run under way, and everything the compiler started: finished() tells that it was
+  // stopped. Nothing happens when no run is under way.
+  void Stop();
 
  signals:
   void finished(const quorvel::CompilerRunResult& result);
@@ -58,6 +63,7 @@ class CompilerRun : public QObject {
   void End(CompilerRunResult result);
 
   std::unique_ptr<QProcess> process_;
+  qint64 group_ = 0;  // the compiler's process group: its process id, or 0 before it is forked
   QTimer timer_;
   QByteArray output_;
   QString compiler_;

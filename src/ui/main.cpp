@@ -3,11 +3,14 @@
 #include <QIcon>
 #include <QScreen>
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "app/save_folder.h"
 #include "app/start_up_report.h"
 #include "ui/main_window.h"
+#include "ui/path_text.h"
 #include "ui/plugin_form.h"
 #include "ui/plugin_form_layout.h"
 #include "ui/standard_places.h"
@@ -24,6 +27,20 @@ bool ShowsNoWindow(int argc, char* argv[]) {
     }
   }
   return false;
+}
+
+// The project file named on the command line, or the empty text for none. Its name is taken
+// from the argument's own bytes: the parser's text of a name that is not UTF-8 has lost them.
+QString NamedProject(const QCommandLineParser& parser, int argc, char* argv[]) {
+  const QStringList named = parser.positionalArguments();
+  if (named.isEmpty()) return {};
+  for (int i = 1; i < argc; ++i) {
+    if (QString::fromLocal8Bit(argv[i]) != named.front()) continue;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(argv[i], error);
+    return quorvel::PathToText(error ? std::filesystem::path(argv[i]) : absolute);
+  }
+  return named.front();
 }
 
 }  // namespace
@@ -69,6 +86,8 @@ int main(int argc, char* argv[]) {
   // Both ask in the window: a left recovery file first, then the file named to open (which
   // asks about the restored changes, as opening does).
   window.OfferRecovery();
-  if (!parser.positionalArguments().isEmpty()) window.OpenProjectFile(parser.positionalArguments().front());
+  if (const QString project = NamedProject(parser, argc, argv); !project.isEmpty()) {
+    window.OpenProjectFile(project);
+  }
   return QApplication::exec();
 }

@@ -55,7 +55,8 @@ MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
       [this] { return ProjectText(session_->document(), session_->catalogue()); });
   connect(recovery_.get(), &RecoveryFile::written, this, [this](const QString& problem) {
     if (!problem.isEmpty()) {
-      statusBar()->showMessage("The recovery file could not be written: " + problem);
+      statusBar()->showMessage(QString("The recovery file \"%1\" could not be written: %2.")
+                                   .arg(recovery_->path(), problem));
     }
   });
   setAcceptDrops(true);
@@ -161,6 +162,9 @@ QMenu* MainWindow::AddBuildMenu() {
   compile_action_->setObjectName("Compile");
   compile_action_->setShortcut(QKeySequence(Qt::Key_F9));
   compile_action_->setShortcutContext(Qt::ApplicationShortcut);
+  stop_compile_action_ = build->addAction("S&top Compiling", this, &MainWindow::StopCompile);
+  stop_compile_action_->setObjectName("StopCompile");
+  stop_compile_action_->setEnabled(false);
   QAction* settings =
       build->addAction("Compiler &Settings…", this, &MainWindow::ShowCompilerSettings);
   settings->setObjectName("CompilerSettings");
@@ -241,9 +245,12 @@ void MainWindow::Compile() {
   compiled_map_ = source_pane_->map();
   compiled_generation_ = generation_;
   compile_action_->setEnabled(false);
+  stop_compile_action_->setEnabled(true);
   statusBar()->showMessage(QString("Compiling with \"%1\"…").arg(compiler.path));
   compiler_->Start(compiler.path, source_file, compile_timeout_ms_);
 }
+
+void MainWindow::StopCompile() { compiler_->Stop(); }
 
 void MainWindow::CompileEnded(const CompilerRunResult& result) {
   compile_folder_.reset();
@@ -274,6 +281,7 @@ void MainWindow::Failed(const QString& reason) {
 
 void MainWindow::EndCompile(const QString& summary) {
   compile_action_->setEnabled(true);
+  stop_compile_action_->setEnabled(false);
   statusBar()->showMessage(summary);
   emit compileFinished(summary);
 }
@@ -297,6 +305,7 @@ void MainWindow::ShowAbout() {
 // be opened again, so the question is about the project.
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (KeepChangesAsked("closing")) {
+    StopCompile();  // nothing the compiler started outlives the window
     event->accept();
   } else {
     event->ignore();

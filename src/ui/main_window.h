@@ -72,6 +72,8 @@ class MainWindow : public QMainWindow {
   // Build > Compile: starts the compiler over the source as it is now; its messages join the
   // Problems pane when it ends, and the status bar says how it ended.
   void Compile();
+  // Build > Stop Compiling: ends the compiler under way and everything it started.
+  void StopCompile();
 
   // Counts the plugin's changes: a compile that started at one and ends at another was of a
   // plugin that is no more.
@@ -99,7 +101,9 @@ class MainWindow : public QMainWindow {
   bool OpenProjectFile(const QString& path);
   // Edit > Edit Answers…: asks the selected node's questions again.
   void EditAnswers();
-  // At start: offers to restore each recovery file a run that did not end cleanly left.
+  // At start: offers to restore what runs that did not end cleanly left in recovery files, one
+  // file after another, the newest first, until one is restored; names those that cannot be read
+  // in one message, which can move them out of the way.
   void OfferRecovery();
 
  signals:
@@ -153,6 +157,7 @@ class MainWindow : public QMainWindow {
   QDockWidget* source_dock_ = nullptr;
   QDockWidget* problems_dock_ = nullptr;
   QAction* compile_action_ = nullptr;
+  QAction* stop_compile_action_ = nullptr;
 
   std::vector<SourceProblem> checked_;
   std::vector<SourceProblem> compiled_;  // the last compile's, until the plugin changes

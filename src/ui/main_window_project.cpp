@@ -1,6 +1,7 @@
 // MainWindow's File and Edit menus: project files, Export Source As…, Open Recent, dropped files,
 // Edit Answers… and the recovery file's offer at start.
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -18,7 +19,9 @@
 #include "app/start_up.h"
 #include "codegen/source_writer.h"
 #include "editing/edit_answers.h"
+#include "ui/damaged_recovery.h"
 #include "ui/main_window.h"
+#include "ui/path_text.h"
 #include "ui/plugin_form.h"
 #include "ui/recovery_file.h"
 #include "ui/qt_text.h"
@@ -31,7 +34,8 @@ namespace {
 const QString kProjectFilter = "Quorvel projects (*.qvproj)";
 const QString kSourceFilter = "Pawn source (*.sma)";
 
-std::filesystem::path PathOf(const QString& path) { return path.toStdString(); }
+// The window holds file names as PathToText made them: a name that is not UTF-8 keeps its bytes.
+std::filesystem::path PathOf(const QString& path) { return TextToPath(path); }
 
 // The name the save dialogs start from: the plugin's file name, or "plugin" before one is typed.
 std::string SuggestedName(const Document& document) {
@@ -244,7 +248,7 @@ bool MainWindow::ExportSource() {
 void MainWindow::RememberRecent(const QString& path) {
   QSettings settings;
   QStringList recent = settings.value(kRecentSetting).toStringList();
-  const QString absolute = QFileInfo(path).absoluteFilePath();
+  const QString absolute = TextForSettings(QFileInfo(path).absoluteFilePath());
   recent.removeAll(absolute);
   recent.prepend(absolute);
   while (recent.size() > kMostRecent) recent.removeLast();
@@ -254,9 +258,10 @@ void MainWindow::RememberRecent(const QString& path) {
 
 void MainWindow::FillRecentMenu() {
   recent_menu_->clear();
-  const QStringList recent = QSettings().value(kRecentSetting).toStringList();
+  // The program keeps kMostRecent; a settings file may name any number more.
+  const QStringList recent = QSettings().value(kRecentSetting).toStringList().mid(0, kMostRecent);
   for (int i = 0; i < recent.size(); ++i) {
-    const QString path = recent[i];
+    const QString path = TextFromSettings(recent[i]);
     QAction* action = recent_menu_->addAction(
         QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this,
         [this, path] { OpenProjectFile(path); });
@@ -318,36 +323,43 @@ void MainWindow::EditAnswers() {
 
 void MainWindow::OfferRecovery() {
   const QString folder = QFileInfo(recovery_->path()).path();
-  for (const QString& orphan : RecoveryFile::Orphans(folder)) {
-    ProjectLoad load = LoadProject(PathOf(orphan), session_->catalogue());
+  std::vector<DamagedRecoveryFile> damaged;
+  bool restored = false;
+  // Every left file is claimed before the first question, so that a program started meanwhile
+  // is offered none of them; the claims of those left alone end with the loop.
+  for (RecoveryFile::Orphan& orphan : RecoveryFile::ClaimOrphans(folder)) {
+    ProjectLoad load = LoadProject(PathOf(orphan.path()), session_->catalogue());
     if (load.error) {
-      Tell("RecoveryError", QMessageBox::Warning,
-           Text(load.error->Message()) + "\n\nThe recovery file is kept where it is.");
+      damaged.push_back({std::move(orphan), Text(load.error->Message())});
       continue;
     }
+    if (restored) continue;  // offered at the next start
     QMessageBox box(QMessageBox::Question, "Quorvel",
                     QString("Quorvel did not end cleanly last time, and the plugin it held had "
                             "changes that were not saved (from %1). Restore them?")
-                        .arg(QFileInfo(orphan).lastModified().toString(Qt::TextDate)),
+                        .arg(QFileInfo(orphan.path()).lastModified().toString(Qt::TextDate)),
                     QMessageBox::Yes | QMessageBox::Discard, this);
     box.setObjectName("RecoveryPrompt");
     box.button(QMessageBox::Yes)->setText("&Restore");
     box.setDefaultButton(QMessageBox::Yes);
-    if (box.exec() == QMessageBox::Yes) {
-      LoadedProject loaded = std::move(*load.project);
-      session_->Replace([&loaded](Document& into) { TakeLoadedProject(into, loaded); });
-      // No file holds what was restored: it stays unsaved until Save Project.
-      session_->undo_stack()->resetClean();
-      project_path_.clear();
-      ShowTitle();
-      // Kept in this run's file before the old one goes.
-      if (!recovery_->WriteNow()) continue;
-      RecoveryFile::RemoveOrphan(orphan);
-      statusBar()->showMessage("The unsaved changes were restored: save them as a project.");
-      return;
+    if (box.exec() != QMessageBox::Yes) {
+      orphan.Remove();
+      continue;
     }
-    RecoveryFile::RemoveOrphan(orphan);
+    LoadedProject loaded = std::move(*load.project);
+    session_->Replace([&loaded](Document& into) { TakeLoadedProject(into, loaded); });
+    // No file holds what was restored: it stays unsaved until Save Project.
+    session_->undo_stack()->resetClean();
+    project_path_.clear();
+    ShowTitle();
+    // The left file goes once this run's own file holds its changes.
+    recovery_->Adopt(std::move(orphan));
+    if (recovery_->WriteNow()) {
+      statusBar()->showMessage("The unsaved changes were restored: save them as a project.");
+    }
+    restored = true;
   }
+  AskAboutDamagedRecoveryFiles(this, std::move(damaged), QDir(folder).filePath("damaged"));
 }
 
 }  // namespace quorvel

@@ -9,6 +9,8 @@
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "codegen/atomic_write.h"
 
@@ -20,6 +22,26 @@ constexpr const char* kSuffix = ".qvproj";
 
 QString LockPathOf(const QString& path) {
   return path.left(path.size() - static_cast<qsizetype>(qstrlen(kSuffix))) + ".lock";
+}
+
+// Makes `folder` and the folders above it; why not, in words naming the folder, or empty. A
+// folder that cannot be made is named with the nearest one that exists, where it was refused.
+QString MakeFolder(const QString& folder) {
+  const std::filesystem::path wanted = folder.toStdString();
+  std::error_code error;
+  std::filesystem::create_directories(wanted, error);
+  if (!error) return {};
+  std::filesystem::path existing = wanted;
+  std::error_code ignored;
+  while (existing.has_relative_path() && !std::filesystem::exists(existing, ignored)) {
+    existing = existing.parent_path();
+  }
+  const QString reason = QString::fromLocal8Bit(error.message());
+  if (existing == wanted) {
+    return QString("the folder \"%1\" cannot be used: %2").arg(folder, reason);
+  }
+  return QString("the folder \"%1\" could not be made in \"%2\": %3")
+      .arg(folder, QString::fromStdString(existing.string()), reason);
 }
 
 QString Write(const QString& path, const std::string& text) {
@@ -45,19 +67,22 @@ RecoveryFile::~RecoveryFile() {
   timer_.stop();
   watcher_.waitForFinished();
   RemoveFile();
+  if (adopted_) adopted_->Remove();
   if (lock_->isLocked()) lock_->unlock();
 }
 
-// The lock says that a running program owns the file: taken before the file is first written.
-void RecoveryFile::Lock() {
-  if (lock_->isLocked()) return;
-  QDir().mkpath(folder_);
+// The lock says that a running program owns the file: taken, in a folder made for it, before
+// the file is first written.
+QString RecoveryFile::Lock() {
+  if (lock_->isLocked()) return {};
+  if (QString problem = MakeFolder(folder_); !problem.isEmpty()) return problem;
   lock_->tryLock(0);
+  return {};
 }
 
 void RecoveryFile::Schedule() {
   due_ = true;
-  if (timer_.isActive() || watcher_.isRunning()) return;
+  if (timer_.isActive() || writing_) return;
   const qint64 waited = since_write_.isValid() ? since_write_.elapsed() : kLeastGapMs;
   timer_.start(static_cast<int>(std::max<qint64>(0, kLeastGapMs - waited)));
 }
@@ -65,7 +90,11 @@ void RecoveryFile::Schedule() {
 void RecoveryFile::Discard() {
   due_ = false;
   timer_.stop();
-  if (watcher_.isRunning()) {
+  if (adopted_) {
+    adopted_->Remove();
+    adopted_.reset();
+  }
+  if (writing_) {
     remove_after_ = true;
   } else {
     RemoveFile();
@@ -77,16 +106,16 @@ bool RecoveryFile::WriteNow() {
   watcher_.waitForFinished();
   due_ = false;
   since_write_.start();
-  Lock();
-  const QString problem = Write(path_, text_());
-  emit written(problem);
+  QString problem = Lock();
+  if (problem.isEmpty()) problem = Write(path_, text_());
+  Written(problem);
   return problem.isEmpty();
 }
 
 bool RecoveryFile::WaitUntilWritten(int ms) {
   QElapsedTimer waited;
   waited.start();
-  while (due_ || timer_.isActive() || watcher_.isRunning()) {
+  while (due_ || timer_.isActive() || writing_) {
     if (waited.elapsed() > ms) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
@@ -94,21 +123,26 @@ bool RecoveryFile::WaitUntilWritten(int ms) {
 }
 
 void RecoveryFile::StartWrite() {
-  if (watcher_.isRunning()) return;  // WriteEnded schedules again
+  if (writing_) return;  // WriteEnded schedules again
   due_ = false;
   since_write_.start();
-  Lock();
+  if (const QString problem = Lock(); !problem.isEmpty()) {
+    Written(problem);
+    return;
+  }
   // Serialised here, where the project lives; written where the window does not wait.
+  writing_ = true;
   watcher_.setFuture(QtConcurrent::run(Write, path_, text_()));
 }
 
 void RecoveryFile::WriteEnded() {
+  writing_ = false;
   const QString problem = watcher_.result();
   if (remove_after_) {
     remove_after_ = false;
     if (!due_) RemoveFile();
   }
-  emit written(problem);
+  Written(problem);
   if (due_) {
     due_ = false;
     Schedule();
@@ -117,24 +151,56 @@ void RecoveryFile::WriteEnded() {
 
 void RecoveryFile::RemoveFile() { QFile::remove(path_); }
 
-QStringList RecoveryFile::Orphans(const QString& folder) {
+void RecoveryFile::Written(const QString& problem) {
+  if (problem.isEmpty() && adopted_) {
+    adopted_->Remove();
+    adopted_.reset();
+  }
+  emit written(problem);
+}
+
+void RecoveryFile::Adopt(Orphan orphan) { adopted_.emplace(std::move(orphan)); }
+
+RecoveryFile::Orphan::Orphan(QString path, std::unique_ptr<QLockFile> claim)
+    : path_(std::move(path)), claim_(std::move(claim)) {}
+
+// The file goes before its lock: no program may find it unclaimed in between.
+void RecoveryFile::Orphan::Remove() {
+  QFile::remove(path_);
+  claim_.reset();
+}
+
+QString RecoveryFile::Orphan::MoveInto(const QString& folder) {
+  const QString name = QFileInfo(path_).fileName();
+  if (QString problem = MakeFolder(folder); !problem.isEmpty()) {
+    return QString("\"%1\" was not moved: %2").arg(path_, problem);
+  }
+  const QDir into(folder);
+  QString target = into.filePath(name);
+  for (int i = 2; QFileInfo::exists(target); ++i) {
+    target = into.filePath(name + "." + QString::number(i));
+  }
+  QFile file(path_);
+  if (!file.rename(target)) {
+    return QString("\"%1\" could not be moved into \"%2\": %3")
+        .arg(path_, folder, file.errorString());
+  }
+  claim_.reset();
+  return {};
+}
+
+std::vector<RecoveryFile::Orphan> RecoveryFile::ClaimOrphans(const QString& folder) {
   QDir dir(folder);
   const QFileInfoList files = dir.entryInfoList({QString(kPrefix) + "*" + kSuffix},
                                                 QDir::Files, QDir::Time);  // newest first
-  QStringList orphans;
+  std::vector<Orphan> orphans;
   for (const QFileInfo& file : files) {
-    QLockFile lock(LockPathOf(file.filePath()));
-    lock.setStaleLockTime(0);  // only a program that is no longer running leaves its lock
-    if (!lock.tryLock(0)) continue;  // a running program's file
-    lock.unlock();
-    orphans << file.filePath();
+    auto claim = std::make_unique<QLockFile>(LockPathOf(file.filePath()));
+    claim->setStaleLockTime(0);  // only a program that is no longer running leaves its lock
+    if (!claim->tryLock(0)) continue;  // a running program's file, or one it has claimed
+    orphans.emplace_back(file.filePath(), std::move(claim));
   }
   return orphans;
-}
-
-void RecoveryFile::RemoveOrphan(const QString& path) {
-  QFile::remove(path);
-  QFile::remove(LockPathOf(path));
 }
 
 }  // namespace quorvel

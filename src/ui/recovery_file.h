@@ -3,7 +3,9 @@
 // The recovery file of a running window: while the plugin has unsaved changes its project text
 // is written, at most every two seconds and on a worker thread, to a file of this run in the
 // user's data folder. A save or a clean exit removes it; a run that was killed leaves it, and
-// the next start finds it, since no running program holds its lock any more.
+// the next start finds it, since no running program holds its lock any more. The program that
+// finds a left file takes its lock in turn (a claim), so that a program started meanwhile does
+// not find it too, and holds it until the file is restored, removed or moved away.
 
 #include <QElapsedTimer>
 #include <QFutureWatcher>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvel {
 
@@ -42,30 +45,57 @@ class RecoveryFile : public QObject {
   // Waits, bounded, until no write is due or under way; false when `ms` ran out.
   bool WaitUntilWritten(int ms);
 
-  // Files that runs which did not end cleanly left in `folder`, the newest first.
-  static QStringList Orphans(const QString& folder);
-  // Removes a left file (after it was restored or declined).
-  static void RemoveOrphan(const QString& path);
+  // A file that a run which did not end cleanly left, claimed by this program: no other running
+  // program finds it while the claim stands. The claim ends with the object; the file stays.
+  class Orphan {
+   public:
+    Orphan(QString path, std::unique_ptr<QLockFile> claim);
+    const QString& path() const { return path_; }
+    // Removes the file (it was declined, or what it held is kept elsewhere); the claim ends.
+    void Remove();
+    // Moves the file into `folder`, made when needed, under a name no file there has; the claim
+    // ends. Why it could not be moved, in words naming the file, or empty.
+    QString MoveInto(const QString& folder);
+
+   private:
+    QString path_;
+    std::unique_ptr<QLockFile> claim_;
+  };
+
+  // The files that runs which did not end cleanly left in `folder`, the newest first, each
+  // claimed; files that a running program holds or has claimed are not among them.
+  static std::vector<Orphan> ClaimOrphans(const QString& folder);
+  // This run's file takes over `orphan`, whose changes the window now holds: the left file is
+  // removed once this run's file has been written, or when no unsaved change is left (Discard,
+  // a clean exit). Until then it stays, claimed.
+  void Adopt(Orphan orphan);
 
  signals:
-  // A write ended; `problem` is empty, or the system's words when it failed.
+  // A write ended; `problem` is empty, or why it failed ("its folder ... could not be made in
+  // ...: Permission denied", or the system's words).
   void written(const QString& problem);
 
  private:
-  void Lock();
+  QString Lock();
   void StartWrite();
   void WriteEnded();
   void RemoveFile();
+  // A write of this run's file ended; `problem` as written() tells it.
+  void Written(const QString& problem);
 
   QString folder_;
   QString path_;
   std::function<std::string()> text_;
   std::unique_ptr<QLockFile> lock_;
+  std::optional<Orphan> adopted_;
   QTimer timer_;
   QElapsedTimer since_write_;
   QFutureWatcher<QString> watcher_;
   bool due_ = false;        // a change has not been written yet
   bool remove_after_ = false;  // Discard came while a write was under way
+  // A write is under way from its start until WriteEnded has handled its end, which comes a
+  // turn of the event loop after the worker is done.
+  bool writing_ = false;
 };
 
 }  // namespace quorvel

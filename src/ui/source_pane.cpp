@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <algorithm>
@@ -19,10 +20,38 @@
 namespace quorvel {
 namespace {
 
-// The text shown for a run of written lines: line breaks as the document keeps them.
-QString Shown(std::string_view written) {
+// A run of written lines with "\n" for each line end, as the text document keeps them.
+QString Unshown(std::string_view written) {
   QString text = QString::fromUtf8(written.data(), static_cast<qsizetype>(written.size()));
-  text.remove(QLatin1Char('\r'));
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  return text;
+}
+
+// The text shown for a run of written lines. Only "\n" ends a line of the file (the compiler
+// counts no other), but the text document also ends a line at a lone CR, U+2028, U+2029 and its
+// two frame marks U+FDD0 and U+FDD1: each of those is shown as a visible mark, one character
+// for one, so that the pane's lines and columns stay the file's.
+QString Shown(std::string_view written) {
+  QString text = Unshown(written);
+  for (QChar& c : text) {
+    switch (c.unicode()) {
+      case u'\r':
+        c = QChar(0x240D);  // SYMBOL FOR CARRIAGE RETURN
+        break;
+      case QChar::LineSeparator:
+        c = QChar(0x2424);  // SYMBOL FOR NEWLINE
+        break;
+      case QChar::ParagraphSeparator:
+        c = QChar(0x00B6);  // PILCROW SIGN
+        break;
+      case 0xFDD0:
+      case 0xFDD1:
+        c = QChar(QChar::ReplacementCharacter);
+        break;
+      default:
+        break;
+    }
+  }
   return text;
 }
 
@@ -139,6 +168,17 @@ void SourcePane::ShowMarks(bool scroll) {
 
 void SourcePane::CopyAll() const {
   QApplication::clipboard()->setText(QString::fromStdString(source_));
+}
+
+// A selection copied or dragged is the text as written: the marks the pane shows in place of
+// some characters are the characters again. A position in the document is one in the written
+// text with "\n" line ends, since Shown gives one character for each.
+QMimeData* SourcePane::createMimeDataFromSelection() const {
+  const QTextCursor selection = textCursor();
+  auto* data = new QMimeData;
+  data->setText(Unshown(source_).mid(selection.selectionStart(),
+                                     selection.selectionEnd() - selection.selectionStart()));
+  return data;
 }
 
 void SourcePane::mouseReleaseEvent(QMouseEvent* event) {

@@ -13,9 +13,11 @@ class PluginTree;
 class PawnHighlighter;
 
 // The source Save would write, as it is built: the same writer writes it into a string, and
-// the pane shows it line for line, read-only and coloured for Pawn. A refresh replaces only the
-// lines that changed, so the colouring and layout of the rest are kept. The lines a node wrote
-// can be marked; a click on a line tells which node wrote it.
+// the pane shows it line for line, read-only and coloured for Pawn. Its lines are the file's:
+// a character at which the text document would end a line inside one of them is shown as a
+// visible mark. A refresh replaces only the lines that changed, so the colouring and layout of
+// the rest are kept. The lines a node wrote can be marked; a click on a line tells which node
+// wrote it.
 class SourcePane : public QPlainTextEdit {
   Q_OBJECT
 
@@ -41,6 +43,7 @@ class SourcePane : public QPlainTextEdit {
   void nodeClicked(const QString& key);
 
  protected:
+  QMimeData* createMimeDataFromSelection() const override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 

@@ -1,6 +1,10 @@
 #include "ui/main_window.h"
 
+#include <signal.h>
+#include <sys/types.h>
+
 #include <QAction>
+#include <QClipboard>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +17,8 @@
 #include <QTextBlock>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <cstdlib>
+#include <string>
 
 #include "../temp_folder.h"
 #include "modal_driver.h"
@@ -65,6 +71,30 @@ QList<int> LinesWrittenBy(const SourcePane& pane, const std::string& key) {
   }
   return lines;
 }
+
+// The process id written into `file` as a whole line, or 0 while there is none.
+pid_t PidIn(const fs::path& file) {
+  const std::string text = ReadFile(file);
+  if (text.empty() || text.back() != '\n') return 0;
+  return static_cast<pid_t>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+// Whether the process `pid` still runs: a zombie that nothing has reaped yet runs no more.
+bool IsRunning(pid_t pid) {
+  const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t name_end = stat.rfind(')');
+  if (name_end == std::string::npos || name_end + 2 >= stat.size()) return false;
+  const char state = stat[name_end + 2];
+  return state != 'Z' && state != 'X';
+}
+
+// Ends a process a test started, should a failure have left it running.
+struct EndAtExit {
+  pid_t pid = 0;
+  ~EndAtExit() {
+    if (pid > 0 && IsRunning(pid)) ::kill(pid, SIGKILL);
+  }
+};
 
 }  // namespace
 
@@ -225,6 +255,63 @@ class MainWindowTest : public QObject {
     all_follow(0, "made again");
   }
 
+  // Only a line end of the file ends a line of the pane: a line or paragraph separator typed into
+  // a text box (as a paste brings it) neither adds a line nor breaks one, while it is there or
+  // after it was removed, so the lines after it keep their marks and clicks; copied, the pane
+  // gives the text as written.
+  void SeparatorsTypedIntoATextBoxKeepThePanesLines_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("separator");
+    for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5"}) {
+      QTest::addRow("U+2028 in %s", box) << QString(box) << QString(QChar::LineSeparator);
+      QTest::addRow("U+2029 in %s", box) << QString(box) << QString(QChar::ParagraphSeparator);
+    }
+  }
+
+  void SeparatorsTypedIntoATextBoxKeepThePanesLines() {
+    QFETCH(QString, box);
+    QFETCH(QString, separator);
+    MainWindow& window = *window_;
+    AddEvent(window, "Client Command", {"hello"});
+    ClickTreeNode(window, {0});
+    AddCommand(window, "Give Item", {"id", "weapon_knife"});
+    SourcePane* pane = window.source_pane();
+    const auto lines_are_the_files = [&](const char* when) {
+      const QString written = QString::fromStdString(pane->source());
+      QVERIFY2(pane->blockCount() == written.count('\n') + 1, when);
+      for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
+        QVERIFY2(!block.text().contains(QChar::LineSeparator), when);
+      }
+      const int line = pane->map().LinesOf("player-giveitem0").front().first;
+      const QTextBlock command = pane->document()->findBlockByNumber(line - 1);
+      QCOMPARE(command.text(), QString("\tgive_item(id,\"weapon_knife\")"));
+      QVERIFY(window.form()->SelectNode("player-giveitem0"));
+      QCOMPARE(pane->extraSelections().size(), 1);
+      QCOMPARE(pane->extraSelections().front().cursor.blockNumber(), line - 1);
+      QVERIFY(window.form()->SelectNode("clientcommand"));
+      QTest::mouseClick(pane->viewport(), Qt::LeftButton, {},
+                        pane->cursorRect(QTextCursor(command)).center() + QPoint(20, 0));
+      QVERIFY2(SelectedKey(window) == "player-giveitem0", when);
+      pane->selectAll();
+      pane->copy();
+      QVERIFY2(QGuiApplication::clipboard()->text() == QString(written).replace("\r\n", "\n"),
+               when);
+    };
+
+    auto* text_box = Child<QLineEdit>(window, qPrintable(box));
+    text_box->setFocus();
+    QTest::keyClick(text_box, Qt::Key_End);
+    QTest::keyClicks(text_box, "a");
+    QTest::sendKeyEvent(QTest::Click, text_box, Qt::Key_unknown, separator, Qt::NoModifier);
+    QTest::keyClicks(text_box, "b");
+    QVERIFY(text_box->text().endsWith("a" + separator + "b"));
+    lines_are_the_files("with the separator");
+    for (int i = 0; i < 3; ++i) QTest::keyClick(text_box, Qt::Key_Backspace);
+    QVERIFY(!text_box->text().contains(separator));
+    lines_are_the_files("after it was removed");
+    QCOMPARE(pane->toPlainText(), QString::fromStdString(pane->source()).remove('\r'));
+  }
+
   void ProblemDoubleClickSelectsItsNode() {
     MainWindow& window = *window_;
     AddEvent(window, "Client Command", {"my cmd"});
@@ -300,6 +387,53 @@ class MainWindowTest : public QObject {
              qPrintable(summary));
     QVERIFY2(summary.endsWith("Change that text and compile again."), qPrintable(summary));
     QCOMPARE(ProblemRows(*window_).back().second, summary);
+  }
+
+  // A compiler that starts a long-running child: when it runs past its time, when the user stops
+  // it, when the window quits, and when it ends by itself, nothing it started is left running.
+  void NothingTheCompilerStartedIsLeftRunning_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("ended_by");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("runs too long") << "fork" << "timeout" << "ran longer than";
+    QTest::newRow("stopped") << "fork" << "stop" << "was stopped";
+    QTest::newRow("quit") << "fork" << "quit" << "was stopped";
+    QTest::newRow("ends by itself") << "fork-exit" << "itself" << "printed nothing";
+  }
+
+  void NothingTheCompilerStartedIsLeftRunning() {
+    QFETCH(QString, mode);
+    QFETCH(QString, ended_by);
+    QFETCH(QString, said);
+    const fs::path child_file = folder_->path() / "child.pid";
+    qputenv("QUORVEL_FAKE_CHILD", QByteArray::fromStdString(child_file.string()));
+    qputenv("QUORVEL_FAKE_COMPILER", mode.toUtf8());
+    QSettings().setValue(kCompilerPathSetting, kFakeCompiler);
+    MainWindow& window = *window_;
+    AddEvent(window, "Client Command", {"hello"});
+    window.SetCompileTimeout(ended_by == "timeout" ? 500 : kCompileWaitMs);
+    QSignalSpy finished(&window, &MainWindow::compileFinished);
+    window.Compile();
+    EndAtExit child;
+    QVERIFY2(QTest::qWaitFor([&] { return (child.pid = PidIn(child_file)) > 0; }, kCompileWaitMs),
+             "the fake compiler to start its child");
+    // A compiler that ends by itself may have ended, and its child with it, by now.
+    if (ended_by != "itself") QVERIFY(IsRunning(child.pid));
+    if (ended_by == "stop") {
+      QVERIFY(Child<QAction>(window, "StopCompile")->isEnabled());
+      Child<QAction>(window, "StopCompile")->trigger();
+    } else if (ended_by == "quit") {
+      ModalDriver discard({}, QMessageBox::Discard);
+      Child<QAction>(window, "Quit")->trigger();
+      QVERIFY(!window.isVisible());
+    }
+    QVERIFY2(finished.count() > 0 || finished.wait(kCompileWaitMs), "the compile to end");
+    const QString summary = finished.front().front().toString();
+    QVERIFY2(summary.contains(said), qPrintable(summary));
+    QVERIFY2(QTest::qWaitFor([&] { return !IsRunning(child.pid); }, 5000),
+             "the compiler's child to end");
+    QVERIFY(!window.compiling());
+    QVERIFY(!Child<QAction>(window, "StopCompile")->isEnabled());
   }
 
   // Whatever the compiler does, the window says so clearly and goes on working.

@@ -1,11 +1,15 @@
 // The window's File and Edit menus over project files: a round trip of every event and command,
 // refused files, Edit Answers…, unsaved changes asked about, Export, Open Recent and a drop.
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -17,6 +21,7 @@
 #include "app/project_io.h"
 #include "modal_driver.h"
 #include "ui/main_window.h"
+#include "ui/path_text.h"
 #include "ui/plugin_form.h"
 #include "ui/recovery_file.h"
 #include "ui/source_pane.h"
@@ -78,6 +83,7 @@ class ProjectWindowTest : public QObject {
   // A program folder holding the worked example's plug-in "lights".
   void init() {
     QSettings().clear();
+    QDir(RecoveryFolder()).removeRecursively();
     watchdog_ = std::make_unique<ModalWatchdog>();
     folder_ = std::make_unique<TempFolder>();
     fs::copy(fs::path(QUORVEL_FIXTURES) / "plugins" / "worked_example", folder_->path(),
@@ -441,6 +447,55 @@ class ProjectWindowTest : public QObject {
     QCOMPARE(window.session()->document().tree.size(), std::size_t{5});
   }
 
+  // A settings file naming far more recent projects than the program writes: Open Recent shows
+  // the newest of them, as many as the program keeps, and opening a project keeps that many.
+  void OpenRecentShowsNoMoreThanTheProgramKeeps() {
+    QStringList named;
+    for (int i = 0; i < 50000; ++i) named << QString("/nowhere/project-%1.qvproj").arg(i);
+    const fs::path settings_file = QSettings().fileName().toStdString();
+    fs::create_directories(settings_file.parent_path());
+    WriteText(settings_file,
+              "[General]\n" + QString(MainWindow::kRecentSetting).toStdString() + "=" +
+                  named.join(", ").toStdString() + "\n");
+    QCOMPARE(QSettings().value(MainWindow::kRecentSetting).toStringList().size(), named.size());
+    MainWindow window(folder_->path());
+    auto* recent = Child<QMenu>(window, "RecentMenu");
+    QCOMPARE(recent->actions().size(), MainWindow::kMostRecent);
+    QCOMPARE(recent->actions().back()->data().toString(), named[MainWindow::kMostRecent - 1]);
+    const QString welcome = QString::fromStdString(kWelcome.string());
+    QVERIFY(window.OpenProjectFile(welcome));
+    const QStringList kept = QSettings().value(MainWindow::kRecentSetting).toStringList();
+    QCOMPARE(kept.size(), MainWindow::kMostRecent);
+    QCOMPARE(kept.front(), welcome);
+    QCOMPARE(recent->actions().size(), MainWindow::kMostRecent);
+  }
+
+  // A project named in Latin-1 bytes keeps its name: Save Project writes that very file, and
+  // Open Recent opens it again. (Started with it on the command line and opened from Open
+  // Recent at the next start: recovery_after_kill_test.)
+  void AProjectNamedInLatin1KeepsItsName() {
+    const fs::path file = folder_->path() / "caf\xe9.qvproj";
+    fs::copy_file(kWelcome, file);
+    const QString name = PathToText(file);
+    QVERIFY(window_->OpenProjectFile(name));
+    QCOMPARE(window_->session()->document().info.name, std::string("Welcome"));
+    QTest::keyClicks(Child<QLineEdit>(*window_, "Text2"), "!");
+    Action(*window_, "SaveProject")->trigger();
+    QVERIFY(!window_->isWindowModified());
+    QVERIFY(ReadFile(file).find("\"Welcome!\"") != std::string::npos);
+    std::vector<fs::path> projects;
+    for (const auto& entry : fs::directory_iterator(folder_->path())) {
+      if (entry.path().extension() == ".qvproj") projects.push_back(entry.path());
+    }
+    QCOMPARE(projects, std::vector<fs::path>({file}));
+    Action(*window_, "NewProject")->trigger();
+    QMenu* recent = Child<QMenu>(*window_, "RecentMenu");
+    QCOMPARE(recent->actions().value(0)->data().toString(), name);
+    recent->actions()[0]->trigger();
+    QCOMPARE(window_->project_path(), name);
+    QCOMPARE(window_->session()->document().info.name, std::string("Welcome!"));
+  }
+
   // Delete, Move Up and Move Down do what the buttons do; the keys are the tree's.
   void EditMenuActsLikeTheButtons() {
     MainWindow& window = *window_;
@@ -481,6 +536,107 @@ class ProjectWindowTest : public QObject {
     QCOMPARE(roots(), QStringList({"playerspawn", "playerjoin"}));
   }
 
+  // A second window, started while the first one's offer is open, is not offered the same
+  // file: what it held comes back into one window only.
+  void ALeftFileIsOfferedToOneWindowOnly() {
+    const fs::path left = LeaveRecoveryFile("recovery-left.qvproj", ReadFile(kWelcome));
+    std::unique_ptr<MainWindow> second;
+    ModalDriver driver({}, QMessageBox::Yes, [&](QWidget* dialog) {
+      if (second != nullptr || dialog->objectName() != "RecoveryPrompt") return;
+      second = std::make_unique<MainWindow>(folder_->path());
+      second->OfferRecovery();
+    });
+    window_->OfferRecovery();
+    QVERIFY(second != nullptr);
+    QStringList shown;
+    for (const ModalDriver::Shown& dialog : driver.shown()) shown << dialog.object_name;
+    QCOMPARE(shown, QStringList({"RecoveryPrompt"}));
+    QCOMPARE(window_->session()->document().info.name, std::string("Welcome"));
+    QVERIFY(window_->modified());
+    QVERIFY(second->session()->document().tree.empty());
+    QVERIFY2(!fs::exists(left), "the restored file is gone, its changes in the window's own");
+    QVERIFY(ReadFile(window_->recovery()->path().toStdString()).find("\"Welcome\"") !=
+            std::string::npos);
+  }
+
+  // A restored file stays until the window's own recovery file holds its changes, claimed so
+  // that no other window is offered it meanwhile: a write that fails loses nothing.
+  void ARestoredFileStaysUntilTheWindowsOwnIsWritten() {
+    const fs::path left = LeaveRecoveryFile("recovery-left.qvproj", ReadFile(kWelcome));
+    const fs::path own = window_->recovery()->path().toStdString();
+    fs::create_directories(own);  // in the way of the window's own file
+    {
+      ModalDriver restore({}, QMessageBox::Yes);
+      window_->OfferRecovery();
+      QCOMPARE(restore.shown().size(), 1);
+    }
+    QCOMPARE(window_->session()->document().info.name, std::string("Welcome"));
+    const QString said = window_->statusBar()->currentMessage();
+    QVERIFY2(said.contains("could not be written"), qPrintable(said));
+    QVERIFY(fs::exists(left));
+    {
+      MainWindow second(folder_->path());
+      ModalDriver none;
+      second.OfferRecovery();
+      QCOMPARE(none.shown().size(), 0);
+    }
+    fs::remove(own);
+    QTest::keyClicks(Child<QLineEdit>(*window_, "Text2"), "!");
+    QVERIFY2(window_->recovery()->WaitUntilWritten(10000), "the recovery file to be written");
+    QVERIFY(ReadFile(own).find("\"Welcome!\"") != std::string::npos);
+    QVERIFY(!fs::exists(left));
+  }
+
+  // Thirty recovery files that cannot be read are named in one message; Discard moves them,
+  // untouched, into the folder it names, and Keep leaves them to be named at the next start.
+  void DamagedRecoveryFilesAreNamedInOneMessage_data() {
+    QTest::addColumn<bool>("discard");
+    QTest::newRow("discarded") << true;
+    QTest::newRow("kept") << false;
+  }
+
+  void DamagedRecoveryFilesAreNamedInOneMessage() {
+    QFETCH(bool, discard);
+    const std::string welcome = ReadFile(kWelcome);
+    const std::string damage[] = {welcome.substr(0, welcome.size() / 2), "Quorvel project\n",
+                                  Replaced(welcome, "\"version\": 1", "\"version\": 3")};
+    std::vector<std::pair<QString, std::string>> left;
+    for (int i = 0; i < 30; ++i) {
+      const QString name = QString("recovery-damaged-%1.qvproj").arg(i);
+      LeaveRecoveryFile(name, damage[i % 3]);
+      left.push_back({name, damage[i % 3]});
+    }
+    QString details;
+    const auto offer = [&] {
+      ModalDriver driver({}, discard ? QMessageBox::Discard : QMessageBox::Cancel,
+                         [&](QWidget* dialog) {
+                           if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                             details = box->detailedText();
+                           }
+                         });
+      window_->OfferRecovery();
+      return driver.shown();
+    };
+    const QList<ModalDriver::Shown> shown = offer();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].object_name, QString("DamagedRecovery"));
+    const QString damaged_folder = RecoveryFolder() + "/damaged";
+    for (const QString& said : {QString("30 recovery files"), QString("\"%1\"").arg(damaged_folder),
+                                QString("not valid JSON"), QString("…and 25 more")}) {
+      QVERIFY2(shown[0].text.contains(said), qPrintable(shown[0].text));
+    }
+    for (const auto& [name, text] : left) {
+      QVERIFY2(details.contains(RecoveryFolder() + "/" + name + "\" cannot be opened"),
+               qPrintable(name));
+      const QString now = discard ? damaged_folder + "/" + name : RecoveryFolder() + "/" + name;
+      QVERIFY2(ReadFile(now.toStdString()) == text, qPrintable(now));
+      if (discard) QVERIFY(!QFileInfo::exists(RecoveryFolder() + "/" + name));
+    }
+    QCOMPARE(offer().size(), discard ? 0 : 1);
+    QVERIFY(window_->session()->document().tree.empty());
+    QVERIFY(!window_->modified());
+  }
+
   // The recovery file holds the unsaved changes; a save, or going back to the saved plugin,
   // removes it. (A killed run's file is tested with the real program: recovery_after_kill_test.)
   void TheRecoveryFileFollowsTheUnsavedChanges() {
@@ -506,6 +662,19 @@ class ProjectWindowTest : public QObject {
   }
 
  private:
+  // Where the windows of this test keep their recovery files.
+  static QString RecoveryFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  }
+
+  // A recovery file as a run that was killed leaves it.
+  static fs::path LeaveRecoveryFile(const QString& name, const std::string& text) {
+    QDir().mkpath(RecoveryFolder());
+    const fs::path file = (RecoveryFolder() + "/" + name).toStdString();
+    WriteText(file, text);
+    return file;
+  }
+
   std::unique_ptr<TempFolder> settings_folder_;
   std::unique_ptr<ModalWatchdog> watchdog_;
   std::unique_ptr<TempFolder> folder_;

@@ -30,6 +30,20 @@ QProcessEnvironment Environment(const fs::path& home, const char* mode, const ch
   return env;
 }
 
+// `bytes` as printf's %b reads them back: printable ASCII as it is, every other byte in octal.
+QString Escaped(const std::string& bytes) {
+  QString escaped;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F && c != '\\') {
+      escaped += QChar(c);
+    } else {
+      escaped += QString("\\0%1").arg(byte, 3, 8, QChar('0'));
+    }
+  }
+  return escaped;
+}
+
 }  // namespace
 
 class RecoveryAfterKillTest : public QObject {
@@ -87,19 +101,41 @@ class RecoveryAfterKillTest : public QObject {
     QVERIFY2(recovery_files().isEmpty(), qPrintable(recovery_files().join(", ")));
   }
 
+  // `quorvel FILE.qvproj` opens the file, named by the argument's own bytes, UTF-8 or not; the
+  // next start opens it again from File > Open Recent.
+  void CommandLineOpensAProjectFile_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9.qvproj");
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9.qvproj");
+  }
+
   void CommandLineOpensAProjectFile() {
+    QFETCH(QByteArray, name);
     const TempFolder home;
+    const fs::path file = home.path() / name.toStdString();
+    fs::copy_file(QUORVEL_FIXTURES "/project/welcome.qvproj", file);
     QProcess program;
     program.setProcessEnvironment(Environment(home.path(), "report", "shown.txt"));
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QUORVEL_PROGRAM, {QUORVEL_FIXTURES "/project/welcome.qvproj"});
+    // QProcess hands its arguments over as UTF-8 text: the shell hands over the name's bytes.
+    program.start("/bin/sh", {"-c", "exec \"$0\" \"$(printf '%b' \"$1\")\"", QUORVEL_PROGRAM,
+                              Escaped(file.native())});
     QVERIFY2(program.waitForFinished(kStartMs), "the program to show the file and close");
     QCOMPARE(program.exitCode(), 0);
-    const QString shown = QString::fromStdString(ReadFile(home.path() / "shown.txt"));
-    QVERIFY2(shown.contains("\nname=Welcome\n"), qPrintable(shown));
-    QVERIFY2(shown.contains("\ntitle=welcome[*] - Quorvel\nmodified=0\nnode=Player Spawn\n"
-                            "node=Client Command\nnode=Player Join\n"),
-             qPrintable(shown));
+    QProcess next;
+    next.setProcessEnvironment(Environment(home.path(), "recent", "recent.txt"));
+    next.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    next.start(QUORVEL_PROGRAM, {});
+    QVERIFY2(next.waitForFinished(kStartMs), "the next program to open its recent project");
+    QCOMPARE(next.exitCode(), 0);
+    for (const char* out : {"shown.txt", "recent.txt"}) {
+      const QString shown = QString::fromStdString(ReadFile(home.path() / out));
+      QVERIFY2(shown.contains("\nname=Welcome\n"), qPrintable(shown));
+      QVERIFY2(shown.contains("\ntitle=caf"), qPrintable(shown));
+      QVERIFY2(shown.contains("[*] - Quorvel\nmodified=0\nnode=Player Spawn\n"
+                              "node=Client Command\nnode=Player Join\n"),
+               qPrintable(shown));
+    }
   }
 };
 

@@ -4,7 +4,8 @@
 //   change   types a plugin name and adds a Client Command event, then waits to be killed;
 //   restore  answers the recovery prompt with Restore, writes what the window then shows into
 //            QUORVEL_DRIVER_OUT and closes the window, discarding the changes;
-//   report   writes what the window shows once it is up, and closes it.
+//   report   writes what the window shows once it is up, and closes it;
+//   recent   opens the first project of File > Open Recent, then does as report does.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -77,7 +79,11 @@ class Driver : public QObject {
       events->setCurrentItem(events->findItems("Client Command", Qt::MatchExactly).value(0));
       QMetaObject::invokeMethod(window->findChild<QPushButton*>("Command1"), "click",
                                 Qt::QueuedConnection);
-    } else if (mode_ == "restore" || mode_ == "report") {
+    } else if (mode_ == "recent" && !opened_recent_) {
+      opened_recent_ = true;
+      auto* recent = window->findChild<QMenu*>("RecentMenu");
+      if (recent != nullptr && !recent->actions().isEmpty()) recent->actions().front()->trigger();
+    } else if (mode_ == "restore" || mode_ == "report" || mode_ == "recent") {
       // The prompt's answer is seen before the window has restored the plugin: the restored
       // plugin has changes. A run without either ends after five seconds, telling what it saw.
       const bool restored = !restore_prompt_.isEmpty() && window->isWindowModified();
@@ -107,6 +113,7 @@ class Driver : public QObject {
   QElapsedTimer waited_;
   QString restore_prompt_;
   bool done_ = false;
+  bool opened_recent_ = false;
 };
 
 }  // namespace

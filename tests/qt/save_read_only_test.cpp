@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <cstdio>
 #include <fstream>
@@ -14,6 +15,9 @@
 #include "form_window.h"
 #include "modal_driver.h"
 #include "window_driver.h"
+#include "ui/main_window.h"
+#include "ui/plugin_form.h"
+#include "ui/recovery_file.h"
 
 namespace quorvel {
 namespace {
@@ -124,6 +128,26 @@ class SaveReadOnlyTest : public QObject {
     QCOMPARE(Child<QLineEdit>(window, "Text1")->text(), QString("welcome"));
     QCOMPARE(ReadFile(places.Earlier()), std::string(kEarlier));
     QVERIFY(!fs::exists(places.places.documents_folder));
+  }
+
+  // A home that cannot be written into: the window names the recovery file, the folder that
+  // could not be made for it and why, not a missing file. Last, since it moves the data folder.
+  void ReadOnlyHomeSaysWhyTheRecoveryFileIsNotWritten() {
+    if (RanAsNobody("ReadOnlyHomeSaysWhyTheRecoveryFileIsNotWritten")) return;
+    Places places;
+    const fs::path home = places.places.documents_folder.parent_path();
+    KeepFilesIn(home / ".local" / "share", "SaveReadOnlyTest");
+    const ReadOnly read_only(home);
+    MainWindow window(places.places);
+    QVERIFY(ShowActive(window));
+    QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "Unsaved");
+    QVERIFY2(window.recovery()->WaitUntilWritten(10000), "the recovery file's write to end");
+    const QString said = window.statusBar()->currentMessage();
+    for (const QString& named : {window.recovery()->path(), QString::fromStdString(home.string()),
+                                 QString("Permission denied")}) {
+      QVERIFY2(said.contains(named), qPrintable(said));
+    }
+    QVERIFY2(!said.contains("No such file"), qPrintable(said));
   }
 };
 
