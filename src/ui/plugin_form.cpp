@@ -286,6 +286,7 @@ void PluginForm::AddEventClicked() {
     case AddOutcome::kNoRecord:
     case AddOutcome::kNoTarget:
     case AddOutcome::kDuplicateKey:
+    case AddOutcome::kCounterSpent:
       return;  // nothing changed
     case AddOutcome::kFillStopped:
     case AddOutcome::kAdded:
@@ -308,6 +309,17 @@ void PluginForm::AddCommandClicked() {
     case AddOutcome::kNoTarget:
     case AddOutcome::kDuplicateKey:
       return;  // nothing changed that the window shows
+    case AddOutcome::kCounterSpent: {
+      QMessageBox box(QMessageBox::Warning, "Quorvel",
+                      QString("\"%1\" cannot be added again: the numbers that tell its copies "
+                              "apart are used up in this project, so a project file could not "
+                              "keep another. Nothing was added.")
+                          .arg(Text(catalogue_.CommandAt(SelectedCommandPosition())->caption)),
+                      QMessageBox::Ok, this);
+      box.setObjectName("AddRefused");
+      box.exec();
+      return;
+    }
     case AddOutcome::kFillStopped:
     case AddOutcome::kAdded: {
       // What just got its first command opens, so the new command can be seen.
