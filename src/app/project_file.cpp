@@ -446,12 +446,12 @@ void CheckFormat(std::string_view shown, bool is_text) {
 
 void CheckVersion(const Whole& version) {
   if (!version.negative && version.magnitude > static_cast<std::uint64_t>(kProjectVersion)) {
-    RefuseFile("it was written by a newer Quorvel (project format version " + version.Text() +
+    Refuse("it was written by a newer Quorvel (project format version " + version.Text() +
                    "); this one reads version " + std::to_string(kProjectVersion),
                "/version");
   }
   if (version.negative || version.magnitude < static_cast<std::uint64_t>(kOldestProjectVersion)) {
-    RefuseFile("project format version " + version.Text() +
+    Refuse("project format version " + version.Text() +
                    " is unknown; this Quorvel reads version " + std::to_string(kProjectVersion),
                "/version");
   }
@@ -1084,22 +1084,26 @@ class ProjectReader {
   std::set<std::string> noted_palette_keys_;
 };
 
-// Only what a file is, read from its root members "format" and "version", for a file refused
-// before it showed them: a file that is no project is refused as such, not for a member that
-// only a project would hold.
+// Only what a file is, from its root member "format", for a file refused before it showed
+// itself a project of a version read here: a file that is no project is refused as such, not
+// for a member that only a project would hold.
 class FileKindReader : public nlohmann::json_sax<nlohmann::json> {
  public:
   explicit FileKindReader(std::string_view text) : text_(text) {}
 
   bool null() override { return Scalar(Found::kNull, "null"); }
   bool boolean(bool value) override { return Scalar(Found::kFlag, value ? "true" : "false"); }
-  bool number_integer(number_integer_t value) override { return Number(Whole::Of(value)); }
-  bool number_unsigned(number_unsigned_t value) override { return Number({false, value}); }
+  bool number_integer(number_integer_t value) override {
+    return Scalar(Found::kNumber, std::to_string(value));
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    return Scalar(Found::kNumber, std::to_string(value));
+  }
   bool number_float(number_float_t, const string_t& shown) override {
     return Scalar(Found::kNumber, shown);
   }
   bool string(string_t& value) override {
-    if (Root() && member_ == Member::kFormat) {
+    if (depth_ == 1 && format_member_) {
       CheckFormat(value, true);
       format_ = true;
       return true;
@@ -1118,11 +1122,7 @@ class FileKindReader : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
   bool key(string_t& name) override {
-    if (depth_ == 1) {
-      member_ = name == "format" ? Member::kFormat
-                : name == "version" ? Member::kVersion
-                                    : Member::kOther;
-    }
+    if (depth_ == 1) format_member_ = name == "format";
     return true;
   }
   bool parse_error(std::size_t byte, const std::string&,
@@ -1131,9 +1131,6 @@ class FileKindReader : public nlohmann::json_sax<nlohmann::json> {
   }
 
  private:
-  enum class Member { kOther, kFormat, kVersion };
-
-  bool Root() const { return depth_ == 1; }
   bool Open(Found found) {
     if (depth_ == 0) {
       if (found != Found::kObject) RefuseRootOf(found);
@@ -1145,22 +1142,13 @@ class FileKindReader : public nlohmann::json_sax<nlohmann::json> {
   }
   bool Scalar(Found found, std::string_view shown) {
     if (depth_ == 0) RefuseRootOf(found);
-    if (!Root()) return true;
-    if (member_ == Member::kFormat) CheckFormat(shown, false);
-    if (member_ == Member::kVersion) RefuseVersionOf(found);
+    if (depth_ == 1 && format_member_) CheckFormat(shown, false);
     return true;
-  }
-  bool Number(const Whole& number) {
-    if (Root() && member_ == Member::kVersion) {
-      CheckVersion(number);
-      return true;
-    }
-    return Scalar(Found::kNumber, number.Text());
   }
 
   std::string_view text_;
   int depth_ = 0;
-  Member member_ = Member::kOther;
+  bool format_member_ = false;  // the root's member being read is "format"
   bool format_ = false;
 };
 
