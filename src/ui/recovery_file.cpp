@@ -10,7 +10,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
-#include "codegen/atomic_write.h"
+#include "app/project_file.h"
 
 namespace quorvel {
 namespace {
@@ -22,8 +22,9 @@ QString LockPathOf(const QString& path) {
   return path.left(path.size() - static_cast<qsizetype>(qstrlen(kSuffix))) + ".lock";
 }
 
+// A text that would not open again is not written: the last one written stays.
 QString Write(const QString& path, const std::string& text) {
-  if (const auto error = WriteFileAtomically(path.toStdString(), text)) {
+  if (const auto error = SaveProjectText(path.toStdString(), text)) {
     return QString::fromStdString(error->reason);
   }
   return {};
