@@ -525,17 +525,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"CounterTwice", Replaced("-1}", "-1, \"player-giveitem\": -2}"),
                     "the member \"player-giveitem\" is given twice",
                     "/use_counters/player-giveitem"},
-        RefusedCase{"TwiceInAnUnknownMember",
-                    Replaced(R"("file_name": "x",)",
-                             R"("file_name": "x", "notes": [{"a/b~": 1, "a/b~": {}}],)"),
-                    "the member \"a/b~\" is given twice", "/notes/0/a~1b~0"},
-        RefusedCase{"TwiceAmongManyNames", [] {
-                      std::string names;
-                      for (int i = 0; i < 100; ++i) names += "\"k" + std::to_string(i) + "\": 0, ";
-                      return Replaced(R"("file_name": "x",)",
-                                      R"("file_name": "x", "notes": {)" + names + R"("k57": 1},)");
-                    }(),
-                    "the member \"k57\" is given twice", "/notes/k57"},
+        RefusedCase{"ChildrenTwice",
+                    Replaced(R"("children": [)", R"("children": [], "children": [)"),
+                    "the member \"children\" is given twice", "/tree/0/children"},
         RefusedCase{"DescriptionPastTheTextBound",
                     Replaced(R"("description": "d")", "\"description\": \"" +
                                                          std::string(kMaxProjectTextBytes + 1, 'd') +
@@ -644,8 +636,8 @@ TEST_F(ProjectFileTest, FilesThatCannotBeProjectsAreRefusedUnread) {
 }
 
 // Each object of kValid with its members in the opposite order, and members this program does
-// not know (of every kind, nested, and a text past the bound of the project's texts) beside the
-// known ones: the same project opens.
+// not know (of every kind, nested, a text past the bound of the project's texts, one given
+// twice) beside the known ones: the same project opens.
 TEST_F(ProjectFileTest, MembersInAnyOrderAndUnknownMembersOpenTheSame) {
   const auto reversed = [](const nlohmann::ordered_json& value,
                            const auto& self) -> nlohmann::ordered_json {
@@ -671,8 +663,11 @@ TEST_F(ProjectFileTest, MembersInAnyOrderAndUnknownMembersOpenTheSame) {
 
   const ProjectLoad base = ReadProjectText(kValid, "x.qvproj", LookupsOf(catalogue_));
   ASSERT_FALSE(base.error) << base.error->Message();
-  for (const std::string& text : {reversed(nlohmann::ordered_json::parse(kValid), reversed).dump(),
-                                  noted.dump(2)}) {
+  // A member it does not know may come twice: nothing of it is kept.
+  std::string twice = noted.dump(2);
+  twice.insert(twice.rfind('}'), R"(, "notes": 1, "notes": {"n": 1, "n": 2})");
+  for (const std::string& text :
+       {reversed(nlohmann::ordered_json::parse(kValid), reversed).dump(), noted.dump(2), twice}) {
     const ProjectLoad load = ReadProjectText(text, "x.qvproj", LookupsOf(catalogue_));
     ASSERT_FALSE(load.error) << load.error->Message();
     EXPECT_EQ(Nodes(*load.project->tree), Nodes(*base.project->tree));

@@ -461,91 +461,23 @@ void CheckVersion(const Whole& version) {
   Refuse(std::string("a whole number is expected here, not ") + Described(found), "/version");
 }
 
-// The member names of every object being read, so that a name given twice in one object is
-// refused: a parser keeps one of the two values and loses the other unseen. An object's names
-// go when it ends. They are kept one after the other in one buffer, each after its length,
-// and looked up by a scan while an object has few, through an open hash table once it has
-// more: memory is about the names' own bytes, and each look-up takes constant time.
-class MemberNames {
- public:
-  void Open() { levels_.push_back({arena_.size(), 0, {}}); }
-  void Close() {
-    arena_.resize(levels_.back().start);
-    levels_.pop_back();
+// The members each object the reader reads may have, in the order of their bits in
+// Frame::given; every other name is a member it does not know.
+constexpr std::string_view kRootMembers[] = {"format",   "version",      "file_name", "info",
+                                             "includes", "use_counters", "tree"};
+constexpr std::string_view kInfoMembers[] = {"name", "version", "author", "description"};
+constexpr std::string_view kNodeMembers[] = {"key",     "caption",  "palette_key",
+                                             "record",  "picture",  "answers",
+                                             "children", "statement_emptied", "module_empty"};
+
+// The bit of `name` among `members`, or 0 for a member not listed.
+template <std::size_t N>
+unsigned BitOf(const std::string_view (&members)[N], std::string_view name) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (members[i] == name) return 1u << i;
   }
-
-  // False when the innermost open object has `name` already.
-  bool Add(std::string_view name) {
-    Level& level = levels_.back();
-    if (level.slots.empty() && level.count >= kScanned) Index(level, 4 * kScanned);
-    if (level.slots.empty() ? Scanned(level, name) : Indexed(level, name)) return false;
-    const auto at = static_cast<std::uint32_t>(arena_.size());
-    const auto size = static_cast<std::uint32_t>(name.size());
-    arena_.append(reinterpret_cast<const char*>(&size), sizeof size);
-    arena_.append(name);
-    ++level.count;
-    if (level.slots.empty()) return true;
-    if (2 * level.count > level.slots.size()) {
-      Index(level, 2 * level.slots.size());
-    } else {
-      Slot(level, at);
-    }
-    return true;
-  }
-
- private:
-  static constexpr std::size_t kScanned = 16;
-
-  struct Level {
-    std::size_t start;                 // where its names begin in arena_
-    std::size_t count;                 // how many it has
-    std::vector<std::uint32_t> slots;  // 1 + where a name begins, 0 for none; empty: scanned
-  };
-
-  std::string_view NameAt(std::size_t at) const {
-    std::uint32_t size = 0;
-    std::memcpy(&size, arena_.data() + at, sizeof size);
-    return {arena_.data() + at + sizeof size, size};
-  }
-
-  bool Scanned(const Level& level, std::string_view name) const {
-    for (std::size_t at = level.start; at < arena_.size();) {
-      const std::string_view known = NameAt(at);
-      if (known == name) return true;
-      at += sizeof(std::uint32_t) + known.size();
-    }
-    return false;
-  }
-
-  static std::size_t Hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
-
-  bool Indexed(const Level& level, std::string_view name) const {
-    const std::size_t mask = level.slots.size() - 1;
-    for (std::size_t i = Hash(name) & mask; level.slots[i] != 0; i = (i + 1) & mask) {
-      if (NameAt(level.slots[i] - 1) == name) return true;
-    }
-    return false;
-  }
-
-  void Slot(Level& level, std::uint32_t at) {
-    const std::size_t mask = level.slots.size() - 1;
-    std::size_t i = Hash(NameAt(at)) & mask;
-    while (level.slots[i] != 0) i = (i + 1) & mask;
-    level.slots[i] = at + 1;
-  }
-
-  // Makes the table `size` slots (a power of two) and puts every name of the level in it.
-  void Index(Level& level, std::size_t size) {
-    level.slots.assign(size, 0);
-    for (std::size_t at = level.start; at < arena_.size();) {
-      Slot(level, static_cast<std::uint32_t>(at));
-      at += sizeof(std::uint32_t) + NameAt(at).size();
-    }
-  }
-
-  std::string arena_;
-  std::vector<Level> levels_;
-};
+  return 0;
+}
 
 constexpr std::size_t kNoNode = static_cast<std::size_t>(-1);
 
@@ -601,6 +533,7 @@ struct Frame {
   std::size_t node = kNoNode;  // kNode, kAnswers, kAnswer: its node; kNodes: the holder
   std::string member;          // an object's: the name of the member being read
   std::size_t items = 0;       // an array's: the items begun so far
+  unsigned given = 0;          // the object's own members met so far, by their bits
 };
 
 // The project's root members that must be given.
@@ -694,7 +627,6 @@ class ProjectReader {
       default:
         Mistyped(slot, Found::kObject, {});
     }
-    names_.Open();
     return true;
   }
   bool key(string_t& name) {
@@ -703,7 +635,7 @@ class ProjectReader {
     if (frame.part == Part::kCounters && name.size() > kMaxProjectTextBytes) {
       RefuseLong(name.size(), Below(Place(frames_.size() - 1), name));
     }
-    if (!names_.Add(name)) {
+    if (GivenBefore(frame, name)) {
       Refuse("the member " + Quoted(name) + " is given twice: an object names each of its members "
                  "once",
              Below(Place(frames_.size() - 1), name));
@@ -716,7 +648,6 @@ class ProjectReader {
     if (frame.part == Part::kRoot) CheckRootWhole();
     if (frame.part == Part::kInfo) CheckInfoWhole();
     frames_.pop_back();
-    names_.Close();
     return true;
   }
   bool start_array(std::size_t) {
@@ -861,7 +792,24 @@ class ProjectReader {
   }
 
   void Push(Part part, bool object, std::size_t node = kNoNode) {
-    frames_.push_back({part, object, node, {}, 0});
+    frames_.push_back({part, object, node, {}, 0, 0});
+  }
+
+  // Whether the object already had the member `name`. Only members that the program reads
+  // count: a second one would replace the first unseen. Members it does not know are skipped,
+  // however often they come, and nothing of them is kept.
+  bool GivenBefore(Frame& frame, std::string_view name) const {
+    unsigned bit = 0;
+    switch (frame.part) {
+      case Part::kRoot: bit = BitOf(kRootMembers, name); break;
+      case Part::kInfo: bit = BitOf(kInfoMembers, name); break;
+      case Part::kNode: bit = BitOf(kNodeMembers, name); break;
+      case Part::kCounters: return project_.use_counters.counted().contains(name);
+      default: return false;
+    }
+    const bool before = (frame.given & bit) != 0;
+    frame.given |= bit;
+    return before;
   }
 
   bool Scalar(Found found) {
@@ -873,6 +821,8 @@ class ProjectReader {
   bool Number(const Whole& number) {
     const Slot slot = Begin();
     switch (slot.role) {
+      case Role::kSkipped:
+        return true;
       case Role::kVersion:
         CheckVersion(number);
         given_ |= kGivenVersion;
@@ -1076,7 +1026,6 @@ class ProjectReader {
   const ProjectLookups& lookups_;
   LoadedProject& project_;
   std::vector<Frame> frames_;
-  MemberNames names_;
   std::vector<NodeEntry> nodes_;
   unsigned given_ = 0;       // RootMember bits
   unsigned info_given_ = 0;  // InfoText bits
