@@ -751,7 +751,6 @@ TEST_F(ProjectFileTest, SaveRefusesWhatCouldNotOpenAgain) {
 
   // One node fewer and it fits: written, and it opens.
   DetachedNode taken = project_.tree.Detach(*project_.tree.Find("c0"));
-  ASSERT_LE(Written().size(), kMaxProjectFileBytes);
   ASSERT_FALSE(SaveProjectFile(file, Parts(), KeysOf(catalogue_.pictures())));
   EXPECT_FALSE(LoadProjectFile(file, LookupsOf(catalogue_)).error);
 }

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
-#include <functional>
 #include <set>
 #include <utility>
 
@@ -36,6 +35,8 @@ constexpr std::size_t kQuotedMost = 80;
 // Writing
 
 // The length of the well-formed UTF-8 sequence at `at`, or 0 when the bytes there are none.
+// The one place this file decodes UTF-8: reading leaves it to the JSON parser, which refuses
+// ill-formed UTF-8 as text that is not valid JSON.
 std::size_t Utf8Length(std::string_view text, std::size_t at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at);
