@@ -197,9 +197,10 @@ const std::vector<ProjectRow>& ProjectRows() {
          const std::string caption(kMaxProjectTextBytes, 'c');
          const std::string code = "client_print(0,print_chat,\\\"" +
                                   std::string(kMaxProjectTextBytes - 64, 'r') + "\\\")";
-         std::string tree = R"({"key": "playerjoin", "caption": "Player Join", )"
-                            R"~("palette_key": "playerjoin", "record": "1•2•client_putinserver(id)",)~"
-                            R"( "children": [)";
+         std::string tree =
+             R"({"key": "playerjoin", "caption": "Player Join", )"
+             R"~("palette_key": "playerjoin", "record": "1•2•client_putinserver(id)",)~"
+             R"( "children": [)";
          for (int i = 0; i < 127; ++i) {
            if (i > 0) tree += ",";
            tree += R"({"key": "c)" + std::to_string(i) + R"(", "caption": ")" + caption +

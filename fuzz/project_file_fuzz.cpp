@@ -5,14 +5,14 @@
 // text opened to (or an empty one) as the window can, and what that makes is written and
 // opens again to the same document and the same text.
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <fuzzer/FuzzedDataProvider.h>
 
 #include "../tests/window_edits.h"
 #include "app/project_io.h"

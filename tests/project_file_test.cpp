@@ -528,12 +528,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"ChildrenTwice",
                     Replaced(R"("children": [)", R"("children": [], "children": [)"),
                     "the member \"children\" is given twice", "/tree/0/children"},
-        RefusedCase{"DescriptionPastTheTextBound",
-                    Replaced(R"("description": "d")", "\"description\": \"" +
-                                                         std::string(kMaxProjectTextBytes + 1, 'd') +
-                                                         "\""),
-                    "a text of 262145 bytes stands here, longer than the 256 KiB",
-                    "/info/description"},
+        RefusedCase{
+            "DescriptionPastTheTextBound",
+            Replaced(R"("description": "d")",
+                     "\"description\": \"" + std::string(kMaxProjectTextBytes + 1, 'd') + "\""),
+            "a text of 262145 bytes stands here, longer than the 256 KiB", "/info/description"},
         RefusedCase{"RecordPastTheTextBound",
                     Replaced(R"("record": "2•1•)",
                              R"("record": "2•1•)" + std::string(kMaxProjectTextBytes, 'g')),
@@ -541,15 +540,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"CounterNamePastTheTextBound",
                     Replaced("{\"player-giveitem\": -1}",
                              "{\"" + std::string(kMaxProjectTextBytes + 1, 'k') + "\": -1}"),
-                    "longer than the 256 KiB", "/use_counters/" + std::string(kMaxProjectTextBytes + 1, 'k')},
+                    "longer than the 256 KiB",
+                    "/use_counters/" + std::string(kMaxProjectTextBytes + 1, 'k')},
         RefusedCase{"OtherJsonIsNoProject",
                     R"({"name": "tool", "version": "1.0.0", "tree": 5, "info": []})",
                     "it is not a Quorvel project: \"format\" is missing", ""},
         RefusedCase{"FormatAfterAFault", R"({"tree": 5, "format": "quorvel-settings"})",
                     "its format is \"quorvel-settings\"", "/format"},
-        RefusedCase{"AnswerNumberAsText", Replaced("[20, 5]", "[20, \"5\"]"),
-                    "a whole number from 0 to the record's size in bytes is expected here, not a text",
-                    "/tree/0/children/0/answers/1/1"},
+        RefusedCase{
+            "AnswerNumberAsText", Replaced("[20, 5]", "[20, \"5\"]"),
+            "a whole number from 0 to the record's size in bytes is expected here, not a text",
+            "/tree/0/children/0/answers/1/1"},
         RefusedCase{"AnswerOfThreeNumbers", Replaced("[20, 5]", "[20, 5, 1]"), "two whole numbers",
                     "/tree/0/children/0/answers/1"},
         RefusedCase{"FlagAsNumber", Replaced(R"("module_empty": false)", R"("module_empty": 0)"),
@@ -696,15 +697,17 @@ TEST_F(ProjectFileTest, FilesAtTheBoundsOpenAndSaveTheSame) {
       {"counters at both ends",
        Replaced("{\"player-giveitem\": -1}",
                 "{\"player-giveitem\": -9007199254740992, \"x\": 9007199254740992}")},
-      {"200,000 includes", Replaced(R"(["amxmodx", "fun"])", "[\"amxmodx\", \"fun\"" + includes + "]")},
+      {"200,000 includes",
+       Replaced(R"(["amxmodx", "fun"])", "[\"amxmodx\", \"fun\"" + includes + "]")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const ProjectLoad load = ReadProjectText(c.text, "x.qvproj", LookupsOf(catalogue_));
     ASSERT_FALSE(load.error) << load.error->Message();
     const LoadedProject& loaded = *load.project;
-    const std::string saved = WriteProjectText(
-        {loaded.info, loaded.includes, loaded.use_counters, *loaded.tree}, KeysOf(catalogue_.pictures()));
+    const std::string saved =
+        WriteProjectText({loaded.info, loaded.includes, loaded.use_counters, *loaded.tree},
+                         KeysOf(catalogue_.pictures()));
     const ProjectLoad again = ReadProjectText(saved, "x.qvproj", LookupsOf(catalogue_));
     ASSERT_FALSE(again.error) << again.error->Message();
     EXPECT_EQ(again.project->includes, loaded.includes);
@@ -734,8 +737,10 @@ TEST_F(ProjectFileTest, SaveRefusesWhatCouldNotOpenAgain) {
   TreeNode& event = project_.tree.AddRoot("playerjoin", "Join", std::nullopt)->get();
   project_.tree.SetRecord(event, "1•2•client_putinserver(id)");
   for (int i = 0; i < 128; ++i) {
-    TreeNode& command = project_.tree.AddChild("playerjoin", "c" + std::to_string(i),
-                                               std::string(kMaxProjectTextBytes, 'c'), 1)->get();
+    TreeNode& command = project_.tree
+                            .AddChild("playerjoin", "c" + std::to_string(i),
+                                      std::string(kMaxProjectTextBytes, 'c'), 1)
+                            ->get();
     project_.tree.SetRecord(command, "2•1•" + std::string(kMaxProjectTextBytes - 8, 'r'));
   }
   const std::string text = Written();
@@ -744,7 +749,8 @@ TEST_F(ProjectFileTest, SaveRefusesWhatCouldNotOpenAgain) {
        {SaveProjectFile(file, Parts(), KeysOf(catalogue_.pictures())),
         SaveProjectText(folder.path() / "recovery.qvproj", text)}) {
     ASSERT_TRUE(refused);
-    EXPECT_THAT(refused->reason, HasSubstr("it could not be opened again: it is larger than 64 MiB"));
+    EXPECT_THAT(refused->reason,
+                HasSubstr("it could not be opened again: it is larger than 64 MiB"));
   }
   EXPECT_EQ(ReadFile(file), kept);
   EXPECT_FALSE(fs::exists(folder.path() / "recovery.qvproj"));

@@ -24,9 +24,9 @@ namespace quorvel::window_edits {
 // Pieces a typed text is made of: what the records and the project file treat specially, and
 // text beyond ASCII (the line and paragraph separators a paste brings among it).
 inline constexpr std::string_view kPieces[] = {
-    "id",   "0",      "weapon_knife", "\"",         "\\",    "\u2022", "%NEWLINE%", "%TAB%",
-    "&1",   "#2",     ">1",           "\n",         "\r\n",  "\t",     "\x01",      "\x7f",
-    "caf\u00e9", "\u2028", "\u2029", "\U0001F600", "{}",   "[]",     "/~",        " "};
+    "id",        "0",      "weapon_knife", "\"",         "\\",   "\u2022", "%NEWLINE%", "%TAB%",
+    "&1",        "#2",     ">1",           "\n",         "\r\n", "\t",     "\x01",      "\x7f",
+    "caf\u00e9", "\u2028", "\u2029",       "\U0001F600", "{}",   "[]",     "/~",        " "};
 
 template <typename Choices>
 std::string TypedFrom(Choices& choices, std::size_t most_pieces = 6) {
@@ -46,9 +46,12 @@ class ChoicePrompt : public Prompt {
   std::optional<std::string> AskAgain(std::string_view, std::string_view,
                                       std::string_view earlier) override {
     switch (choices_.Pick(4)) {
-      case 0: return std::nullopt;
-      case 1: return std::string(earlier);
-      default: return choices_.Typed();
+      case 0:
+        return std::nullopt;
+      case 1:
+        return std::string(earlier);
+      default:
+        return choices_.Typed();
     }
   }
 

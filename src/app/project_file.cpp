@@ -285,12 +285,18 @@ enum class Found { kObject, kArray, kText, kFlag, kNull, kNumber };
 
 const char* Described(Found found) {
   switch (found) {
-    case Found::kObject: return "an object";
-    case Found::kArray: return "an array";
-    case Found::kText: return "a text";
-    case Found::kFlag: return "true or false";
-    case Found::kNull: return "null";
-    case Found::kNumber: return "a number";
+    case Found::kObject:
+      return "an object";
+    case Found::kArray:
+      return "an array";
+    case Found::kText:
+      return "a text";
+    case Found::kFlag:
+      return "true or false";
+    case Found::kNull:
+      return "null";
+    case Found::kNumber:
+      return "a number";
   }
   return "a value";
 }
@@ -305,8 +311,8 @@ struct Whole {
   std::uint64_t magnitude = 0;
 
   static Whole Of(std::int64_t value) {
-    return {value < 0, value < 0 ? 0 - static_cast<std::uint64_t>(value)
-                                 : static_cast<std::uint64_t>(value)};
+    return {value < 0,
+            value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value)};
   }
   std::string Text() const { return (negative ? "-" : "") + std::to_string(magnitude); }
   bool Within(std::int64_t least, std::int64_t most) const {
@@ -448,13 +454,13 @@ void CheckFormat(std::string_view shown, bool is_text) {
 void CheckVersion(const Whole& version) {
   if (!version.negative && version.magnitude > static_cast<std::uint64_t>(kProjectVersion)) {
     Refuse("it was written by a newer Quorvel (project format version " + version.Text() +
-                   "); this one reads version " + std::to_string(kProjectVersion),
-               "/version");
+               "); this one reads version " + std::to_string(kProjectVersion),
+           "/version");
   }
   if (version.negative || version.magnitude < static_cast<std::uint64_t>(kOldestProjectVersion)) {
-    Refuse("project format version " + version.Text() +
-                   " is unknown; this Quorvel reads version " + std::to_string(kProjectVersion),
-               "/version");
+    Refuse("project format version " + version.Text() + " is unknown; this Quorvel reads version " +
+               std::to_string(kProjectVersion),
+           "/version");
   }
 }
 
@@ -467,8 +473,8 @@ void CheckVersion(const Whole& version) {
 constexpr std::string_view kRootMembers[] = {"format",   "version",      "file_name", "info",
                                              "includes", "use_counters", "tree"};
 constexpr std::string_view kInfoMembers[] = {"name", "version", "author", "description"};
-constexpr std::string_view kNodeMembers[] = {"key",     "caption",  "palette_key",
-                                             "record",  "picture",  "answers",
+constexpr std::string_view kNodeMembers[] = {"key",      "caption",           "palette_key",
+                                             "record",   "picture",           "answers",
                                              "children", "statement_emptied", "module_empty"};
 
 // The bit of `name` among `members`, or 0 for a member not listed.
@@ -637,7 +643,8 @@ class ProjectReader {
       RefuseLong(name.size(), Below(Place(frames_.size() - 1), name));
     }
     if (GivenBefore(frame, name)) {
-      Refuse("the member " + Quoted(name) + " is given twice: an object names each of its members "
+      Refuse("the member " + Quoted(name) +
+                 " is given twice: an object names each of its members "
                  "once",
              Below(Place(frames_.size() - 1), name));
     }
@@ -720,17 +727,25 @@ class ProjectReader {
     Frame& frame = frames_.back();
     if (!frame.object) ++frame.items;
     switch (frame.part) {
-      case Part::kRoot: return RootMember(frame.member);
-      case Part::kInfo: return InfoMember(frame.member);
-      case Part::kIncludes: return Expect(Role::kInclude, "a text");
-      case Part::kCounters: return Expect(Role::kCounter);
-      case Part::kNodes: return Expect(Role::kNode, "an object");
-      case Part::kNode: return NodeMember(frame.member, nodes_[frame.node], frame.node);
-      case Part::kAnswers: return Expect(Role::kAnswer, "an array");
+      case Part::kRoot:
+        return RootMember(frame.member);
+      case Part::kInfo:
+        return InfoMember(frame.member);
+      case Part::kIncludes:
+        return Expect(Role::kInclude, "a text");
+      case Part::kCounters:
+        return Expect(Role::kCounter);
+      case Part::kNodes:
+        return Expect(Role::kNode, "an object");
+      case Part::kNode:
+        return NodeMember(frame.member, nodes_[frame.node], frame.node);
+      case Part::kAnswers:
+        return Expect(Role::kAnswer, "an array");
       case Part::kAnswer:
         if (frame.items > 2) RefusePair();
         return Expect(Role::kAnswerNumber);
-      case Part::kSkipped: return {};
+      case Part::kSkipped:
+        return {};
     }
     return {};
   }
@@ -775,7 +790,9 @@ class ProjectReader {
   }
 
   Slot NodeMember(const std::string& name, NodeEntry& entry, std::size_t node) {
-    const auto text = [](std::optional<std::string>& member) { return TextInto(&member.emplace()); };
+    const auto text = [](std::optional<std::string>& member) {
+      return TextInto(&member.emplace());
+    };
     if (name == "key") return text(entry.key);
     if (name == "caption") return text(entry.caption);
     if (name == "palette_key") return text(entry.palette_key);
@@ -802,11 +819,19 @@ class ProjectReader {
   bool GivenBefore(Frame& frame, std::string_view name) const {
     unsigned bit = 0;
     switch (frame.part) {
-      case Part::kRoot: bit = BitOf(kRootMembers, name); break;
-      case Part::kInfo: bit = BitOf(kInfoMembers, name); break;
-      case Part::kNode: bit = BitOf(kNodeMembers, name); break;
-      case Part::kCounters: return project_.use_counters.counted().contains(name);
-      default: return false;
+      case Part::kRoot:
+        bit = BitOf(kRootMembers, name);
+        break;
+      case Part::kInfo:
+        bit = BitOf(kInfoMembers, name);
+        break;
+      case Part::kNode:
+        bit = BitOf(kNodeMembers, name);
+        break;
+      case Part::kCounters:
+        return project_.use_counters.counted().contains(name);
+      default:
+        return false;
     }
     const bool before = (frame.given & bit) != 0;
     frame.given |= bit;
@@ -875,8 +900,7 @@ class ProjectReader {
 
   [[noreturn]] static void RefuseLong(std::size_t size, std::string place) {
     Refuse("a text of " + std::to_string(size) + " bytes stands here, longer than the " +
-               std::to_string(kMaxProjectTextBytes >> 10) +
-               " KiB a project file keeps of one text",
+               std::to_string(kMaxProjectTextBytes >> 10) + " KiB a project file keeps of one text",
            std::move(place));
   }
 
@@ -886,7 +910,8 @@ class ProjectReader {
   }
 
   void CheckRootWhole() {
-    if ((given_ & kGivenFormat) == 0) RefuseFile("it is not a Quorvel project: \"format\" is missing");
+    if ((given_ & kGivenFormat) == 0)
+      RefuseFile("it is not a Quorvel project: \"format\" is missing");
     for (const auto& [bit, name] : {std::pair{kGivenVersion, "version"},
                                     {kGivenFileName, "file_name"},
                                     {kGivenInfo, "info"},
@@ -919,7 +944,8 @@ class ProjectReader {
 
   std::string NodePlace(std::size_t node) const {
     const NodeEntry& entry = nodes_[node];
-    const std::string holder = entry.parent == kNoNode ? "/tree" : NodePlace(entry.parent) + "/children";
+    const std::string holder =
+        entry.parent == kNoNode ? "/tree" : NodePlace(entry.parent) + "/children";
     return Below(holder, entry.row);
   }
 
@@ -992,8 +1018,10 @@ class ProjectReader {
     const auto size = static_cast<std::int64_t>(record.size());
     for (std::size_t i = 0; i < pairs.size(); ++i) {
       const std::string span_place = Below(Below(place, "answers"), i);
-      const auto offset = static_cast<std::size_t>(WholeAt(pairs[i][0], 0, size, Below(span_place, 0)));
-      const auto length = static_cast<std::size_t>(WholeAt(pairs[i][1], 0, size, Below(span_place, 1)));
+      const auto offset =
+          static_cast<std::size_t>(WholeAt(pairs[i][0], 0, size, Below(span_place, 0)));
+      const auto length =
+          static_cast<std::size_t>(WholeAt(pairs[i][1], 0, size, Below(span_place, 1)));
       if (offset < end_of_last || offset + length > record.size()) {
         Refuse("an answer must lie inside the record, after the answer before it", span_place);
       }

@@ -23,8 +23,8 @@ AddResult AddCommand(Document& document, const Catalogue& catalogue,
   // above it that may: a selected command stands for what holds it.
   const TreeNode* holder = HolderFor(target, NodeKind::kCommand);
   if (holder == nullptr) return {AddOutcome::kNoTarget};
-  const AddedNode added = document.tree.AddChild(
-      holder->key, command->key + std::to_string(*use), command->caption, command->picture);
+  const AddedNode added = document.tree.AddChild(holder->key, command->key + std::to_string(*use),
+                                                 command->caption, command->picture);
   if (!added) return {AddOutcome::kDuplicateKey};
   TreeNode& node = *added;
   node.palette_key = command->key;

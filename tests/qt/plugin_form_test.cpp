@@ -399,9 +399,8 @@ class PluginFormTest : public QObject {
 
   // A command whose use counter is at its end is refused with a message, and nothing is added.
   void AddWithItsCounterSpentSaysSo() {
-    window_->ReplaceDocument([](Document& document) {
-      document.use_counters.Set("player-giveitem", kLeastUseCounter);
-    });
+    window_->ReplaceDocument(
+        [](Document& document) { document.use_counters.Set("player-giveitem", kLeastUseCounter); });
     ClickEvent(*window_, "Client Command");
     {
       ModalDriver driver({"hello"});
