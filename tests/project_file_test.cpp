@@ -728,7 +728,7 @@ TEST_F(ProjectFileTest, SaveRefusesWhatCouldNotOpenAgain) {
   std::optional<FileError> error = SaveProjectFile(file, Parts(), KeysOf(catalogue_.pictures()));
   ASSERT_TRUE(error);
   EXPECT_EQ(error->path, file);
-  EXPECT_THAT(error->reason, HasSubstr("it could not be opened again: a text of 262145 bytes"));
+  EXPECT_THAT(error->reason, HasSubstr("It could not be opened again: a text of 262145 bytes"));
   EXPECT_THAT(error->reason, HasSubstr("(at /info/description)"));
   EXPECT_EQ(ReadFile(file), kept);
 
@@ -750,7 +750,7 @@ TEST_F(ProjectFileTest, SaveRefusesWhatCouldNotOpenAgain) {
         SaveProjectText(folder.path() / "recovery.qvproj", text)}) {
     ASSERT_TRUE(refused);
     EXPECT_THAT(refused->reason,
-                HasSubstr("it could not be opened again: it is larger than 64 MiB"));
+                HasSubstr("It could not be opened again: it is larger than 64 MiB"));
   }
   EXPECT_EQ(ReadFile(file), kept);
   EXPECT_FALSE(fs::exists(folder.path() / "recovery.qvproj"));

@@ -1226,9 +1226,14 @@ std::optional<FileError> SaveProjectFile(const std::filesystem::path& path,
 std::optional<FileError> SaveProjectText(const std::filesystem::path& path, std::string_view text,
                                          WriteOptions options) {
   if (const std::optional<Refusal> refusal = WouldBeRefused(text)) {
-    std::string reason = "it could not be opened again: " + refusal->reason;
-    if (!refusal->place.empty()) reason += " (at " + PrintableText(refusal->place) + ")";
-    return FileError{path, reason + ". Nothing was written."};
+    std::string reason = "It could not be opened again: " + refusal->reason;
+    if (refusal->place.empty()) {
+      reason += ". Nothing was written: take nodes away or shorten texts, and save again.";
+    } else {
+      reason += " (at " + PrintableText(refusal->place) +
+                "). Nothing was written: shorten that text, and save again.";
+    }
+    return FileError{path, std::move(reason)};
   }
   return WriteFileAtomically(path, text, options);
 }
