@@ -2,11 +2,11 @@
 
 // The child side of the start-up benchmark: a program that shows one window the way Quorvel's
 // main() shows its own, and stops at the end of the window's first paint.
-//   PROBE START_NS PROGRAM_FOLDER
+//   PROBE START_NS PROGRAM_FOLDER [MORE...]
 // START_NS is the parent's CLOCK_MONOTONIC just before it started the probe. At the end of the
 // first paint the probe prints one line, the nanoseconds since then and its own peak resident
 // memory in KiB (VmHWM, which counts this program only, not the parent it was started from),
-// and exits at once.
+// and exits at once. Arguments after PROGRAM_FOLDER are the probe's own.
 
 #include <unistd.h>
 
@@ -66,8 +66,8 @@ class FirstPaint : public QObject {
 };
 
 inline int RunStartProbe(int argc, char** argv, const MakeWindow& make_window) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s START_NS PROGRAM_FOLDER\n", argv[0]);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s START_NS PROGRAM_FOLDER [MORE...]\n", argv[0]);
     return 2;
   }
   const long long start_ns = std::atoll(argv[1]);

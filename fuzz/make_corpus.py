@@ -95,9 +95,11 @@ def project_seeds():
         seeds.append(seed.replace(b'"picture": 1,', b'"picture": "ghost",', 1))
         seeds.append(seed.replace(b'"palette_key": "playerspawn"', b'"palette_key": "gone"', 1))
         seeds.append(seed.replace(b'"player-giveitem": -1', b'"player-giveitem": 0', 1))
-    seeds.append(b'{"format": "quorvel-project", "version": 1, "file_name": "x", "info": '
-                 b'{"name": "", "version": "", "author": "", "description": ""}, '
-                 b'"includes": [], "use_counters": {}, "tree": []}')
+    empty = (b'{"format": "quorvel-project", "version": 1, "file_name": "x", "info": '
+             b'{"name": "", "version": "", "author": "", "description": ""}, '
+             b'"includes": [], "use_counters": {}, "tree": []}')
+    seeds.append(empty)
+    seeds += hostile_project_seeds(empty, seeds[0])
     return seeds
 
 
@@ -126,6 +128,27 @@ def server_config_seeds():
               b"fuzz.amxx debug\n", b"; mine\r\nother.amxx\r\n", b"\"Fuzz.AMXX\" debug ; x\n",
               b"other.amxx", b""]
     return seeds
+
+
+def hostile_project_seeds(empty, welcome):
+    """Small kin of the hostile project files the start-up benchmark makes at full size: a member
+    named twice, unknown members of every kind, many member names, many includes, use counters
+    at the ends of their range, the members in reverse order."""
+    def with_member(text, member):
+        return text[:text.rindex(b"}")].rstrip() + b", " + member + b"}"
+    names = b", ".join(b'"k%d": 0' % i for i in range(100))
+    includes = b", ".join(b'"module%d"' % i for i in range(500))
+    return [
+        with_member(welcome, b'"tree": []'),
+        with_member(empty, b'"notes": [' + b", ".join([b"{}", b"[]", b"0"] * 100) + b"]"),
+        with_member(empty, b'"notes": {' + names + b', "k57": 1}'),
+        empty.replace(b'"includes": []', b'"includes": [' + includes + b"]"),
+        welcome.replace(b'"player-giveitem": -1', b'"player-giveitem": -9007199254740992', 1),
+        welcome.replace(b'"player-giveitem": -1', b'"player-giveitem": -9007199254740993', 1),
+        b'{"tree": [], "use_counters": {}, "includes": [], "info": {"description": "", '
+        b'"author": "", "version": "", "name": ""}, "file_name": "x", "version": 1, '
+        b'"format": "quorvel-project"}',
+    ]
 
 
 COMPILER_BANNER = (b"AMX Mod X Compiler 1.10.0-manual\n"

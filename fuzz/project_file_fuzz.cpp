@@ -1,6 +1,11 @@
 // The project-file reader: any text is either refused with a printable message that names the
 // file, or loads into a document that saves back to a text which loads into an equal document
 // (saving that one gives the same text again), with no picture or palette key lost twice.
+// Then the writer: the same bytes, read as a user's clicks and typing, edit the document the
+// text opened to (or an empty one) as the window can, and what that makes is written and
+// opens again to the same document and the same text.
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
 #include <cstddef>
@@ -9,10 +14,12 @@
 #include <string>
 #include <string_view>
 
-#include "records/printable_text.h"
-#include "app/project_file.h"
+#include "../tests/window_edits.h"
+#include "app/project_io.h"
+#include "app/start_up.h"
 #include "fuzz_support.h"
 #include "model/picture_list.h"
+#include "records/printable_text.h"
 
 namespace quorvel::fuzz {
 namespace {
@@ -51,6 +58,51 @@ std::string Saved(const LoadedProject& project) {
                           PictureKey);
 }
 
+class AcceptingLoader : public PictureLoader {
+ public:
+  bool Load(const fs::path&) override { return true; }
+};
+
+// The program as it starts with no plug-in folder: the built-in palettes.
+const Catalogue& BuiltIns() {
+  static const StartedProgram program = [] {
+    AcceptingLoader loader;
+    fs::create_directories(ScratchFolder() / "program");
+    return StartUp({.program_folder = ScratchFolder() / "program"}, loader);
+  }();
+  return program.catalogue;
+}
+
+// The window's choices, from the fuzzer's bytes.
+struct ProvidedChoices {
+  FuzzedDataProvider& bytes;
+  std::size_t Pick(std::size_t count) {
+    return bytes.ConsumeIntegralInRange<std::size_t>(0, count - 1);
+  }
+  std::string Typed() { return window_edits::TypedFrom(*this); }
+};
+
+void CheckWindowMade(const std::uint8_t* data, std::size_t size) {
+  const Catalogue& catalogue = BuiltIns();
+  Document document;
+  ProjectLoad opened = ReadProjectText(AsText(data, size), "opened.qvproj", LookupsOf(catalogue));
+  if (opened.project) TakeLoadedProject(document, *opened.project);
+  FuzzedDataProvider bytes(data, size);
+  ProvidedChoices choices{bytes};
+  window_edits::Edit(document, catalogue, choices, bytes.ConsumeIntegralInRange(0, 40));
+
+  const std::string text = ProjectText(document, catalogue);
+  ProjectLoad load = ReadProjectText(text, "made.qvproj", LookupsOf(catalogue));
+  if (load.error) std::fprintf(stderr, "%s\n", load.error->Message().c_str());
+  FUZZ_CHECK(load.project.has_value());
+  Document reopened;
+  TakeLoadedProject(reopened, *load.project);
+  FUZZ_CHECK(reopened.info == document.info);
+  FUZZ_CHECK(reopened.includes.names() == document.includes.names());
+  FUZZ_CHECK(reopened.use_counters == document.use_counters);
+  FUZZ_CHECK(ProjectText(reopened, catalogue) == text);
+}
+
 }  // namespace
 }  // namespace quorvel::fuzz
 
@@ -60,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path file = "/projects/fuzzed.qvproj";
   const ProjectLoad first = ReadProjectText(AsText(data, size), file, Lookups());
   FUZZ_CHECK(first.project.has_value() != first.error.has_value());
+  CheckWindowMade(data, size);
   if (first.error) {
     const std::string message = first.error->Message();
     FUZZ_CHECK(!first.error->reason.empty());

@@ -190,6 +190,22 @@ TEST_F(AddCommandTest, DuplicateKeyAsksNothingAndTheNextAddMovesOn) {
   EXPECT_THAT(Keys(*spawn_), ElementsAre("player-giveitem-1"));
 }
 
+// A counter stays where a project file can store it: at its last value the add is refused
+// before anything changes, and the counter stays where it stood.
+TEST_F(AddCommandTest, CounterAtItsLeastRefusesTheAdd) {
+  document_.use_counters.Set("player-giveitem", kLeastUseCounter + 1);
+  ScriptedPrompt prompt({"id", "weapon_knife"});
+  EXPECT_EQ(Add(kGiveItem, prompt), AddOutcome::kAdded);
+  EXPECT_THAT(Keys(*spawn_), ElementsAre("player-giveitem-9007199254740991"));
+  EXPECT_EQ(Counter(kGiveItem), kLeastUseCounter);
+
+  EXPECT_EQ(Add(kGiveItem, prompt), AddOutcome::kCounterSpent);
+  EXPECT_EQ(Counter(kGiveItem), kLeastUseCounter);
+  EXPECT_EQ(spawn_->children.size(), 1u);
+  EXPECT_EQ(prompt.asked().size(), 2u) << "the refused add asks nothing";
+  EXPECT_EQ(Add(kRespawn, prompt), AddOutcome::kAdded) << "other counters go on";
+}
+
 TEST_F(AddCommandTest, StoppedFillKeepsTheCopyAndListsNoModule) {
   ScriptedPrompt prompt;
   EXPECT_EQ(Add(kBroken, prompt), AddOutcome::kFillStopped);

@@ -11,16 +11,19 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "app/project_io.h"
 #include "app/start_up.h"
 #include "codegen/source_writer.h"
 #include "editing/add_command.h"
 #include "editing/add_event.h"
 #include "scripted_prompt.h"
 #include "temp_folder.h"
+#include "window_edits.h"
 
 namespace quorvel {
 namespace {
@@ -51,11 +54,6 @@ PictureKeyAt KeysOf(const PictureList& pictures) {
     if (position < 1 || static_cast<std::size_t>(position) > pictures.size()) return std::nullopt;
     return pictures.at(position).key;
   };
-}
-
-ProjectLookups LookupsOf(const Catalogue& catalogue) {
-  return {[&catalogue](std::string_view key) { return catalogue.pictures().Find(key); },
-          [&catalogue](std::string_view key) { return catalogue.HasPaletteKey(key); }};
 }
 
 // Every field of every node, in tree order, to compare two trees by.
@@ -425,10 +423,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "", true},
         RefusedCase{"NotUtf8", Replaced("\"n\"", "\"\xff\x1b[2J\""), "not valid JSON", "", true},
         RefusedCase{"TrailingGarbage", std::string(kValid) + "}", "not valid JSON", "", true},
-        RefusedCase{"FormatAsObject",
+        RefusedCase{"FormatShownPrintableAndCut",
                     Replaced(R"("format": "quorvel-project")",
-                             "\"format\": {\"plain\x7f\": \"" + std::string(500, 'v') + "\"}"),
-                    "its format is \"{\"plain\\x7f\":\"vvv", "/format"},
+                             "\"format\": \"plain\x7f" + std::string(500, 'v') + "\""),
+                    "its format is \"plain\\x7fvvv", "/format"},
+        RefusedCase{"FormatAsObject", Replaced(R"("quorvel-project")", R"({"a": 1})"),
+                    "its format is an object, not \"quorvel-project\"", "/format"},
         RefusedCase{"NumberPastDouble",
                     Replaced(R"("file_name": "x",)", R"("file_name": "x", "extra": 1e400,)"),
                     "a number too large to be read", ""},
@@ -515,6 +515,44 @@ INSTANTIATE_TEST_SUITE_P(
                     "/tree/0/children/0/answers/1"},
         RefusedCase{"AnswerNegative", Replaced("[16, 2]", "[-16, 2]"), "a whole number from 0",
                     "/tree/0/children/0/answers/0/0"},
+        RefusedCase{"TreeTwice", Replaced("\n  ]\n}", "\n  ],\n  \"tree\": []\n}"),
+                    "the member \"tree\" is given twice", "/tree"},
+        RefusedCase{"InfoTextTwice", Replaced(R"("name": "n",)", R"("name": "n", "name": "m",)"),
+                    "the member \"name\" is given twice", "/info/name"},
+        RefusedCase{"RecordTwice",
+                    Replaced(R"("record": "2•1•)", R"("record": "2•1•x•fun", "record": "2•1•)"),
+                    "the member \"record\" is given twice", "/tree/0/children/0/record"},
+        RefusedCase{"CounterTwice", Replaced("-1}", "-1, \"player-giveitem\": -2}"),
+                    "the member \"player-giveitem\" is given twice",
+                    "/use_counters/player-giveitem"},
+        RefusedCase{"ChildrenTwice",
+                    Replaced(R"("children": [)", R"("children": [], "children": [)"),
+                    "the member \"children\" is given twice", "/tree/0/children"},
+        RefusedCase{
+            "DescriptionPastTheTextBound",
+            Replaced(R"("description": "d")",
+                     "\"description\": \"" + std::string(kMaxProjectTextBytes + 1, 'd') + "\""),
+            "a text of 262145 bytes stands here, longer than the 256 KiB", "/info/description"},
+        RefusedCase{"RecordPastTheTextBound",
+                    Replaced(R"("record": "2•1•)",
+                             R"("record": "2•1•)" + std::string(kMaxProjectTextBytes, 'g')),
+                    "longer than the 256 KiB", "/tree/0/children/0/record"},
+        RefusedCase{"CounterNamePastTheTextBound",
+                    Replaced("{\"player-giveitem\": -1}",
+                             "{\"" + std::string(kMaxProjectTextBytes + 1, 'k') + "\": -1}"),
+                    "longer than the 256 KiB",
+                    "/use_counters/" + std::string(kMaxProjectTextBytes + 1, 'k')},
+        RefusedCase{"OtherJsonIsNoProject",
+                    R"({"name": "tool", "version": "1.0.0", "tree": 5, "info": []})",
+                    "it is not a Quorvel project: \"format\" is missing", ""},
+        RefusedCase{"FormatAfterAFault", R"({"tree": 5, "format": "quorvel-settings"})",
+                    "its format is \"quorvel-settings\"", "/format"},
+        RefusedCase{
+            "AnswerNumberAsText", Replaced("[20, 5]", "[20, \"5\"]"),
+            "a whole number from 0 to the record's size in bytes is expected here, not a text",
+            "/tree/0/children/0/answers/1/1"},
+        RefusedCase{"AnswerOfThreeNumbers", Replaced("[20, 5]", "[20, 5, 1]"), "two whole numbers",
+                    "/tree/0/children/0/answers/1"},
         RefusedCase{"FlagAsNumber", Replaced(R"("module_empty": false)", R"("module_empty": 0)"),
                     "true or false is expected here, not a number",
                     "/tree/0/children/0/module_empty"}),
@@ -595,6 +633,175 @@ TEST_F(ProjectFileTest, FilesThatCannotBeProjectsAreRefusedUnread) {
     ASSERT_TRUE(load.error);
     EXPECT_EQ(load.error->file, c.file);
     EXPECT_THAT(load.error->reason, HasSubstr(c.reason));
+  }
+}
+
+// Each object of kValid with its members in the opposite order, and members this program does
+// not know (of every kind, nested, a text past the bound of the project's texts, one given
+// twice) beside the known ones: the same project opens.
+TEST_F(ProjectFileTest, MembersInAnyOrderAndUnknownMembersOpenTheSame) {
+  const auto reversed = [](const nlohmann::ordered_json& value,
+                           const auto& self) -> nlohmann::ordered_json {
+    if (value.is_array()) {
+      nlohmann::ordered_json items = nlohmann::ordered_json::array();
+      for (const auto& item : value) items.push_back(self(item, self));
+      return items;
+    }
+    if (!value.is_object()) return value;
+    nlohmann::ordered_json members = nlohmann::ordered_json::object();
+    std::vector<std::pair<std::string, nlohmann::ordered_json>> all;
+    for (const auto& [name, member] : value.items()) all.emplace_back(name, self(member, self));
+    for (auto it = all.rbegin(); it != all.rend(); ++it) members[it->first] = it->second;
+    return members;
+  };
+  const nlohmann::ordered_json unknown = nlohmann::ordered_json::parse(
+      R"([{}, [], 0, -1.5e300, true, null, {"a": [1, {"b": {"c": []}}], "key": "x"}])");
+  nlohmann::ordered_json noted = nlohmann::ordered_json::parse(kValid);
+  noted["notes"] = unknown;
+  noted["info"]["notes"] = std::string(2 * kMaxProjectTextBytes, 'n');
+  noted["tree"][0]["notes"] = unknown;
+  noted["tree"][0]["children"][0]["children_of_a_later_version"] = unknown;
+
+  const ProjectLoad base = ReadProjectText(kValid, "x.qvproj", LookupsOf(catalogue_));
+  ASSERT_FALSE(base.error) << base.error->Message();
+  // A member it does not know may come twice: nothing of it is kept.
+  std::string twice = noted.dump(2);
+  twice.insert(twice.rfind('}'), R"(, "notes": 1, "notes": {"n": 1, "n": 2})");
+  for (const std::string& text :
+       {reversed(nlohmann::ordered_json::parse(kValid), reversed).dump(), noted.dump(2), twice}) {
+    const ProjectLoad load = ReadProjectText(text, "x.qvproj", LookupsOf(catalogue_));
+    ASSERT_FALSE(load.error) << load.error->Message();
+    EXPECT_EQ(Nodes(*load.project->tree), Nodes(*base.project->tree));
+    EXPECT_EQ(load.project->info, base.project->info);
+    EXPECT_EQ(load.project->includes, base.project->includes);
+    EXPECT_EQ(load.project->use_counters, base.project->use_counters);
+  }
+}
+
+// Texts up to the bound, counters at both ends of their range and 200,000 includes (a look-up
+// among them each, once quadratic) open, and save back to the same text.
+TEST_F(ProjectFileTest, FilesAtTheBoundsOpenAndSaveTheSame) {
+  std::string includes;
+  for (int i = 0; i < 200'000; ++i) includes += ", \"module" + std::to_string(i) + "\"";
+  const std::string long_text(kMaxProjectTextBytes, 'd');
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"a description at the bound",
+       Replaced(R"("description": "d")", "\"description\": \"" + long_text + "\"")},
+      {"a record's answer up to the bound",
+       Replaced(R"("record": "2•1•give_item(id,\"knife\"))",
+                "\"record\": \"2•1•give_item(id,\\\"" +
+                    std::string(kMaxProjectTextBytes - 100, 'k') + "\\\")")},
+      {"counters at both ends",
+       Replaced("{\"player-giveitem\": -1}",
+                "{\"player-giveitem\": -9007199254740992, \"x\": 9007199254740992}")},
+      {"200,000 includes",
+       Replaced(R"(["amxmodx", "fun"])", "[\"amxmodx\", \"fun\"" + includes + "]")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProjectLoad load = ReadProjectText(c.text, "x.qvproj", LookupsOf(catalogue_));
+    ASSERT_FALSE(load.error) << load.error->Message();
+    const LoadedProject& loaded = *load.project;
+    const std::string saved =
+        WriteProjectText({loaded.info, loaded.includes, loaded.use_counters, *loaded.tree},
+                         KeysOf(catalogue_.pictures()));
+    const ProjectLoad again = ReadProjectText(saved, "x.qvproj", LookupsOf(catalogue_));
+    ASSERT_FALSE(again.error) << again.error->Message();
+    EXPECT_EQ(again.project->includes, loaded.includes);
+    EXPECT_EQ(again.project->use_counters, loaded.use_counters);
+    EXPECT_EQ(Nodes(*again.project->tree), Nodes(*loaded.tree));
+  }
+}
+
+// What would be refused at the next open is refused at save, and nothing is written: a text
+// past the bound, a file past 64 MiB. The project file of the same name keeps its bytes.
+TEST_F(ProjectFileTest, SaveRefusesWhatCouldNotOpenAgain) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "kept.qvproj";
+  ASSERT_FALSE(SaveProjectFile(file, Parts(), KeysOf(catalogue_.pictures())));
+  const std::string kept = ReadFile(file);
+
+  project_.info.description = std::string(kMaxProjectTextBytes + 1, 'd');
+  std::optional<FileError> error = SaveProjectFile(file, Parts(), KeysOf(catalogue_.pictures()));
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->path, file);
+  EXPECT_THAT(error->reason, HasSubstr("It could not be opened again: a text of 262145 bytes"));
+  EXPECT_THAT(error->reason, HasSubstr("(at /info/description)"));
+  EXPECT_EQ(ReadFile(file), kept);
+
+  // Texts each at the bound, in records and captions, until the file passes 64 MiB.
+  project_.info.description = std::string(kMaxProjectTextBytes, 'd');
+  TreeNode& event = project_.tree.AddRoot("playerjoin", "Join", std::nullopt)->get();
+  project_.tree.SetRecord(event, "1•2•client_putinserver(id)");
+  for (int i = 0; i < 128; ++i) {
+    TreeNode& command = project_.tree
+                            .AddChild("playerjoin", "c" + std::to_string(i),
+                                      std::string(kMaxProjectTextBytes, 'c'), 1)
+                            ->get();
+    project_.tree.SetRecord(command, "2•1•" + std::string(kMaxProjectTextBytes - 8, 'r'));
+  }
+  const std::string text = Written();
+  ASSERT_GT(text.size(), kMaxProjectFileBytes);
+  for (const std::optional<FileError>& refused :
+       {SaveProjectFile(file, Parts(), KeysOf(catalogue_.pictures())),
+        SaveProjectText(folder.path() / "recovery.qvproj", text)}) {
+    ASSERT_TRUE(refused);
+    EXPECT_THAT(refused->reason,
+                HasSubstr("It could not be opened again: it is larger than 64 MiB"));
+  }
+  EXPECT_EQ(ReadFile(file), kept);
+  EXPECT_FALSE(fs::exists(folder.path() / "recovery.qvproj"));
+
+  // One node fewer and it fits: written, and it opens.
+  DetachedNode taken = project_.tree.Detach(*project_.tree.Find("c0"));
+  ASSERT_FALSE(SaveProjectFile(file, Parts(), KeysOf(catalogue_.pictures())));
+  EXPECT_FALSE(LoadProjectFile(file, LookupsOf(catalogue_)).error);
+}
+
+// A source of choices for the window's edits, from a seeded generator.
+struct SeededChoices {
+  std::mt19937 random;
+  std::size_t Pick(std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+  }
+  std::string Typed() { return window_edits::TypedFrom(*this); }
+};
+
+// Whatever the window makes, its project text (as Save Project and the recovery file write it)
+// is written, opens again to the same document, and saves to the same text. Every third run
+// starts with each use counter one add from its end.
+TEST(WindowMadeProjectTest, OpensAgainToTheSameDocument) {
+  TempFolder folder;
+  for (unsigned seed = 1; seed <= 150; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    AcceptingLoader loader;
+    StartedProgram program =
+        StartUp({.program_folder = fs::path(QUORVEL_FIXTURES) / "plugins" / "worked_example"}, loader);
+    Document& document = program.document;
+    if (seed % 3 == 0) {
+      for (int position = 1; position <= static_cast<int>(program.catalogue.commands().size());
+           ++position) {
+        document.use_counters.Set(program.catalogue.commands().at(position).key,
+                                  kLeastUseCounter + 1);
+      }
+    }
+    SeededChoices choices{std::mt19937(seed)};
+    window_edits::Edit(document, program.catalogue, choices, 80);
+
+    const std::string text = ProjectText(document, program.catalogue);
+    ASSERT_FALSE(SaveProjectText(folder.path() / "made.qvproj", text));
+    ProjectLoad load = LoadProject(folder.path() / "made.qvproj", program.catalogue);
+    ASSERT_FALSE(load.error) << load.error->Message();
+    Document reopened;
+    TakeLoadedProject(reopened, *load.project);
+    EXPECT_EQ(reopened.info, document.info);
+    EXPECT_EQ(reopened.includes.names(), document.includes.names());
+    EXPECT_EQ(Nodes(reopened.tree), Nodes(document.tree));
+    EXPECT_EQ(reopened.use_counters, document.use_counters);
+    EXPECT_EQ(ProjectText(reopened, program.catalogue), text);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cerrno>
 #include <charconv>
@@ -29,9 +30,6 @@ using Json = nlohmann::json;
 // Written in the order a person reads it: what the file is, the plugin's texts, then the tree.
 using OrderedJson = nlohmann::ordered_json;
 
-// Use counters stay where a double still counts them exactly, so that every JSON reader agrees
-// on them, and where lowering one can never overflow.
-constexpr std::int64_t kCounterBound = std::int64_t{1} << 53;
 constexpr std::size_t kQuotedMost = 80;
 
 // ---------------------------------------------------------------------------------------------
@@ -205,9 +203,14 @@ class ProjectTextWriter {
   std::string out_;
   std::vector<int> counts_;  // the members written so far at each open level
 };
-
 // ---------------------------------------------------------------------------------------------
 // Reading
+//
+// The text is parsed once, as a stream of the library's SAX events: nothing of it is built but
+// what a project keeps, so a member this program does not know costs no memory however large
+// it is. The events fill the project's texts, includes and counters and one entry per node, in
+// the order the nodes begin; once the text is whole, the tree is built from the entries, each
+// parent before its children, whatever order a node's members came in.
 
 // Why reading stopped, and where in the file's JSON.
 struct Refusal {
@@ -215,10 +218,17 @@ struct Refusal {
   std::string place;
   std::size_t line = 0;
   std::size_t column = 0;
+  // Refused for what the file is (not JSON, not a project, of another version): no other
+  // fault found earlier is worth naming before it.
+  bool about_the_file = false;
 };
 
 [[noreturn]] void Refuse(std::string reason, std::string place = {}) {
   throw Refusal{std::move(reason), std::move(place)};
+}
+
+[[noreturn]] void RefuseFile(std::string reason, std::string place = {}) {
+  throw Refusal{std::move(reason), std::move(place), 0, 0, true};
 }
 
 std::string Quoted(std::string_view text) {
@@ -247,80 +257,69 @@ std::string Below(const std::string& place, std::size_t index) {
 }
 
 // What a JSON value is, in the words of the messages.
-std::string Described(const Json& value) {
-  switch (value.type()) {
-    case Json::value_t::object:
+enum class Found { kObject, kArray, kText, kFlag, kNull, kNumber };
+
+const char* Described(Found found) {
+  switch (found) {
+    case Found::kObject:
       return "an object";
-    case Json::value_t::array:
+    case Found::kArray:
       return "an array";
-    case Json::value_t::string:
+    case Found::kText:
       return "a text";
-    case Json::value_t::boolean:
+    case Found::kFlag:
       return "true or false";
-    case Json::value_t::null:
+    case Found::kNull:
       return "null";
-    default:
+    case Found::kNumber:
       return "a number";
   }
+  return "a value";
 }
 
-[[noreturn]] void RefuseType(const Json& value, std::string_view expected, std::string place) {
-  Refuse(std::string(expected) + " is expected here, not " + Described(value), std::move(place));
+[[noreturn]] void RefuseType(Found found, std::string_view expected, std::string place) {
+  Refuse(std::string(expected) + " is expected here, not " + Described(found), std::move(place));
 }
 
-const Json* Optional(const Json& object, std::string_view name) {
-  const auto it = object.find(name);
-  return it == object.end() ? nullptr : &*it;
-}
+// A whole number as the file gives it, of any size JSON's integers take.
+struct Whole {
+  bool negative = false;
+  std::uint64_t magnitude = 0;
 
-const Json& Required(const Json& object, std::string_view name, const std::string& place) {
-  const Json* value = Optional(object, name);
-  if (value == nullptr) Refuse("\"" + std::string(name) + "\" is missing", place);
-  return *value;
-}
-
-const Json& ObjectAt(const Json& value, const std::string& place) {
-  if (!value.is_object()) RefuseType(value, "an object", place);
-  return value;
-}
-
-const Json& ArrayAt(const Json& value, const std::string& place) {
-  if (!value.is_array()) RefuseType(value, "an array", place);
-  return value;
-}
-
-std::string TextAt(const Json& value, const std::string& place) {
-  if (!value.is_string()) RefuseType(value, "a text", place);
-  return value.get<std::string>();
-}
-
-std::string TextMember(const Json& object, std::string_view name, const std::string& place) {
-  return TextAt(Required(object, name, place), Below(place, name));
-}
-
-bool FlagMember(const Json& object, std::string_view name, const std::string& place) {
-  const Json* value = Optional(object, name);
-  if (value == nullptr) return false;
-  if (!value->is_boolean()) RefuseType(*value, "true or false", Below(place, name));
-  return value->get<bool>();
-}
-
-// A whole number of JSON from `least` to `most`.
-std::int64_t WholeAt(const Json& value, std::int64_t least, std::int64_t most,
-                     const std::string& place) {
-  const std::string range =
-      "a whole number from " + std::to_string(least) + " to " + std::to_string(most);
-  if (!value.is_number_integer()) RefuseType(value, range, place);
-  // Non-negative numbers parse as unsigned, and may lie beyond every signed one.
-  const bool representable = !value.is_number_unsigned() ||
-                             value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX);
-  const std::int64_t number = representable ? value.get<std::int64_t>() : 0;
-  if (!representable || number < least || number > most) {
-    Refuse(range + " is expected here, not " + value.dump(), place);
+  static Whole Of(std::int64_t value) {
+    return {value < 0,
+            value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value)};
   }
-  return number;
+  std::string Text() const { return (negative ? "-" : "") + std::to_string(magnitude); }
+  bool Within(std::int64_t least, std::int64_t most) const {
+    const std::uint64_t most_magnitude =
+        negative ? std::uint64_t{1} << 63 : static_cast<std::uint64_t>(INT64_MAX);
+    if (magnitude > most_magnitude) return false;
+    const std::int64_t value = Value();
+    return value >= least && value <= most;
+  }
+  // Only for a number Within the range of int64.
+  std::int64_t Value() const {
+    return negative ? static_cast<std::int64_t>(0 - magnitude)
+                    : static_cast<std::int64_t>(magnitude);
+  }
+};
+
+// A whole number from `least` to `most`.
+std::int64_t WholeAt(const Whole& number, std::int64_t least, std::int64_t most,
+                     const std::string& place) {
+  if (!number.Within(least, most)) {
+    Refuse("a whole number from " + std::to_string(least) + " to " + std::to_string(most) +
+               " is expected here, not " + number.Text(),
+           place);
+  }
+  return number.Value();
 }
 
+std::string CounterRange() {
+  return "a whole number from " + std::to_string(kLeastUseCounter) + " to " +
+         std::to_string(kMostUseCounter);
+}
 
 // The number of the use counter that made a command's key out of its palette key, if it did.
 std::optional<std::int64_t> CounterInKey(std::string_view key, std::string_view palette_key) {
@@ -369,7 +368,8 @@ void CheckNesting(std::string_view text) {
                           " levels, far more than a project file holds",
                       {},
                       line,
-                      column};
+                      column,
+                      true};
       }
     } else if (c == ']' || c == '}') {
       depth = std::max(depth - 1, 0);
@@ -377,145 +377,584 @@ void CheckNesting(std::string_view text) {
   }
 }
 
-Json ParseJson(std::string_view text) {
-  if (std::all_of(text.begin(), text.end(),
-                  [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; })) {
-    Refuse("it is empty");
-  }
-  try {
-    return Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& error) {
-    // The library's words without its own prefix and position: "syntax error while ...".
-    std::string_view words = error.what();
-    const std::size_t after_position = words.find(": ");
-    if (after_position != std::string_view::npos) words.remove_prefix(after_position + 2);
-    const auto [line, column] = LineAndColumn(text, error.byte);
-    throw Refusal{"it is not valid JSON: " + PrintableText(words), {}, line, column};
-  } catch (const Json::out_of_range&) {
-    // The parser's only other refusal: a number past what a double holds, such as 1e400.
-    Refuse("it holds a number too large to be read");
+// The longest string of `text` as it stands there, escapes and all (never shorter than the
+// text it reads as).
+std::size_t LongestString(std::string_view text) {
+  std::size_t longest = 0;
+  std::size_t i = 0;
+  while (true) {
+    while (i < text.size() && text[i] != '"') ++i;
+    if (i == text.size()) return longest;
+    const std::size_t start = ++i;
+    while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+    longest = std::max(longest, std::min(i, text.size()) - start);
+    ++i;
   }
 }
 
-void CheckFormat(const Json& root) {
-  if (!root.is_object()) {
-    Refuse("it is not a Quorvel project: it holds " + Described(root) +
-           " where a project holds an object");
+void RefuseEmpty(std::string_view text) {
+  if (std::all_of(text.begin(), text.end(),
+                  [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; })) {
+    RefuseFile("it is empty");
   }
-  const Json* format = Optional(root, "format");
-  if (format == nullptr) Refuse("it is not a Quorvel project: \"format\" is missing");
-  if (!format->is_string() || format->get<std::string>() != kProjectFormat) {
-    Refuse("it is not a Quorvel project: its format is " +
-               Quoted(format->is_string() ? format->get<std::string>() : format->dump()) +
-               ", not \"" + std::string(kProjectFormat) + "\"",
-           "/format");
-  }
-  const Json& version = Required(root, "version", "");
-  if (!version.is_number_integer()) RefuseType(version, "a whole number", "/version");
-  if (version.is_number_unsigned() && version.get<std::uint64_t>() > kProjectVersion) {
-    Refuse("it was written by a newer Quorvel (project format version " + version.dump() +
+}
+
+// What the parser refused: the text is not JSON, or holds a number no double holds.
+[[noreturn]] void RefuseParse(std::string_view text, std::size_t byte,
+                              const nlohmann::detail::exception& error) {
+  // The parser's only refusal that is not of the syntax: a number past what a double holds,
+  // such as 1e400.
+  if (error.id == 406) RefuseFile("it holds a number too large to be read");
+  // The library's words without its own prefix and position: "syntax error while ...".
+  std::string_view words = error.what();
+  const std::size_t after_position = words.find(": ");
+  if (after_position != std::string_view::npos) words.remove_prefix(after_position + 2);
+  const auto [line, column] = LineAndColumn(text, byte);
+  throw Refusal{"it is not valid JSON: " + PrintableText(words), {}, line, column, true};
+}
+
+// The checks of what a file is: a project's object, of this format, of a version read here.
+[[noreturn]] void RefuseRootOf(Found found) {
+  RefuseFile(std::string("it is not a Quorvel project: it holds ") + Described(found) +
+             " where a project holds an object");
+}
+
+void CheckFormat(std::string_view shown, bool is_text) {
+  if (is_text && shown == kProjectFormat) return;
+  RefuseFile("it is not a Quorvel project: its format is " +
+                 (is_text ? Quoted(shown) : std::string(shown)) + ", not \"" +
+                 std::string(kProjectFormat) + "\"",
+             "/format");
+}
+
+void CheckVersion(const Whole& version) {
+  if (!version.negative && version.magnitude > static_cast<std::uint64_t>(kProjectVersion)) {
+    Refuse("it was written by a newer Quorvel (project format version " + version.Text() +
                "); this one reads version " + std::to_string(kProjectVersion),
            "/version");
   }
-  if (version.get<std::int64_t>() < kOldestProjectVersion) {
-    Refuse("project format version " + version.dump() + " is unknown; this Quorvel reads version " +
+  if (version.negative || version.magnitude < static_cast<std::uint64_t>(kOldestProjectVersion)) {
+    Refuse("project format version " + version.Text() + " is unknown; this Quorvel reads version " +
                std::to_string(kProjectVersion),
            "/version");
   }
 }
 
-// Builds the loaded parts from the parsed file, refusing the first thing that is wrong.
+[[noreturn]] void RefuseVersionOf(Found found) {
+  Refuse(std::string("a whole number is expected here, not ") + Described(found), "/version");
+}
+
+// The members each object the reader reads may have, in the order of their bits in
+// Frame::given; every other name is a member it does not know.
+constexpr std::string_view kRootMembers[] = {"format",   "version",      "file_name", "info",
+                                             "includes", "use_counters", "tree"};
+constexpr std::string_view kInfoMembers[] = {"name", "version", "author", "description"};
+constexpr std::string_view kNodeMembers[] = {"key",      "caption",           "palette_key",
+                                             "record",   "picture",           "answers",
+                                             "children", "statement_emptied", "module_empty"};
+
+// The bit of `name` among `members`, or 0 for a member not listed.
+template <std::size_t N>
+unsigned BitOf(const std::string_view (&members)[N], std::string_view name) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (members[i] == name) return 1u << i;
+  }
+  return 0;
+}
+
+constexpr std::size_t kNoNode = static_cast<std::size_t>(-1);
+
+// One node as the file gives it, before the tree is built.
+struct NodeEntry {
+  std::size_t parent = kNoNode;  // the entry of the node holding it; kNoNode at the top level
+  std::size_t row = 0;           // where it stands in the array that lists it
+  std::optional<std::string> key, caption, palette_key, record;
+  std::optional<int> picture;              // a built-in picture
+  std::optional<std::string> picture_key;  // a plug-in picture
+  std::vector<std::array<Whole, 2>> answers;
+  bool statement_emptied = false;
+  bool module_empty = false;
+};
+
+// What a value of the text is for, from the member or the array it stands in.
+enum class Role {
+  kRoot,
+  kFormat,
+  kVersion,
+  kText,  // a text of the project or of a node
+  kInfo,
+  kIncludes,
+  kInclude,
+  kCounters,
+  kCounter,
+  kNodes,  // "tree", or a node's "children"
+  kNode,
+  kPicture,
+  kAnswers,
+  kAnswer,
+  kAnswerNumber,
+  kFlag,
+  kSkipped,  // a member this program does not know, or anything inside one
+};
+
+// Where the events stand: one frame per object or array open.
+enum class Part : std::uint8_t {
+  kRoot,
+  kInfo,
+  kIncludes,
+  kCounters,
+  kNodes,
+  kNode,
+  kAnswers,
+  kAnswer,
+  kSkipped
+};
+
+struct Frame {
+  Part part;
+  bool object;
+  std::size_t node = kNoNode;  // kNode, kAnswers, kAnswer: its node; kNodes: the holder
+  std::string member;          // an object's: the name of the member being read
+  std::size_t items = 0;       // an array's: the items begun so far
+  unsigned given = 0;          // the object's own members met so far, by their bits
+};
+
+// The project's root members that must be given.
+enum RootMember : unsigned {
+  kGivenFormat = 1,
+  kGivenVersion = 2,
+  kGivenFileName = 4,
+  kGivenInfo = 8,
+  kGivenIncludes = 16,
+  kGivenCounters = 32,
+  kGivenTree = 64,
+};
+
+// The SAX handler: builds the loaded parts from the events, refusing the first thing that is
+// wrong; then Finish builds the tree.
 class ProjectReader {
  public:
-  ProjectReader(const ProjectLookups& lookups, LoadedProject& project)
-      : lookups_(lookups), project_(project) {}
+  using string_t = Json::string_t;
 
-  void Read(const Json& root) {
-    ReadInfo(root);
-    ReadIncludes(ArrayAt(Required(root, "includes", ""), "/includes"));
-    ReadCounters(ObjectAt(Required(root, "use_counters", ""), "/use_counters"));
-    const Json& tree = ArrayAt(Required(root, "tree", ""), "/tree");
-    for (std::size_t i = 0; i < tree.size(); ++i) ReadEvent(tree[i], Below("/tree", i));
+  ProjectReader(std::string_view text, const ProjectLookups& lookups, LoadedProject& project)
+      : text_(text), lookups_(lookups), project_(project) {}
+
+  // True once the file showed itself a project of a version read here: faults found before
+  // may stem from a file that is no project at all.
+  bool verified() const {
+    return (given_ & (kGivenFormat | kGivenVersion)) == (kGivenFormat | kGivenVersion);
+  }
+
+  // --- The library's SAX interface.
+  bool null() { return Scalar(Found::kNull); }
+  bool boolean(bool value) {
+    const Slot slot = Begin();
+    if (slot.role == Role::kFlag) {
+      *slot.flag = value;
+      return true;
+    }
+    return Mistyped(slot, Found::kFlag, value ? "true" : "false");
+  }
+  bool number_integer(Json::number_integer_t value) { return Number(Whole::Of(value)); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Number({false, value}); }
+  bool number_float(Json::number_float_t, const string_t& shown) {
+    return Mistyped(Begin(), Found::kNumber, shown);
+  }
+  bool binary(Json::binary_t&) { return Scalar(Found::kNull); }
+  bool string(string_t& value) {
+    const Slot slot = Begin();
+    if (slot.role == Role::kSkipped) return true;
+    CheckLength(value.size(), slot);
+    switch (slot.role) {
+      case Role::kFormat:
+        CheckFormat(value, true);
+        given_ |= kGivenFormat;
+        return true;
+      case Role::kText:
+        *slot.text = std::move(value);
+        return true;
+      case Role::kInclude:
+        if (!project_.includes.AddIfMissing(value)) {
+          Refuse("the include " + Quoted(value) + " is listed twice", Place());
+        }
+        return true;
+      case Role::kPicture:
+        nodes_[frames_.back().node].picture_key = std::move(value);
+        return true;
+      default:
+        return Mistyped(slot, Found::kText, {});
+    }
+  }
+  bool start_object(std::size_t) {
+    const Slot slot = Begin();
+    switch (slot.role) {
+      case Role::kRoot:
+        Push(Part::kRoot, true);
+        break;
+      case Role::kInfo:
+        Push(Part::kInfo, true);
+        break;
+      case Role::kCounters:
+        Push(Part::kCounters, true);
+        break;
+      case Role::kNode: {
+        NodeEntry& entry = nodes_.emplace_back();
+        entry.parent = frames_.back().node;
+        entry.row = frames_.back().items - 1;
+        Push(Part::kNode, true, nodes_.size() - 1);
+        break;
+      }
+      case Role::kSkipped:
+        Push(Part::kSkipped, true);
+        break;
+      default:
+        Mistyped(slot, Found::kObject, {});
+    }
+    return true;
+  }
+  bool key(string_t& name) {
+    Frame& frame = frames_.back();
+    // A counter's name is a palette key; other names are the format's own, or skipped.
+    if (frame.part == Part::kCounters && name.size() > kMaxProjectTextBytes) {
+      RefuseLong(name.size(), Below(Place(frames_.size() - 1), name));
+    }
+    if (GivenBefore(frame, name)) {
+      Refuse("the member " + Quoted(name) +
+                 " is given twice: an object names each of its members "
+                 "once",
+             Below(Place(frames_.size() - 1), name));
+    }
+    frame.member.assign(name);
+    return true;
+  }
+  bool end_object() {
+    const Frame& frame = frames_.back();
+    if (frame.part == Part::kRoot) CheckRootWhole();
+    if (frame.part == Part::kInfo) CheckInfoWhole();
+    frames_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) {
+    const Slot slot = Begin();
+    switch (slot.role) {
+      case Role::kIncludes:
+        Push(Part::kIncludes, false);
+        break;
+      case Role::kNodes:
+        Push(Part::kNodes, false, slot.node);
+        break;
+      case Role::kAnswers:
+        Push(Part::kAnswers, false, frames_.back().node);
+        break;
+      case Role::kAnswer:
+        nodes_[frames_.back().node].answers.emplace_back();
+        Push(Part::kAnswer, false, frames_.back().node);
+        break;
+      case Role::kSkipped:
+        Push(Part::kSkipped, false);
+        break;
+      default:
+        Mistyped(slot, Found::kArray, {});
+    }
+    return true;
+  }
+  bool end_array() {
+    if (frames_.back().part == Part::kAnswer && frames_.back().items != 2) RefusePair();
+    frames_.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& error) {
+    RefuseParse(text_, byte, error);
+  }
+
+  // Builds the tree from the nodes' entries, once the whole text was read.
+  void Finish() {
+    PluginTree& tree = *project_.tree;
+    std::vector<TreeNode*> built(nodes_.size(), nullptr);
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+      NodeEntry& entry = nodes_[i];
+      const TreeNode* parent = entry.parent == kNoNode ? nullptr : built[entry.parent];
+      if (parent != nullptr && !MayHoldAny(*parent)) {
+        Refuse("the command " + Quoted(parent->key) +
+                   " has nodes under it: nothing stands under a command",
+               NodePlace(i));
+      }
+      built[i] = &BuildNode(tree, entry, parent, NodePlace(i));
+      // Its texts now belong to the tree; where it stood stays, for its children's places.
+      std::vector<std::array<Whole, 2>>().swap(entry.answers);
+      entry.picture_key.reset();
+    }
   }
 
  private:
-  void ReadInfo(const Json& root) {
+  // What the value that begins now is for.
+  struct Slot {
+    Role role = Role::kSkipped;
+    std::string_view expected;    // what the value must be, for the messages
+    std::string* text = nullptr;  // kText: where it goes
+    bool* flag = nullptr;         // kFlag: likewise
+    std::size_t node = kNoNode;   // kNodes: the node holding them
+  };
+  static Slot Expect(Role role, std::string_view expected = {}) { return {role, expected}; }
+  static Slot TextInto(std::string* text) { return {Role::kText, "a text", text}; }
+
+  Slot Begin() {
+    if (frames_.empty()) return Expect(Role::kRoot);
+    Frame& frame = frames_.back();
+    if (!frame.object) ++frame.items;
+    switch (frame.part) {
+      case Part::kRoot:
+        return RootMember(frame.member);
+      case Part::kInfo:
+        return InfoMember(frame.member);
+      case Part::kIncludes:
+        return Expect(Role::kInclude, "a text");
+      case Part::kCounters:
+        return Expect(Role::kCounter);
+      case Part::kNodes:
+        return Expect(Role::kNode, "an object");
+      case Part::kNode:
+        return NodeMember(frame.member, nodes_[frame.node], frame.node);
+      case Part::kAnswers:
+        return Expect(Role::kAnswer, "an array");
+      case Part::kAnswer:
+        if (frame.items > 2) RefusePair();
+        return Expect(Role::kAnswerNumber);
+      case Part::kSkipped:
+        return {};
+    }
+    return {};
+  }
+
+  Slot RootMember(const std::string& name) {
+    if (name == "format") return Expect(Role::kFormat);
+    if (name == "version") return Given(kGivenVersion, Expect(Role::kVersion));
+    if (name == "file_name") return Given(kGivenFileName, TextInto(&project_.info.file_name));
+    if (name == "info") return Given(kGivenInfo, Expect(Role::kInfo, "an object"));
+    if (name == "includes") return Given(kGivenIncludes, Expect(Role::kIncludes, "an array"));
+    if (name == "use_counters") return Given(kGivenCounters, Expect(Role::kCounters, "an object"));
+    if (name == "tree") return Given(kGivenTree, Expect(Role::kNodes, "an array"));
+    return {};
+  }
+
+  Slot Given(unsigned member, Slot slot) {
+    given_ |= member;
+    return slot;
+  }
+
+  Slot InfoMember(const std::string& name) {
     PluginInfo& info = project_.info;
-    info.file_name = TextMember(root, "file_name", "");
-    const Json& texts = ObjectAt(Required(root, "info", ""), "/info");
-    info.name = TextMember(texts, "name", "/info");
-    info.version = TextMember(texts, "version", "/info");
-    info.author = TextMember(texts, "author", "/info");
-    info.description = TextMember(texts, "description", "/info");
+    for (const auto& [member, text, bit] : InfoTexts(info)) {
+      if (name == member) {
+        info_given_ |= bit;
+        return TextInto(text);
+      }
+    }
+    return {};
   }
 
-  void ReadIncludes(const Json& includes) {
-    for (std::size_t i = 0; i < includes.size(); ++i) {
-      const std::string place = Below("/includes", i);
-      const std::string name = TextAt(includes[i], place);
-      if (!project_.includes.AddIfMissing(name)) {
-        Refuse("the include " + Quoted(name) + " is listed twice", place);
+  struct InfoText {
+    std::string_view member;
+    std::string* text;
+    unsigned bit;
+  };
+  static std::array<InfoText, 4> InfoTexts(PluginInfo& info) {
+    return {{{"name", &info.name, 1},
+             {"version", &info.version, 2},
+             {"author", &info.author, 4},
+             {"description", &info.description, 8}}};
+  }
+
+  Slot NodeMember(const std::string& name, NodeEntry& entry, std::size_t node) {
+    const auto text = [](std::optional<std::string>& member) {
+      return TextInto(&member.emplace());
+    };
+    if (name == "key") return text(entry.key);
+    if (name == "caption") return text(entry.caption);
+    if (name == "palette_key") return text(entry.palette_key);
+    if (name == "record") return text(entry.record);
+    if (name == "picture") {
+      return Expect(Role::kPicture, "a built-in picture's number, a plug-in picture's key or null");
+    }
+    if (name == "answers") return Expect(Role::kAnswers, "an array");
+    if (name == "children") return {Role::kNodes, "an array", nullptr, nullptr, node};
+    if (name == "statement_emptied") {
+      return {Role::kFlag, "true or false", nullptr, &entry.statement_emptied};
+    }
+    if (name == "module_empty") return {Role::kFlag, "true or false", nullptr, &entry.module_empty};
+    return {};
+  }
+
+  void Push(Part part, bool object, std::size_t node = kNoNode) {
+    frames_.push_back({part, object, node, {}, 0, 0});
+  }
+
+  // Whether the object already had the member `name`. Only members that the program reads
+  // count: a second one would replace the first unseen. Members it does not know are skipped,
+  // however often they come, and nothing of them is kept.
+  bool GivenBefore(Frame& frame, std::string_view name) const {
+    unsigned bit = 0;
+    switch (frame.part) {
+      case Part::kRoot:
+        bit = BitOf(kRootMembers, name);
+        break;
+      case Part::kInfo:
+        bit = BitOf(kInfoMembers, name);
+        break;
+      case Part::kNode:
+        bit = BitOf(kNodeMembers, name);
+        break;
+      case Part::kCounters:
+        return project_.use_counters.counted().contains(name);
+      default:
+        return false;
+    }
+    const bool before = (frame.given & bit) != 0;
+    frame.given |= bit;
+    return before;
+  }
+
+  bool Scalar(Found found) {
+    const Slot slot = Begin();
+    if (slot.role == Role::kPicture && found == Found::kNull) return true;
+    return Mistyped(slot, found, found == Found::kNull ? "null" : "");
+  }
+
+  bool Number(const Whole& number) {
+    const Slot slot = Begin();
+    switch (slot.role) {
+      case Role::kSkipped:
+        return true;
+      case Role::kVersion:
+        CheckVersion(number);
+        given_ |= kGivenVersion;
+        return true;
+      case Role::kCounter:
+        project_.use_counters.Set(frames_.back().member,
+                                  WholeAt(number, kLeastUseCounter, kMostUseCounter, Place()));
+        return true;
+      case Role::kPicture:
+        nodes_[frames_.back().node].picture =
+            static_cast<int>(WholeAt(number, 1, kBuiltInPictures, Place()));
+        return true;
+      case Role::kAnswerNumber:
+        nodes_[frames_.back().node].answers.back()[frames_.back().items - 1] = number;
+        return true;
+      default:
+        return Mistyped(slot, Found::kNumber, number.Text());
+    }
+  }
+
+  // A value of the wrong kind for its place; `shown` is its text where it has a short one.
+  bool Mistyped(const Slot& slot, Found found, std::string_view shown) {
+    switch (slot.role) {
+      case Role::kSkipped:
+        return true;
+      case Role::kRoot:
+        RefuseRootOf(found);
+      case Role::kFormat:
+        CheckFormat(shown.empty() ? std::string_view(Described(found)) : shown, false);
+        return true;
+      case Role::kVersion:
+        RefuseVersionOf(found);
+      case Role::kCounter:
+        RefuseType(found, CounterRange(), Place());
+      case Role::kAnswer:
+        RefuseType(found, "an array", Place());
+      case Role::kAnswerNumber:
+        RefuseType(found, "a whole number from 0 to the record's size in bytes", Place());
+      default:
+        RefuseType(found, slot.expected, Place());
+    }
+  }
+
+  // A text of the project, or one in the wrong place, is refused for its length first; the
+  // texts of members this program does not know are skipped whatever their length.
+  void CheckLength(std::size_t size, const Slot& slot) {
+    if (size > kMaxProjectTextBytes && slot.role != Role::kSkipped) RefuseLong(size, Place());
+  }
+
+  [[noreturn]] static void RefuseLong(std::size_t size, std::string place) {
+    Refuse("a text of " + std::to_string(size) + " bytes stands here, longer than the " +
+               std::to_string(kMaxProjectTextBytes >> 10) + " KiB a project file keeps of one text",
+           std::move(place));
+  }
+
+  [[noreturn]] void RefusePair() {
+    Refuse("an answer is two whole numbers, its offset and its size in bytes",
+           Place(frames_.size() - 1));
+  }
+
+  void CheckRootWhole() {
+    if ((given_ & kGivenFormat) == 0)
+      RefuseFile("it is not a Quorvel project: \"format\" is missing");
+    for (const auto& [bit, name] : {std::pair{kGivenVersion, "version"},
+                                    {kGivenFileName, "file_name"},
+                                    {kGivenInfo, "info"},
+                                    {kGivenIncludes, "includes"},
+                                    {kGivenCounters, "use_counters"},
+                                    {kGivenTree, "tree"}}) {
+      if ((given_ & bit) == 0) Refuse("\"" + std::string(name) + "\" is missing", "");
+    }
+  }
+
+  void CheckInfoWhole() {
+    for (const auto& [member, text, bit] : InfoTexts(project_.info)) {
+      if ((info_given_ & bit) == 0) {
+        Refuse("\"" + std::string(member) + "\" is missing", Place(frames_.size() - 1));
       }
     }
   }
 
-  void ReadCounters(const Json& counters) {
-    for (const auto& [key, value] : counters.items()) {
-      project_.use_counters.Set(
-          key, WholeAt(value, -kCounterBound, kCounterBound, Below("/use_counters", key)));
+  // The JSON pointer of the value that frame `depth` reads (the value being read now, for the
+  // number of frames open).
+  std::string Place(std::size_t depth) const {
+    std::string place;
+    for (std::size_t i = 0; i < depth; ++i) {
+      const Frame& frame = frames_[i];
+      place = frame.object ? Below(place, frame.member) : Below(place, frame.items - 1);
     }
+    return place;
+  }
+  std::string Place() const { return Place(frames_.size()); }
+
+  std::string NodePlace(std::size_t node) const {
+    const NodeEntry& entry = nodes_[node];
+    const std::string holder =
+        entry.parent == kNoNode ? "/tree" : NodePlace(entry.parent) + "/children";
+    return Below(holder, entry.row);
   }
 
-  void ReadEvent(const Json& value, const std::string& place) {
-    ReadHeld(value, ReadNode(value, nullptr, place), place);
-  }
-
-  // The children of `holder`, read from its member "children", at any depth the tree's shape
-  // allows: the file's nesting bound keeps the depth of this recursion small.
-  void ReadHeld(const Json& value, const TreeNode& holder, const std::string& place) {
-    const Json* children = Optional(value, "children");
-    if (children == nullptr) return;
-    const std::string children_place = Below(place, "children");
-    ArrayAt(*children, children_place);
-    if (!MayHoldAny(holder)) {
-      if (!children->empty()) {
-        Refuse("the command " + Quoted(holder.key) +
-                   " has nodes under it: nothing stands under a command",
-               Below(children_place, 0));
-      }
-      return;
-    }
-    for (std::size_t i = 0; i < children->size(); ++i) {
-      const std::string child_place = Below(children_place, i);
-      ReadHeld((*children)[i], ReadNode((*children)[i], &holder, child_place), child_place);
-    }
-  }
-
-  const TreeNode& ReadNode(const Json& value, const TreeNode* parent, const std::string& place) {
-    ObjectAt(value, place);
-    std::string key = TextMember(value, "key", place);
-    std::string caption = TextMember(value, "caption", place);
-    std::string palette_key = TextMember(value, "palette_key", place);
-    std::string record = TextMember(value, "record", place);
+  TreeNode& BuildNode(PluginTree& tree, NodeEntry& entry, const TreeNode* parent,
+                      const std::string& place) {
+    std::string key = Required(entry.key, "key", place);
+    std::string caption = Required(entry.caption, "caption", place);
+    std::string palette_key = Required(entry.palette_key, "palette_key", place);
+    std::string record = Required(entry.record, "record", place);
     CheckKind(key, record, parent, place);
-    std::vector<TextSpan> answers = ReadAnswers(value, record, place);
-    const std::optional<int> picture = ReadPicture(value, place);
+    std::vector<TextSpan> answers = Answers(entry.answers, record, place);
+    const std::optional<int> picture = Picture(entry);
 
-    PluginTree& tree = *project_.tree;
     const AddedNode added = parent == nullptr
                                 ? tree.AddRoot(key, std::move(caption), picture)
                                 : tree.AddChild(parent->key, key, std::move(caption), picture);
     if (!added) Refuse("the key " + Quoted(key) + " stands twice in the tree", place);
-    TreeNode* node = &added->get();
-    tree.SetRecord(*node, std::move(record), std::move(answers));
-    node->statement_emptied = FlagMember(value, "statement_emptied", place);
-    node->module_empty = FlagMember(value, "module_empty", place);
+    TreeNode& node = *added;
+    tree.SetRecord(node, std::move(record), std::move(answers));
+    node.statement_emptied = entry.statement_emptied;
+    node.module_empty = entry.module_empty;
     if (!lookups_.palette_has(palette_key)) {
       NoteOnce(project_.missing_palette_keys, noted_palette_keys_, palette_key);
     }
-    if (parent != nullptr) LowerCounterBelow(key, palette_key);
-    node->palette_key = std::move(palette_key);
-    return *node;
+    if (parent != nullptr) LowerCounterBelow(node.key, palette_key);
+    node.palette_key = std::move(palette_key);
+    return node;
+  }
+
+  static std::string Required(std::optional<std::string>& text, std::string_view name,
+                              const std::string& place) {
+    if (!text) Refuse("\"" + std::string(name) + "\" is missing", place);
+    return std::move(*text);
   }
 
   static void CheckKind(const std::string& key, std::string_view record, const TreeNode* parent,
@@ -547,23 +986,18 @@ class ProjectReader {
   }
 
   // The spans of the record the user typed: inside it, in order and apart.
-  static std::vector<TextSpan> ReadAnswers(const Json& node, std::string_view record,
-                                           const std::string& place) {
-    const Json* value = Optional(node, "answers");
-    if (value == nullptr) return {};
-    const std::string answers_place = Below(place, "answers");
-    ArrayAt(*value, answers_place);
+  static std::vector<TextSpan> Answers(const std::vector<std::array<Whole, 2>>& pairs,
+                                       std::string_view record, const std::string& place) {
     std::vector<TextSpan> answers;
+    answers.reserve(pairs.size());
     std::size_t end_of_last = 0;
     const auto size = static_cast<std::int64_t>(record.size());
-    for (std::size_t i = 0; i < value->size(); ++i) {
-      const std::string span_place = Below(answers_place, i);
-      const Json& pair = ArrayAt((*value)[i], span_place);
-      if (pair.size() != 2) {
-        Refuse("an answer is two whole numbers, its offset and its size in bytes", span_place);
-      }
-      const auto offset = static_cast<std::size_t>(WholeAt(pair[0], 0, size, Below(span_place, 0)));
-      const auto length = static_cast<std::size_t>(WholeAt(pair[1], 0, size, Below(span_place, 1)));
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      const std::string span_place = Below(Below(place, "answers"), i);
+      const auto offset =
+          static_cast<std::size_t>(WholeAt(pairs[i][0], 0, size, Below(span_place, 0)));
+      const auto length =
+          static_cast<std::size_t>(WholeAt(pairs[i][1], 0, size, Below(span_place, 1)));
       if (offset < end_of_last || offset + length > record.size()) {
         Refuse("an answer must lie inside the record, after the answer before it", span_place);
       }
@@ -573,28 +1007,19 @@ class ProjectReader {
     return answers;
   }
 
-  std::optional<int> ReadPicture(const Json& node, const std::string& place) {
-    const Json* value = Optional(node, "picture");
-    if (value == nullptr || value->is_null()) return std::nullopt;
-    const std::string picture_place = Below(place, "picture");
-    if (value->is_string()) {
-      const std::string key = value->get<std::string>();
-      if (const auto position = lookups_.plugin_picture(key)) return position;
-      NoteOnce(project_.missing_pictures, noted_pictures_, key);
-      return std::nullopt;
-    }
-    if (!value->is_number_integer()) {
-      RefuseType(*value, "a built-in picture's number, a plug-in picture's key or null",
-                 picture_place);
-    }
-    return static_cast<int>(WholeAt(*value, 1, kBuiltInPictures, picture_place));
+  std::optional<int> Picture(const NodeEntry& entry) {
+    if (entry.picture) return entry.picture;
+    if (!entry.picture_key) return std::nullopt;
+    if (const auto position = lookups_.plugin_picture(*entry.picture_key)) return position;
+    NoteOnce(project_.missing_pictures, noted_pictures_, *entry.picture_key);
+    return std::nullopt;
   }
 
   // A stored counter that would hand out this key again is lowered past it.
   void LowerCounterBelow(std::string_view key, const std::string& palette_key) {
     const auto used = CounterInKey(key, palette_key);
-    if (!used || *used <= -kCounterBound) return;
-    project_.use_counters.LowerTo(palette_key, *used - 1);
+    if (!used || *used <= kLeastUseCounter) return;
+    project_.use_counters.LowerTo(palette_key, std::min(*used - 1, kMostUseCounter));
   }
 
   static void NoteOnce(std::vector<std::string>& keys, std::set<std::string>& noted,
@@ -602,10 +1027,83 @@ class ProjectReader {
     if (noted.insert(key).second) keys.push_back(key);
   }
 
+  std::string_view text_;
   const ProjectLookups& lookups_;
   LoadedProject& project_;
+  std::vector<Frame> frames_;
+  std::vector<NodeEntry> nodes_;
+  unsigned given_ = 0;       // RootMember bits
+  unsigned info_given_ = 0;  // InfoText bits
   std::set<std::string> noted_pictures_;
   std::set<std::string> noted_palette_keys_;
+};
+
+// Only what a file is, from its root member "format", for a file refused before it showed
+// itself a project of a version read here: a file that is no project is refused as such, not
+// for a member that only a project would hold.
+class FileKindReader : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit FileKindReader(std::string_view text) : text_(text) {}
+
+  bool null() override { return Scalar(Found::kNull, "null"); }
+  bool boolean(bool value) override { return Scalar(Found::kFlag, value ? "true" : "false"); }
+  bool number_integer(number_integer_t value) override {
+    return Scalar(Found::kNumber, std::to_string(value));
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    return Scalar(Found::kNumber, std::to_string(value));
+  }
+  bool number_float(number_float_t, const string_t& shown) override {
+    return Scalar(Found::kNumber, shown);
+  }
+  bool string(string_t& value) override {
+    if (depth_ == 1 && format_member_) {
+      CheckFormat(value, true);
+      format_ = true;
+      return true;
+    }
+    return Scalar(Found::kText, {});
+  }
+  bool binary(binary_t&) override { return Scalar(Found::kNull, {}); }
+  bool start_object(std::size_t) override { return Open(Found::kObject); }
+  bool end_object() override {
+    if (--depth_ == 0 && !format_) RefuseFile("it is not a Quorvel project: \"format\" is missing");
+    return true;
+  }
+  bool start_array(std::size_t) override { return Open(Found::kArray); }
+  bool end_array() override {
+    --depth_;
+    return true;
+  }
+  bool key(string_t& name) override {
+    if (depth_ == 1) format_member_ = name == "format";
+    return true;
+  }
+  bool parse_error(std::size_t byte, const std::string&,
+                   const nlohmann::detail::exception& error) override {
+    RefuseParse(text_, byte, error);
+  }
+
+ private:
+  bool Open(Found found) {
+    if (depth_ == 0) {
+      if (found != Found::kObject) RefuseRootOf(found);
+    } else {
+      Scalar(found, Described(found));
+    }
+    ++depth_;
+    return true;
+  }
+  bool Scalar(Found found, std::string_view shown) {
+    if (depth_ == 0) RefuseRootOf(found);
+    if (depth_ == 1 && format_member_) CheckFormat(shown, false);
+    return true;
+  }
+
+  std::string_view text_;
+  int depth_ = 0;
+  bool format_member_ = false;  // the root's member being read is "format"
+  bool format_ = false;
 };
 
 ProjectLoad Refused(const std::filesystem::path& file, Refusal refusal) {
@@ -624,14 +1122,14 @@ std::string TooLarge() {
 // folder or a named pipe given a project's name neither reads as empty nor blocks.
 std::string ReadBounded(const std::filesystem::path& file) {
   const auto system_refusal = [] {
-    Refuse(std::string("it cannot be read (") + std::strerror(errno) + ")");
+    RefuseFile(std::string("it cannot be read (") + std::strerror(errno) + ")");
   };
   const OwnedFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) system_refusal();
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) system_refusal();
-  if (!S_ISREG(status.st_mode)) Refuse("it is not a file");
-  if (static_cast<std::uint64_t>(status.st_size) > kMaxProjectFileBytes) Refuse(TooLarge());
+  if (!S_ISREG(status.st_mode)) RefuseFile("it is not a file");
+  if (static_cast<std::uint64_t>(status.st_size) > kMaxProjectFileBytes) RefuseFile(TooLarge());
   std::string text;
   text.reserve(static_cast<std::size_t>(status.st_size));
   char chunk[1 << 16];
@@ -641,9 +1139,52 @@ std::string ReadBounded(const std::filesystem::path& file) {
     if (got < 0) system_refusal();
     if (got == 0) return text;
     // A file that grows while it is read is held to the same bound.
-    if (text.size() + static_cast<std::size_t>(got) > kMaxProjectFileBytes) Refuse(TooLarge());
+    if (text.size() + static_cast<std::size_t>(got) > kMaxProjectFileBytes) RefuseFile(TooLarge());
     text.append(chunk, static_cast<std::size_t>(got));
   }
+}
+
+// Reads the text as above; throws the refusal.
+LoadedProject Read(std::string_view text, const ProjectLookups& lookups) {
+  if (text.size() > kMaxProjectFileBytes) RefuseFile(TooLarge());
+  CheckNesting(text);
+  RefuseEmpty(text);
+  LoadedProject project;
+  project.tree = std::make_unique<PluginTree>();
+  ProjectReader reader(text, lookups, project);
+  try {
+    nlohmann::json::sax_parse(text.begin(), text.end(), &reader);
+  } catch (Refusal& refusal) {
+    if (!refusal.about_the_file && !reader.verified()) {
+      FileKindReader kind(text);
+      nlohmann::json::sax_parse(text.begin(), text.end(), &kind);
+    }
+    throw;
+  }
+  reader.Finish();
+  return project;
+}
+
+// Lookups under which any node opens: the plug-in pictures and palettes play no part in
+// whether a text opens.
+const ProjectLookups& AnyCatalogue() {
+  static const ProjectLookups lookups{[](std::string_view) { return std::optional<int>(); },
+                                      [](std::string_view) { return true; }};
+  return lookups;
+}
+
+// Why a text this program wrote would not open again, or nullopt. What the reader takes is
+// known from the text's size and its longest string; only past those is it read through.
+std::optional<Refusal> WouldBeRefused(std::string_view text) {
+  if (text.size() <= kMaxProjectFileBytes && LongestString(text) <= kMaxProjectTextBytes) {
+    return std::nullopt;
+  }
+  try {
+    static_cast<void>(Read(text, AnyCatalogue()));
+  } catch (Refusal& refusal) {
+    return std::move(refusal);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -655,22 +1196,30 @@ std::string WriteProjectText(const ProjectParts& project, const PictureKeyAt& pi
 std::optional<FileError> SaveProjectFile(const std::filesystem::path& path,
                                          const ProjectParts& project,
                                          const PictureKeyAt& picture_key, WriteOptions options) {
-  return WriteFileAtomically(path, WriteProjectText(project, picture_key), options);
+  return SaveProjectText(path, WriteProjectText(project, picture_key), options);
+}
+
+std::optional<FileError> SaveProjectText(const std::filesystem::path& path, std::string_view text,
+                                         WriteOptions options) {
+  if (const std::optional<Refusal> refusal = WouldBeRefused(text)) {
+    std::string reason = "It could not be opened again: " + refusal->reason;
+    if (refusal->place.empty()) {
+      reason += ". Nothing was written: take nodes away or shorten texts, and save again.";
+    } else {
+      reason += " (at " + PrintableText(refusal->place) +
+                "). Nothing was written: shorten that text, and save again.";
+    }
+    return FileError{path, std::move(reason)};
+  }
+  return WriteFileAtomically(path, text, options);
 }
 
 ProjectLoad ReadProjectText(std::string_view text, const std::filesystem::path& file,
                             const ProjectLookups& lookups) {
   assert(lookups.plugin_picture && lookups.palette_has);
   try {
-    if (text.size() > kMaxProjectFileBytes) Refuse(TooLarge());
-    CheckNesting(text);
-    const Json root = ParseJson(text);
-    CheckFormat(root);
-    LoadedProject project;
-    project.tree = std::make_unique<PluginTree>();
-    ProjectReader(lookups, project).Read(root);
     ProjectLoad load;
-    load.project = std::move(project);
+    load.project = Read(text, lookups);
     return load;
   } catch (Refusal& refusal) {
     return Refused(file, std::move(refusal));

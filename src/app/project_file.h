@@ -27,10 +27,14 @@ inline constexpr std::string_view kProjectFormat = "quorvel-project";
 inline constexpr int kProjectVersion = 2;
 inline constexpr int kOldestProjectVersion = 1;
 
-// Bounds for reading files that others may have written, far above anything this program
-// writes: a larger file is refused before it is read, deeper nesting before it is parsed.
+// Bounds for reading files that others may have written: a larger file is refused before it is
+// read, deeper nesting before it is parsed, a longer text (or member name) as soon as it is
+// met. A text of 256 KiB is far longer than any plugin needs: the compiler takes lines of at
+// most 4 KB, and the longest text the catalogue holds, a line of a plug-in's files, is at most
+// 192 KiB in UTF-8. What this program writes stays inside them, or is not written.
 inline constexpr std::size_t kMaxProjectFileBytes = 64u << 20;
 inline constexpr int kMaxProjectNesting = 64;
+inline constexpr std::size_t kMaxProjectTextBytes = 256u << 10;
 
 // The parts of the plugin a project file holds.
 struct ProjectParts {
@@ -49,10 +53,17 @@ using PictureKeyAt = std::function<std::optional<std::string>(int position)>;
 std::string WriteProjectText(const ProjectParts& project, const PictureKeyAt& picture_key);
 
 // Writes the project file atomically (WriteFileAtomically: a link is written through, a
-// read-only file is replaced only when `options` allow it).
+// read-only file is replaced only when `options` allow it), through SaveProjectText.
 std::optional<FileError> SaveProjectFile(const std::filesystem::path& path,
                                          const ProjectParts& project,
                                          const PictureKeyAt& picture_key,
+                                         WriteOptions options = {});
+
+// Writes a project file's text atomically, unless reading it would refuse it (larger than
+// kMaxProjectFileBytes, or holding a text longer than kMaxProjectTextBytes): then nothing is
+// written, and the error says what a reader would refuse and where. A file written is one that
+// opens again.
+std::optional<FileError> SaveProjectText(const std::filesystem::path& path, std::string_view text,
                                          WriteOptions options = {});
 
 // What reading needs of the catalogue.
@@ -96,9 +107,10 @@ struct ProjectLoad {
 
 // Reads a project file's text; `file` names it in the error. Refuses a text larger than
 // kMaxProjectFileBytes or nested deeper than kMaxProjectNesting before parsing it, then any
-// text that is not JSON, not of kProjectFormat, of another version, of the wrong types, or
-// whose tree breaks the tree's rules: keys unique, events (records of kind "1") at the top,
-// commands (kind "2") only under them, nothing under a command.
+// text that is not JSON, not of kProjectFormat, of another version, that names a member twice
+// in one object, holds a text longer than kMaxProjectTextBytes, has values of the wrong types,
+// or whose tree breaks the tree's rules (MayHold): keys unique, events at the top, nothing
+// under a command. Members it does not know are skipped unbuilt, whatever their size.
 ProjectLoad ReadProjectText(std::string_view text, const std::filesystem::path& file,
                             const ProjectLookups& lookups);
 

@@ -36,9 +36,9 @@ ProjectLoad LoadProject(const std::filesystem::path& path, const Catalogue& cata
 }
 
 void TakeLoadedProject(Document& document, LoadedProject& loaded) {
-  document.info = loaded.info;
-  document.includes = loaded.includes;
-  document.use_counters = loaded.use_counters;
+  document.info = std::move(loaded.info);
+  document.includes = std::move(loaded.includes);
+  document.use_counters = std::move(loaded.use_counters);
   document.tree = std::move(*loaded.tree);
 }
 

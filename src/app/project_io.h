@@ -26,7 +26,8 @@ std::optional<FileError> SaveProject(const std::filesystem::path& path, const Do
 // Reads a project file against `catalogue`.
 ProjectLoad LoadProject(const std::filesystem::path& path, const Catalogue& catalogue);
 
-// Replaces `document` (texts, includes, use counters, tree) with `loaded`, whose tree it takes.
+// Replaces `document` (texts, includes, use counters, tree) with `loaded`, whose parts it takes:
+// only its notes of what was missing stay.
 void TakeLoadedProject(Document& document, LoadedProject& loaded);
 
 }  // namespace quorvel

@@ -16,14 +16,15 @@ AddResult AddCommand(Document& document, const Catalogue& catalogue,
 
   // Taken before the target is known: a command chosen with no event to go under still uses
   // its number up.
-  const UseCounter use = document.use_counters.Take(command->key);
+  const std::optional<UseCounter> use = document.use_counters.Take(command->key);
+  if (!use) return {AddOutcome::kCounterSpent};
 
   // A command goes into the selected node when it may hold one, else into the nearest node
   // above it that may: a selected command stands for what holds it.
   const TreeNode* holder = HolderFor(target, NodeKind::kCommand);
   if (holder == nullptr) return {AddOutcome::kNoTarget};
-  const AddedNode added = document.tree.AddChild(
-      holder->key, command->key + std::to_string(use), command->caption, command->picture);
+  const AddedNode added = document.tree.AddChild(holder->key, command->key + std::to_string(*use),
+                                                 command->caption, command->picture);
   if (!added) return {AddOutcome::kDuplicateKey};
   TreeNode& node = *added;
   node.palette_key = command->key;

@@ -10,6 +10,8 @@ enum class AddOutcome {
   kNoRecord,        // the palette node carries no record (a group): nothing changed
   kNoTarget,        // a command needs a node of the plugin tree that may hold it (MayHold)
   kDuplicateKey,    // the node's key is already in the plugin tree
+  kCounterSpent,    // the command's use counter stands at kLeastUseCounter: no key is left for
+                    // another copy, and nothing changed
   kFillStopped,     // the node was added and keeps its copied, unfilled record
   kAdded,
 };

@@ -1,12 +1,11 @@
 #include "model/include_list.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace quorvel {
 
 bool IncludeList::AddIfMissing(std::string_view name) {
-  if (std::find(names_.begin(), names_.end(), name) != names_.end()) return false;
+  if (!index_.emplace(name).second) return false;
   names_.emplace_back(name);
   return true;
 }
@@ -14,6 +13,7 @@ bool IncludeList::AddIfMissing(std::string_view name) {
 std::vector<std::string> IncludeList::TruncateTo(std::size_t count) {
   if (count >= names_.size()) return {};
   const auto first = names_.begin() + static_cast<std::ptrdiff_t>(count);
+  for (auto it = first; it != names_.end(); ++it) index_.erase(*it);
   std::vector<std::string> taken(std::make_move_iterator(first),
                                  std::make_move_iterator(names_.end()));
   names_.erase(first, names_.end());

@@ -265,6 +265,16 @@ void PluginForm::ConnectSession() {
   connect(&session_, &PluginSession::includesChanged, this, &PluginForm::ShowIncludes);
   connect(&session_, &PluginSession::infoChanged, this, &PluginForm::ShowInfo);
   connect(&session_, &PluginSession::documentReplaced, this, &PluginForm::ShowReplacedDocument);
+  connect(&session_, &PluginSession::addRefused, this, [this](const QString& caption) {
+    QMessageBox box(QMessageBox::Warning, "Quorvel",
+                    QString("\"%1\" cannot be added again: the numbers that tell its copies "
+                            "apart are used up in this project, so a project file could not "
+                            "keep another. Nothing was added.")
+                        .arg(caption),
+                    QMessageBox::Ok, this);
+    box.setObjectName("AddRefused");
+    box.exec();
+  });
   connect(plugin_tree_view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] {
             const TreeNode* node = SelectedNode();

@@ -71,7 +71,12 @@ const TreeNode* PluginSession::AddEvent(std::optional<int> position) {
 const TreeNode* PluginSession::AddCommand(std::optional<int> position, const TreeNode* target) {
   if (adding_) return nullptr;
   const QScopedValueRollback<bool> asking(adding_, true);
-  return Added(AddCommandReversibly(document_, catalogue_, position, target, prompt_));
+  ReversibleAdd add = AddCommandReversibly(document_, catalogue_, position, target, prompt_);
+  if (add.result.outcome == AddOutcome::kCounterSpent) {
+    if (const PaletteNode* entry = catalogue_.CommandAt(position)) emit addRefused(Text(entry->caption));
+    return nullptr;
+  }
+  return Added(std::move(add));
 }
 
 // An add changed the tree exactly when it can be taken back (kFillStopped and kAdded).

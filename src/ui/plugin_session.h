@@ -125,6 +125,9 @@ class PluginSession : public QObject {
   void includesChanged();
   // An undo or a redo changed the text of `field`.
   void infoChanged(quorvel::InfoField field);
+  // The command captioned `caption` was not added: the numbers that tell its copies apart are
+  // used up, so a project file could not keep another.
+  void addRefused(const QString& caption);
 
  private:
   TreeNode* Editable(const TreeNode* node);

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "codegen/atomic_write.h"
+#include "app/project_file.h"
 
 namespace quorvel {
 namespace {
@@ -44,8 +44,9 @@ QString MakeFolder(const QString& folder) {
       .arg(folder, QString::fromStdString(existing.string()), reason);
 }
 
+// A text that would not open again is not written: the last one written stays.
 QString Write(const QString& path, const std::string& text) {
-  if (const auto error = WriteFileAtomically(path.toStdString(), text)) {
+  if (const auto error = SaveProjectText(path.toStdString(), text)) {
     return QString::fromStdString(error->reason);
   }
   return {};

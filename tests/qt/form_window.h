@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "ui/plugin_form.h"
+#include <functional>
+
 #include "ui/plugin_session.h"
 
 namespace quorvel {
@@ -27,6 +29,8 @@ class FormWindow : private detail::SessionHolder, public PluginForm {
 
   const Catalogue& catalogue() const { return session.catalogue(); }
   const Document& document() const { return session.document(); }
+  // Replaces the whole document, as opening a project does.
+  void ReplaceDocument(const std::function<void(Document&)>& replace) { session.Replace(replace); }
 };
 
 }  // namespace quorvel

@@ -373,6 +373,29 @@ class PluginFormTest : public QObject {
                          "}\r\n\r\n\r\n"));
   }
 
+  // A command whose use counter is at its end is refused with a message, and nothing is added.
+  void AddWithItsCounterSpentSaysSo() {
+    window_->ReplaceDocument(
+        [](Document& document) { document.use_counters.Set("player-giveitem", kLeastUseCounter); });
+    ClickEvent(*window_, "Client Command");
+    {
+      ModalDriver driver({"hello"});
+      Click(*window_, "Command1");
+    }
+    ClickTreeNode(*window_, {0});
+    ClickCommand(*window_, "Give Item");
+    {
+      ModalDriver driver;
+      Click(*window_, "Command2");
+      QCOMPARE(driver.shown().size(), 1);
+      QCOMPARE(driver.shown()[0].object_name, QString("AddRefused"));
+      QVERIFY(driver.shown()[0].text.startsWith("\"Give Item\" cannot be added again"));
+      QVERIFY(driver.shown()[0].text.contains("Nothing was added."));
+    }
+    QCOMPARE(TreeCaptions(*window_), QStringList({"Client Command"}));
+    QCOMPARE(window_->document().use_counters.Current("player-giveitem"), kLeastUseCounter);
+  }
+
   void DoubleClicksAddOnlyCommandsAndEvents() {
     {
       ModalDriver driver;
