@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/project_file.h"
+
 namespace quorvel {
 namespace {
 
@@ -96,6 +98,58 @@ TEST_F(CounterUseTest, ACounterInUseIsNotDeleted) {
   EXPECT_EQ(document_.counters.all().front(), (Counter{"kills", true}));
   static_cast<void>(deleted.reversible->Redo(document_));
   EXPECT_EQ(document_.counters.Find("kills"), nullptr);
+}
+
+}  // namespace
+}  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+ProjectLookups AnyLookups() {
+  return {[](std::string_view) { return std::nullopt; }, [](std::string_view) { return true; }};
+}
+
+TEST(CounterProjectTest, ProjectFilesKeepTheCountersAsVersionTwo) {
+  Document document;
+  ASSERT_TRUE(CreateCounter(document, {"kills", true, false}).reversible);
+  ASSERT_TRUE(CreateCounter(document, {"rounds", false, true}).reversible);
+  const ProjectParts parts{document.info, document.includes, document.use_counters, document.tree,
+                           &document.counters};
+  const std::string text = WriteProjectText(parts, [](int) { return std::nullopt; });
+  EXPECT_THAT(text, testing::HasSubstr("\"version\": 2"));
+  const ProjectLoad load = ReadProjectText(text, "c.qvproj", AnyLookups());
+  ASSERT_TRUE(load.project) << load.error->Message();
+  EXPECT_EQ(load.project->counters, document.counters);
+
+  Document none;
+  const std::string plain = WriteProjectText(
+      {none.info, none.includes, none.use_counters, none.tree, &none.counters},
+      [](int) { return std::nullopt; });
+  EXPECT_THAT(plain, testing::HasSubstr("\"version\": 1"));
+  EXPECT_THAT(plain, testing::Not(testing::HasSubstr("counters\": [")));
+
+  struct Refused {
+    const char* from;
+    const char* to;
+    const char* said;
+    const char* place;
+  };
+  for (const Refused& c :
+       {Refused{"\"name\": \"rounds\"", "\"name\": \"kills\"", "is listed twice",
+                "/counters/1/name"},
+        Refused{"\"name\": \"rounds\"", "\"name\": \"two words\"", "no name a counter can have",
+                "/counters/1/name"},
+        Refused{"\"name\": \"rounds\",", "", "\"name\" is missing", "/counters/1"},
+        Refused{"\"per_player\": true", "\"per_player\": 1", "true or false",
+                "/counters/0/per_player"}}) {
+    std::string broken = text;
+    broken.replace(broken.find(c.from), std::string_view(c.from).size(), c.to);
+    const ProjectLoad refused = ReadProjectText(broken, "c.qvproj", AnyLookups());
+    ASSERT_TRUE(refused.error) << c.to;
+    EXPECT_THAT(refused.error->reason, testing::HasSubstr(c.said));
+    EXPECT_EQ(refused.error->place, c.place);
+  }
 }
 
 }  // namespace

@@ -104,7 +104,9 @@ class ProjectTextWriter {
     out_.reserve(4096 + project.tree.size() * 512);
     Open('{');
     Member("format").String(kProjectFormat);
-    Member("version").Number(HoldsBlock(project.tree) ? kProjectVersion : kOldestProjectVersion);
+    const bool counters = project.counters != nullptr && !project.counters->empty();
+    Member("version").Number(counters || HoldsBlock(project.tree) ? kProjectVersion
+                                                                  : kOldestProjectVersion);
     Member("file_name").String(project.info.file_name);
     Member("info");
     Open('{');
@@ -121,6 +123,19 @@ class ProjectTextWriter {
     Open('{');
     for (const auto& [key, value] : project.use_counters) Member(key).Number(value);
     Close('}');
+    if (counters) {
+      Member("counters");
+      Open('[');
+      for (const Counter& counter : project.counters->all()) {
+        Item();
+        Open('{');
+        Member("name").String(counter.name);
+        Member("per_player").Bool(counter.per_player);
+        Member("reset_each_round").Bool(counter.reset_each_round);
+        Close('}');
+      }
+      Close(']');
+    }
     Member("tree");
     Open('[');
     for (const auto& root : project.tree.roots()) Node(*root);
@@ -446,8 +461,9 @@ void CheckVersion(const Whole& version) {
 
 // The members each object the reader reads may have, in the order of their bits in
 // Frame::given; every other name is a member it does not know.
-constexpr std::string_view kRootMembers[] = {"format",   "version",      "file_name", "info",
-                                             "includes", "use_counters", "tree"};
+constexpr std::string_view kRootMembers[] = {"format",       "version", "file_name", "info",
+                                             "includes",     "use_counters", "tree", "counters"};
+constexpr std::string_view kCounterMembers[] = {"name", "per_player", "reset_each_round"};
 constexpr std::string_view kInfoMembers[] = {"name", "version", "author", "description"};
 constexpr std::string_view kNodeMembers[] = {"key",      "caption",           "palette_key",
                                              "record",   "picture",           "answers",
@@ -476,6 +492,13 @@ struct NodeEntry {
   bool module_empty = false;
 };
 
+// One of the plugin's counters as the file gives it, checked once the file was read.
+struct CounterEntry {
+  std::optional<std::string> name;
+  bool per_player = false;
+  bool reset_each_round = false;
+};
+
 // What a value of the text is for, from the member or the array it stands in.
 enum class Role {
   kRoot,
@@ -489,6 +512,8 @@ enum class Role {
   kCounter,
   kNodes,  // "tree", or a node's "children"
   kNode,
+  kPlainCounters,  // "counters": the plugin's own
+  kPlainCounter,
   kPicture,
   kAnswers,
   kAnswer,
@@ -507,6 +532,8 @@ enum class Part : std::uint8_t {
   kNode,
   kAnswers,
   kAnswer,
+  kPlainCounters,
+  kPlainCounter,
   kSkipped
 };
 
@@ -597,6 +624,10 @@ class ProjectReader {
       case Role::kCounters:
         Push(Part::kCounters, true);
         break;
+      case Role::kPlainCounter:
+        plain_counters_.emplace_back();
+        Push(Part::kPlainCounter, true);
+        break;
       case Role::kNode: {
         NodeEntry& entry = nodes_.emplace_back();
         entry.parent = frames_.back().node;
@@ -643,6 +674,9 @@ class ProjectReader {
       case Role::kNodes:
         Push(Part::kNodes, false, slot.node);
         break;
+      case Role::kPlainCounters:
+        Push(Part::kPlainCounters, false);
+        break;
       case Role::kAnswers:
         Push(Part::kAnswers, false, frames_.back().node);
         break;
@@ -669,6 +703,22 @@ class ProjectReader {
 
   // Builds the tree from the nodes' entries, once the whole text was read.
   void Finish() {
+    for (std::size_t i = 0; i < plain_counters_.size(); ++i) {
+      CounterEntry& entry = plain_counters_[i];
+      const std::string place = Below("/counters", i);
+      std::string name = Required(entry.name, "name", place);
+      if (const std::optional<CounterNameFault> fault = project_.counters.NameFault(name)) {
+        Refuse("the counter " + Quoted(name) + " " +
+                   (*fault == CounterNameFault::kTaken
+                        ? "is listed twice"
+                        : "has no name a counter can have: a Pawn name of letters, digits and "
+                          "\"_\", at most " +
+                              std::to_string(kLongestCounterName) + " long"),
+               Below(place, "name"));
+      }
+      project_.counters.Insert({std::move(name), entry.per_player, entry.reset_each_round},
+                               project_.counters.all().size());
+    }
     PluginTree& tree = *project_.tree;
     std::vector<TreeNode*> built(nodes_.size(), nullptr);
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
@@ -715,6 +765,10 @@ class ProjectReader {
         return Expect(Role::kNode, "an object");
       case Part::kNode:
         return NodeMember(frame.member, nodes_[frame.node], frame.node);
+      case Part::kPlainCounters:
+        return Expect(Role::kPlainCounter, "an object");
+      case Part::kPlainCounter:
+        return PlainCounterMember(frame.member, plain_counters_.back());
       case Part::kAnswers:
         return Expect(Role::kAnswer, "an array");
       case Part::kAnswer:
@@ -734,6 +788,16 @@ class ProjectReader {
     if (name == "includes") return Given(kGivenIncludes, Expect(Role::kIncludes, "an array"));
     if (name == "use_counters") return Given(kGivenCounters, Expect(Role::kCounters, "an object"));
     if (name == "tree") return Given(kGivenTree, Expect(Role::kNodes, "an array"));
+    if (name == "counters") return Expect(Role::kPlainCounters, "an array");
+    return {};
+  }
+
+  static Slot PlainCounterMember(const std::string& name, CounterEntry& entry) {
+    if (name == "name") return TextInto(&entry.name.emplace());
+    if (name == "per_player") return {Role::kFlag, "true or false", nullptr, &entry.per_player};
+    if (name == "reset_each_round") {
+      return {Role::kFlag, "true or false", nullptr, &entry.reset_each_round};
+    }
     return {};
   }
 
@@ -803,6 +867,9 @@ class ProjectReader {
         break;
       case Part::kNode:
         bit = BitOf(kNodeMembers, name);
+        break;
+      case Part::kPlainCounter:
+        bit = BitOf(kCounterMembers, name);
         break;
       case Part::kCounters:
         return project_.use_counters.counted().contains(name);
@@ -1030,6 +1097,7 @@ class ProjectReader {
   std::string_view text_;
   const ProjectLookups& lookups_;
   LoadedProject& project_;
+  std::vector<CounterEntry> plain_counters_;
   std::vector<Frame> frames_;
   std::vector<NodeEntry> nodes_;
   unsigned given_ = 0;       // RootMember bits

@@ -12,6 +12,7 @@
 #include "codegen/atomic_write.h"
 #include "model/include_list.h"
 #include "model/plugin_info.h"
+#include "model/counters.h"
 #include "model/plugin_tree.h"
 #include "model/use_counters.h"
 
@@ -23,7 +24,7 @@ inline constexpr std::string_view kProjectFileSuffix = ".qvproj";
 inline constexpr std::string_view kProjectFormat = "quorvel-project";
 // The newest format version, which this program reads with every older one. A plugin is written
 // in the oldest version that can hold it: version 1 holds events and commands, version 2 also
-// blocks, so a program that reads only version 1 refuses such a file as newer.
+// blocks and counters, so a program that reads only version 1 refuses such a file as newer.
 inline constexpr int kProjectVersion = 2;
 inline constexpr int kOldestProjectVersion = 1;
 
@@ -42,6 +43,7 @@ struct ProjectParts {
   const IncludeList& includes;
   const UseCounters& use_counters;
   const PluginTree& tree;
+  const Counters* counters = nullptr;  // the plugin's counters; none is the same as empty
 };
 
 // The key of the plug-in picture at `position` (above kBuiltInPictures), or nullopt when that
@@ -91,6 +93,7 @@ struct LoadedProject {
   IncludeList includes;
   UseCounters use_counters;  // as stored, lowered where a node's key already took a value
   std::unique_ptr<PluginTree> tree;
+  Counters counters;
   // Plug-in picture keys that no loaded picture has, each once, in the order first met; the
   // nodes that showed them have no picture.
   std::vector<std::string> missing_pictures;

@@ -20,14 +20,15 @@ ProjectLookups LookupsOf(const Catalogue& catalogue) {
 
 std::string ProjectText(const Document& document, const Catalogue& catalogue) {
   return WriteProjectText(
-      {document.info, document.includes, document.use_counters, document.tree},
+      {document.info, document.includes, document.use_counters, document.tree, &document.counters},
       PictureKeysOf(catalogue));
 }
 
 std::optional<FileError> SaveProject(const std::filesystem::path& path, const Document& document,
                                      const Catalogue& catalogue, WriteOptions options) {
   return SaveProjectFile(path,
-                         {document.info, document.includes, document.use_counters, document.tree},
+                         {document.info, document.includes, document.use_counters, document.tree,
+                          &document.counters},
                          PictureKeysOf(catalogue), options);
 }
 
@@ -40,6 +41,7 @@ void TakeLoadedProject(Document& document, LoadedProject& loaded) {
   document.includes = std::move(loaded.includes);
   document.use_counters = std::move(loaded.use_counters);
   document.tree = std::move(*loaded.tree);
+  document.counters = std::move(loaded.counters);
 }
 
 }  // namespace quorvel
