@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"NoTemplate", "2•1", "Writes nothing into the plugin."},
         SummaryCase{"OnlySeparators", "••••", "Writes nothing into the plugin."},
         SummaryCase{"UnknownKind", "3•1•f(#1)•Q•fun", "Writes nothing into the plugin."},
-        SummaryCase{"EventOfUnknownSubkind", "1•4•f()•g()", "Writes nothing into the plugin."},
+        SummaryCase{"EventOfUnknownSubkind", "1•9•f()•g()", "Writes nothing into the plugin."},
         SummaryCase{"CommandWithoutModule", "2•1•f()", "Writes: f()"},
         SummaryCase{"EmptyModule", "2•1•f(#1)•Q•", "Writes: f(#1)\nAsks:\n1. Q (a number)"},
         SummaryCase{"CommandOfUnknownSubkind", "2•7•f(&1)•Q•fun",

@@ -116,7 +116,7 @@ TEST(WriteSourceTest, NodesOfUnknownKindsWriteNothing) {
   Command(project.tree, "e", "group0", "");                 // a group added as a command
   Command(project.tree, "e", "odd0", "2•2•odd()•amxmodx");  // subkind other than "1"
   Command(project.tree, "e", "short0", "2•1");              // lacks its statement
-  Event(project.tree, "bad", "1•4•bad()•bad()");
+  Event(project.tree, "bad", "1•9•bad()•bad()");
   Event(project.tree, "spaced", "1 •1•x()•y()");
   Event(project.tree, "truncated", "1•1•only_registration()");  // no handler head
   const std::string source = Source(project);

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "editing/fill_event.h"
 #include "editing/instantiate_record.h"
 #include "model/node_kind.h"
 #include "records/record_views.h"
@@ -11,11 +12,13 @@
 namespace quorvel {
 namespace {
 
-InstantiateOutcome Fill(std::string_view record, bool is_event, Prompt& prompt) {
-  // The passes AddEvent and AddCommand run over their entries' records.
-  return is_event
-             ? InstantiateRecord(record, kEventQuestionOffset, EventView::kReuseFields, prompt)
-             : InstantiateRecord(record, kCommandQuestionOffset, CommandView::kReuseFields, prompt);
+// The passes AddEvent and AddCommand run over their entries' records; `taken` as for
+// FillEventRecord.
+InstantiateOutcome Fill(std::string_view record, bool is_event, Prompt& prompt,
+                        const NameTaken* taken = nullptr, const FillOptions& options = {}) {
+  return is_event ? FillEventRecord(record, prompt, taken)
+                  : InstantiateRecord(record, kCommandQuestionOffset, CommandView::kReuseFields,
+                                      prompt, options);
 }
 
 // Answers question N (from 0) with a text no record holds: "\x1e" N "\x1f".
@@ -135,7 +138,8 @@ EditAnswersOutcome EditAnswers(Document& document, const Catalogue& catalogue, T
   if (earlier->empty()) return EditAnswersOutcome::kNoQuestions;
 
   AgainPrompt again(prompt, std::move(*earlier));
-  const InstantiateOutcome filled = Fill(palette_record, is_event, again);
+  const NameTaken taken = HandlerNamesBesides(document.tree, &node);
+  const InstantiateOutcome filled = Fill(palette_record, is_event, again, &taken);
   if (again.cancelled()) return EditAnswersOutcome::kCancelled;
   if (!filled.completed()) return EditAnswersOutcome::kFillStopped;
   document.tree.SetRecord(node, filled.record, filled.answers);

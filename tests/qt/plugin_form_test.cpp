@@ -511,7 +511,8 @@ class PluginFormTest : public QObject {
     QCOMPARE(TreeCaptions(*window_), QStringList({"Player Spawn"}));
   }
 
-  // Neither an answer nor the plugin's information is cut, however long.
+  // Neither an answer nor the plugin's information is cut, however long: only the function
+  // name made from it keeps to the 31 characters every compiler reads.
   void LongTextIsKeptWhole() {
     const QString answer(40000, QChar('a'));
     ClickEvent(*window_, "Client Command");
@@ -521,9 +522,10 @@ class PluginFormTest : public QObject {
       QCOMPARE(driver.shown().size(), 1);
     }
     const std::string typed(40000, 'a');
+    const std::string name_part(31 - 8, 'a');
     QCOMPARE(window_->document().tree.Find("clientcommand")->record,
-             "1•3•register_clcmd(\"" + typed + "\",\"command_" + typed + "\")•command_" + typed +
-                 "(id)•Command:");
+             "1•3•register_clcmd(\"" + typed + "\",\"command_" + name_part +
+                 "\")•command_" + name_part + "(id)•Command:");
 
     const QString name(50000, QChar('n'));
     auto* name_edit = Child<QLineEdit>(*window_, "Text2");
@@ -540,12 +542,11 @@ class PluginFormTest : public QObject {
     }
     TypeInto(*window_, "Text1", "long");
     {
-      // The compiler cuts the long function name: saved, then pointed out in a short message.
+      // The function name made from the long answer keeps to what every compiler reads: the
+      // plugin is saved without a warning.
       ModalDriver driver;
       Click(*window_, "Command3");
-      QTRY_COMPARE(driver.shown().size(), 1);
-      QCOMPARE(driver.shown()[0].object_name, QString("SaveWarning"));
-      QVERIFY(driver.shown()[0].text.size() < 2000);
+      QCOMPARE(driver.shown().size(), 0);
     }
     const std::string written = ReadFile(folder_->path() / "long.sma");
     QVERIFY(written.find("\tregister_plugin(\"" + name.toStdString() + "\",") != std::string::npos);
