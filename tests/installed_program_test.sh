@@ -120,7 +120,7 @@ expect_lines "plug-in" "plug-in: ${prefix}/bin/plugins/lights
 plug-in: ${prefix}/share/quorvel/plugins/greetings
 plug-in: ${user_plugins}/a_first"
 expect_lines "save folder" "save folder: ${prefix}/bin"
-[ "$(grep -c '^event: ' "${listed}")" -eq 17 ] || fail "not 17 events"
+[ "$(grep -c '^event: ' "${listed}")" -eq 23 ] || fail "not 23 events"
 grep -qx 'event: Player Spawn' "${listed}" || fail "no Player Spawn event"
 groups=$(grep '^command: [^ ]' "${listed}" | sed 's/^command: //' | paste -sd '|')
 [ "${groups}" = "Player Commands|Precache Commands|Server Commands|System Commands|Entity Commands|Lights Commands [Plugin]|Greetings Commands [Plugin]|First Commands [Plugin]" ] ||

@@ -89,18 +89,18 @@ TEST(PluginFolders, WorkedExampleAddsPicturesGroupsAndCommands) {
   EXPECT_THAT(loaded.problems, IsEmpty());
 
   const fs::path lights = fs::canonical(kFixtures / "worked_example" / "plugins" / "lights");
-  ASSERT_EQ(loaded.pictures.size(), 58u);
-  EXPECT_EQ(loaded.pictures.at(57).key, "lamp.bmp");
-  EXPECT_EQ(loaded.pictures.at(57).file, lights / "Lamp.bmp");
-  EXPECT_EQ(loaded.pictures.at(58).key, "dark.bmp");
-  EXPECT_EQ(loaded.pictures.at(58).file, lights / "dark.bmp");
+  ASSERT_EQ(loaded.pictures.size(), kBuiltInPictures + 2u);
+  EXPECT_EQ(loaded.pictures.at(kBuiltInPictures + 1).key, "lamp.bmp");
+  EXPECT_EQ(loaded.pictures.at(kBuiltInPictures + 1).file, lights / "Lamp.bmp");
+  EXPECT_EQ(loaded.pictures.at(kBuiltInPictures + 2).key, "dark.bmp");
+  EXPECT_EQ(loaded.pictures.at(kBuiltInPictures + 2).file, lights / "dark.bmp");
 
   const CommandPalette& palette = loaded.palette;
   ASSERT_EQ(palette.roots().size(), 2u);
   const PaletteNode& group = palette.at(palette.roots()[1]);
   EXPECT_EQ(group.key, "lightsgroup");
   EXPECT_EQ(group.caption, "Lights Commands [Plugin]");
-  EXPECT_EQ(group.picture, 57);
+  EXPECT_EQ(group.picture, kBuiltInPictures + 1);
   EXPECT_EQ(group.record, "");
   EXPECT_THAT(ChildKeys(palette, "lightsgroup"), ElementsAre("lights-map"));
 
@@ -112,7 +112,7 @@ TEST(PluginFolders, WorkedExampleAddsPicturesGroupsAndCommands) {
 
   const PaletteNode& set_lights = palette.at(*palette.Find("lights-setlights"));
   EXPECT_EQ(set_lights.caption, "Set map lights");
-  EXPECT_EQ(set_lights.picture, 58);
+  EXPECT_EQ(set_lights.picture, kBuiltInPictures + 2);
   EXPECT_EQ(set_lights.record,
             "2\u20221\u2022set_lights(\"&1\")\u2022Light (a = dark | z = bright):\u2022engine");
 
@@ -133,10 +133,10 @@ TEST(PluginFolders, ShippedExampleLoadsWithoutProblems) {
   Loaded loaded;
   Load(fs::path(QUORVEL_EXAMPLES) / "plugins", loaded);
   EXPECT_THAT(loaded.problems, IsEmpty());
-  EXPECT_EQ(loaded.pictures.size(), 58u);
+  EXPECT_EQ(loaded.pictures.size(), kBuiltInPictures + 2u);
   const PaletteNode& group = loaded.palette.at(*loaded.palette.Find("greetgroup"));
   EXPECT_EQ(group.caption, "Greetings Commands [Plugin]");
-  EXPECT_EQ(group.picture, 57);
+  EXPECT_EQ(group.picture, kBuiltInPictures + 1);
   EXPECT_THAT(ChildKeys(loaded.palette, "greet-welcome"),
               ElementsAre("greet-hello", "greet-twolines"));
   EXPECT_THAT(ChildKeys(loaded.palette, "playergroup"),
@@ -492,9 +492,9 @@ TEST_F(GeneratedPlugins, PicturesOutsideTheFolderAreNeverOpened) {
                                      ::testing::Field(&PluginProblem::reason, HasSubstr(reason)))))
         << line;
     // The link inside the folder loads, as the file it names.
-    EXPECT_EQ(loaded.pictures.at(57).key, "alias.bmp");
-    EXPECT_EQ(loaded.pictures.at(57).file, fs::canonical(plugins() / "a" / "inside.bmp"));
-    EXPECT_EQ(loaded.pictures.size(), 57u) << line;
+    EXPECT_EQ(loaded.pictures.at(kBuiltInPictures + 1).key, "alias.bmp");
+    EXPECT_EQ(loaded.pictures.at(kBuiltInPictures + 1).file, fs::canonical(plugins() / "a" / "inside.bmp"));
+    EXPECT_EQ(loaded.pictures.size(), kBuiltInPictures + 1u) << line;
     EXPECT_THAT(loaded.loader.asked, ElementsAre(fs::canonical(plugins() / "a" / "inside.bmp")))
         << line;
   }

@@ -36,8 +36,9 @@ InstantiateOutcome FillEventRecord(std::string_view record, Prompt& prompt,
   const EventFillPlan plan = event ? event->fill_plan()
                                    : EventFillPlan{kEventQuestionOffset, {},
                                                    EventView::kReuseFields, false};
-  FillOptions options{.blank_fields = plan.blank_fields,
-                      .keep_empty_fields = plan.keep_empty_fields};
+  FillOptions options;
+  options.blank_fields = plan.blank_fields;
+  options.keep_empty_fields = plan.keep_empty_fields;
   const std::optional<std::string_view> name = MadeNameTemplate(record);
   if (taken != nullptr && name) {
     options.reuse_fills = [&](std::span<const std::string> typed, std::span<std::string> reuse) {

@@ -264,7 +264,7 @@ class PluginFormTest : public QObject {
   }
 
   void StartsWithTheStartUpState() {
-    QCOMPARE(window_->catalogue().pictures().size(), std::size_t{56});
+    QCOMPARE(window_->catalogue().pictures().size(), std::size_t{kBuiltInPictures});
     QVERIFY(window_->document().use_counters.untouched());
     auto* includes = Child<QListWidget>(*window_, "List3");
     QCOMPARE(includes->count(), 1);
@@ -330,7 +330,7 @@ class PluginFormTest : public QObject {
 
   void PalettesShowTheirPictures() {
     auto* events = Child<QListWidget>(*window_, "ListView1");
-    QCOMPARE(events->count(), 17);
+    QCOMPARE(events->count(), 23);
     for (int row = 0; row < events->count(); ++row) {
       QVERIFY(!events->item(row)->icon().isNull());
       QVERIFY(!events->item(row)->toolTip().isEmpty());
@@ -644,7 +644,7 @@ class PluginFormTest : public QObject {
     QCOMPARE(commands->topLevelItemCount(), 6);
     QTreeWidgetItem* group = commands->topLevelItem(5);
     QCOMPARE(group->text(0), QString("Lights Commands [Plugin]"));
-    // Picture 57 is the plug-in's lamp, fitted to the palette's 32 x 32.
+    // The plug-in's lamp, the first picture after the built-in ones, fitted to 32 x 32.
     QCOMPARE(group->icon(0).pixmap(32).size(), QSize(32, 32));
     QVERIFY(group->icon(0).pixmap(32).toImage() !=
             commands->topLevelItem(0)->icon(0).pixmap(32).toImage());
