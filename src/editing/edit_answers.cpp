@@ -6,6 +6,8 @@
 
 #include "editing/fill_event.h"
 #include "editing/instantiate_record.h"
+#include "editing/player_note.h"
+#include "model/offered_names.h"
 #include "model/node_kind.h"
 #include "records/record_views.h"
 
@@ -139,7 +141,12 @@ EditAnswersOutcome EditAnswers(Document& document, const Catalogue& catalogue, T
 
   AgainPrompt again(prompt, std::move(*earlier));
   const NameTaken taken = HandlerNamesBesides(document.tree, &node);
-  const InstantiateOutcome filled = Fill(palette_record, is_event, again, &taken);
+  const std::vector<std::string> players = PlayersAt(node);
+  FillOptions options;
+  options.question_note = [&players](const Question& question) {
+    return PlayerNote(question, players);
+  };
+  const InstantiateOutcome filled = Fill(palette_record, is_event, again, &taken, options);
   if (again.cancelled()) return EditAnswersOutcome::kCancelled;
   if (!filled.completed()) return EditAnswersOutcome::kFillStopped;
   document.tree.SetRecord(node, filled.record, filled.answers);
