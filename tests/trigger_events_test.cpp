@@ -1,0 +1,171 @@
+// The triggers most plugins hang on, each built with commands that name its players, checked,
+// compiled with the real compiler and played against the pretend server: a chat command's
+// handler runs and hides the line or not, a repeating timer fires again and again, a killing
+// hands its killer and victim, the rounds and the map's end run their handlers. The command
+// events, typed with spaces, slashes and dots, register and run the command as typed.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "amxx_compiler.h"
+#include "app/start_up.h"
+#include "catalog/picture_loader.h"
+#include "codegen/plugin_checks.h"
+#include "codegen/source_writer.h"
+#include "editing/add_command.h"
+#include "editing/add_event.h"
+#include "scripted_prompt.h"
+#include "temp_folder.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NoPictures : public PictureLoader {
+ public:
+  bool Load(const fs::path&) override { return false; }
+};
+
+constexpr std::string_view kPrint = "player-printsmessageonuser(onchat)";
+
+struct Added {
+  std::string_view key;             // an event's palette key
+  std::vector<std::string> answers;  // to its questions
+  // Each a print command under it: to who, the message, what follows the message.
+  std::vector<std::vector<std::string>> prints = {};
+};
+
+struct TriggerCase {
+  const char* name;
+  std::vector<Added> events;
+  std::string script;                  // played after "players 3" and "init"
+  std::vector<std::string> run_lines;  // lines the run prints, in this order, others between
+};
+
+class TriggerEventTest : public testing::TestWithParam<TriggerCase> {
+ protected:
+  TriggerEventTest() : started_(StartUp(program_.path(), pictures_)) {}
+
+  int EventPosition(std::string_view key) const {
+    const auto events = started_.catalogue.events();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+      if (events[i].key == key) return static_cast<int>(i) + 1;
+    }
+    ADD_FAILURE() << "no event " << key;
+    return 0;
+  }
+
+  void Build(const std::vector<Added>& events) {
+    Document& document = started_.document;
+    const Catalogue& catalogue = started_.catalogue;
+    for (const Added& event : events) {
+      ScriptedPrompt prompt(event.answers);
+      const AddResult added = AddEvent(document, catalogue, EventPosition(event.key), prompt);
+      ASSERT_TRUE(added.outcome == AddOutcome::kAdded || added.outcome == AddOutcome::kFillStopped)
+          << event.key;
+      for (const std::vector<std::string>& print : event.prints) {
+        ScriptedPrompt answers(print);
+        ASSERT_EQ(AddCommand(document, catalogue, catalogue.commands().Find(kPrint), added.added,
+                             answers)
+                      .outcome,
+                  AddOutcome::kAdded);
+      }
+    }
+  }
+
+  TempFolder program_;
+  NoPictures pictures_;
+  StartedProgram started_;
+};
+
+TEST_P(TriggerEventTest, ChecksCleanCompilesAndRunsAsItPromised) {
+  const TriggerCase& c = GetParam();
+  Build(c.events);
+  for (const SourceProblem& problem : CheckPlugin(started_.document)) {
+    ADD_FAILURE() << problem.node_key << ": " << problem.message;
+  }
+  started_.document.info = {.file_name = "trigger", .name = "Trigger", .version = "1.0",
+                            .author = "Quorvel", .description = c.name};
+  ASSERT_EQ(SaveSource(started_.document, program_.path()).status, SaveStatus::kSaved);
+  if (!HaveAmxxCompiler()) GTEST_SKIP() << "no AMX Mod X compiler at " << AmxxCompiler();
+  const fs::path plugin = program_.path() / "trigger.amxx";
+  const CompileResult compiled = CompileSourceTo(program_.path() / "trigger.sma", plugin);
+  const std::string source = ReadFile(program_.path() / "trigger.sma");
+  ASSERT_EQ(compiled.exit_code, 0) << compiled.output << source;
+  EXPECT_THAT(compiled.output, testing::Not(testing::HasSubstr("arning"))) << source;
+
+  if (!HaveAmxxRun()) GTEST_SKIP() << "no pretend server at " << AmxxRun();
+  const CompileResult ran = RunPlugin(plugin, "players 3\ninit\n" + c.script);
+  EXPECT_EQ(ran.exit_code, 0) << ran.output;
+  std::size_t from = 0;
+  for (const std::string& line : c.run_lines) {
+    const std::size_t at = ran.output.find(line + "\n", from);
+    ASSERT_NE(at, std::string::npos) << "no \"" << line << "\" after what came before in:\n"
+                                     << ran.output << source;
+    from = at + line.size();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, TriggerEventTest,
+    testing::Values(
+        TriggerCase{"ChatCommandHidden",
+                    {{"chatcommand", {"/rs", "1"}, {{"id", "Your score is reset", ""}}}},
+                    "say 2 /rs\n",
+                    {"register_clcmd(\"say /rs\", \"chat__rs\")",
+                     "register_clcmd(\"say_team /rs\", \"chat__rs\")", "-> chat__rs",
+                     "client_print(2, 3, \"Your score is reset\")", "returns PLUGIN_HANDLED"}},
+        TriggerCase{"ChatCommandShownWithASpace",
+                    {{"chatcommand", {"/rules now", "0"}, {{"id", "Be nice", ""}}}},
+                    "say 1 /rules now\n",
+                    {"register_clcmd(\"say /rules now\", \"chat__rules_now\")", "-> chat__rules_now",
+                     "client_print(1, 3, \"Be nice\")", "returns PLUGIN_CONTINUE"}},
+        TriggerCase{"RepeatingTimerFiresAgainAndAgain",
+                    {{"repeatingtimer", {"5.0"}, {{"0", "Visit our forum", ""}}}},
+                    "time 16\n",
+                    {"set_task(5, \"repeat_5_0\", 1000, repeat)", "-> task repeat_5_0 at 5 s",
+                     "client_print(0, 3, \"Visit our forum\")", "-> task repeat_5_0 at 10 s",
+                     "client_print(0, 3, \"Visit our forum\")", "-> task repeat_5_0 at 15 s",
+                     "client_print(0, 3, \"Visit our forum\")"}},
+        TriggerCase{"PlayerKilledHandsKillerAndVictim",
+                    {{"playerkilled",
+                      {},
+                      {{"killer", "You killed a player", ""},
+                       {"victim", "You were killed", ""},
+                       {"id", "Headshot: %d, weapon: %s", ",headshot,weapon"}}}},
+                    "event DeathMsg 0 1 2 1 ak47\n",
+                    {"-> event_death", "client_print(1, 3, \"You killed a player\")",
+                     "client_print(2, 3, \"You were killed\")",
+                     "client_print(2, 3, \"Headshot: 1, weapon: ak47\")"}},
+        TriggerCase{"RoundsStartAndEnd",
+                    {{"roundstart", {}, {{"0", "Round on", ""}}},
+                     {"roundend", {}, {{"0", "Round over", ""}}}},
+                    "logevent Round_Start\nlogevent Round_End\n",
+                    {"-> logevent_round_start", "client_print(0, 3, \"Round on\")",
+                     "-> logevent_round_end", "client_print(0, 3, \"Round over\")"}},
+        TriggerCase{"MapEnd",
+                    {{"mapend", {}, {{"0", "Next map soon", ""}}}},
+                    "end\n",
+                    {"-> plugin_end", "client_print(0, 3, \"Next map soon\")"}},
+        TriggerCase{"CommandEventsTypedAsPlayersTypeThem",
+                    {{"clientcommand", {"say /hp"}, {{"id", "Health shown", ""}}},
+                     {"consolecommand", {"amx_hello-2"}, {{"id", "Hello", ""}}},
+                     {"servercommand", {"quorvel.test"}, {{"0", "Tested", ""}}},
+                     {"chatcommand", {"/hp", "1"}, {{"id", "Chat health", ""}}}},
+                    "say 3 /hp\ncmd 1 amx_hello-2\nsrvcmd quorvel.test\n",
+                    {"register_clcmd(\"say /hp\", \"command_say__hp\")",
+                     "register_concmd(\"amx_hello-2\", \"command_amx_hello_2\")",
+                     "register_srvcmd(\"quorvel.test\", \"command_quorvel_test\")",
+                     "-> command_say__hp", "client_print(3, 3, \"Health shown\")", "-> chat__hp",
+                     "client_print(3, 3, \"Chat health\")", "-> command_amx_hello_2",
+                     "client_print(1, 3, \"Hello\")", "-> command_quorvel_test",
+                     "client_print(0, 3, \"Tested\")"}}),
+    [](const testing::TestParamInfo<TriggerCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quorvel
