@@ -68,7 +68,9 @@ TEST(EventPaletteTest, EveryRecordHasTheFormOfItsSubkind) {
     EXPECT_EQ(fields[0], "1");
     const std::string& subkind = fields[1];
     for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (subkind != "4" || i < 4 || i > 6) EXPECT_FALSE(fields[i].empty()) << "field " << i;
+      if (subkind != "4" || i < 4 || i > 6) {
+        EXPECT_FALSE(fields[i].empty()) << "field " << i;
+      }
     }
     if (subkind == "1") {
       EXPECT_EQ(fields.size(), 4u);

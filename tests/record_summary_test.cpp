@@ -215,7 +215,7 @@ class TooltipMatchesPromptsTest : public testing::Test {
 };
 
 TEST_F(TooltipMatchesPromptsTest, EveryEventOfThePalette) {
-  ASSERT_EQ(catalogue_.events().size(), 23u);
+  ASSERT_EQ(catalogue_.events().size(), 23u + 2u);  // and the example plug-in's two
   for (int position = 1; position <= static_cast<int>(catalogue_.events().size()); ++position) {
     const EventEntry& entry = catalogue_.events()[static_cast<std::size_t>(position - 1)];
     ScriptedPrompt prompt(Answers());
