@@ -60,6 +60,7 @@ def main():
     lines = [line for data in commands for line in data.split(b"\r\n") if line]
     write("info_file_fuzz", [p.read_bytes() for p in plugin_files("info.txt")])
     write("commands_file_fuzz", commands)
+    write("events_file_fuzz", [p.read_bytes() for p in plugin_files("events.txt")])
     precache = [p.read_bytes() for p in plugin_files("precache_program.txt")]
     crafted = [b"a.bmp\r\nLamp.bmp\r\nsub\\b.bmp\r\nCaf\xe9.bmp\r\n\x8aip.bmp\r\n*END*\r\n",
                b"alias.bmp\r\nescape.bmp\r\n*END*\r\n", b"up\\plugin\\a.bmp\r\n*END*\r\n",

@@ -318,21 +318,46 @@ class CatalogueLoader {
     return QuestionRefusal(event.record, fields.size() - kEventLineParts);
   }
 
-  // Why the questions of `record` do not match the `asked` question parts of its line.
+  // Why the blanks of `record` do not match the `asked` question parts of its line: each part
+  // must be the question of a blank, numbered 1, 2, 3... in turn, so that the last part is the
+  // include module.
   static Refusal QuestionRefusal(std::string_view record, std::size_t asked) {
     const Fields fields = SplitRecord(record);
     const QuestionPlan plan = EventView::Of(fields)->questions();
     if (plan.stop == QuestionStop::kHitAtStart) {
-      return std::string("the registration begins with the digit 1, which blank 1 is looked for "
+      return std::string("the registration begins with the digit 1, where blank 1 is looked for "
                          "first: begin it otherwise");
     }
-    if (plan.stop == QuestionStop::kMissingQuestion || plan.questions.size() != asked) {
-      return "the code has " + std::to_string(plan.questions.size()) +
-             " blanks and the line " + std::to_string(asked) +
-             " questions: one question part for each blank, then the include module last";
+    if (plan.stop == QuestionStop::kAboveLastBlank) {
+      return "the code has more than " + std::to_string(kLastBlank) + " blanks";
     }
-    if (plan.stop) return "the code has more than " + std::to_string(kLastBlank) + " blanks";
-    return {};
+    const bool in_turn =
+        !plan.stop && plan.questions.size() == asked &&
+        (asked == 0 || plan.questions.back().number == static_cast<int>(asked));
+    if (in_turn) return {};
+    std::string numbers;
+    int blanks = 0;
+    for (const ScanHit& hit : ScanBlanks(ScannedText(fields)).hits) {
+      if (!hit.kind) continue;
+      numbers += (numbers.empty() ? "" : ", ") + std::to_string(hit.number);
+      ++blanks;
+    }
+    return "the line has " + std::to_string(asked) +
+           (asked == 1 ? " question part" : " question parts") + " and its code " +
+           (blanks == 0 ? "no blank" : (blanks == 1 ? "the blank " : "the blanks ") + numbers) +
+           ": one question part for each blank, numbered 1, 2, 3... in turn (a digit of the "
+           "code uses up the number it writes), then the include module last";
+  }
+
+  // The text the blanks of an event record are looked for in, as PlanQuestions reads it.
+  static std::string ScannedText(const Fields& fields) {
+    const EventFillPlan fill = EventView::Of(fields)->fill_plan();
+    std::string scanned;
+    for (std::size_t i = 0; i < fill.blank_fields.size(); ++i) {
+      if (i > 0) scanned += kSeparator;
+      scanned += FieldAt(fields, static_cast<std::size_t>(fill.blank_fields[i])).value_or("");
+    }
+    return scanned;
   }
 
   static std::vector<std::string_view> SplitWords(std::string_view text) {
