@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,12 @@ namespace fs = std::filesystem;
 class NoPictures : public PictureLoader {
  public:
   bool Load(const fs::path&) override { return false; }
+};
+
+// Takes every picture as read: a plug-in's group is refused without its picture.
+class AnyPicture : public PictureLoader {
+ public:
+  bool Load(const fs::path&) override { return true; }
 };
 
 constexpr std::string_view kPrint = "player-printsmessageonuser(onchat)";
@@ -166,6 +173,64 @@ INSTANTIATE_TEST_SUITE_P(
                      "client_print(1, 3, \"Hello\")", "-> command_quorvel_test",
                      "client_print(0, 3, \"Tested\")"}}),
     [](const testing::TestParamInfo<TriggerCase>& info) { return info.param.name; });
+
+// The example plug-in's two events, as the README shows them: the Ham Sandwich spawn writes its
+// guard, the command under it and its return; the team chat command names its function after
+// the command typed.
+TEST(PluginEventTest, TheExamplesEventsWriteWhatTheReadmeShowsAndRun) {
+  TempFolder program;
+  fs::copy(fs::path(QUORVEL_EXAMPLES) / "plugins", program.path() / "plugins",
+           fs::copy_options::recursive);
+  AnyPicture pictures;
+  StartedProgram started = StartUp(program.path(), pictures);
+  ASSERT_TRUE(started.catalogue.loading().problems.empty());
+  const Catalogue& catalogue = started.catalogue;
+  Document& document = started.document;
+  const auto add = [&](std::string_view event, std::vector<std::string> answers,
+                       std::string_view command, std::vector<std::string> command_answers) {
+    const auto events = catalogue.events();
+    const auto found = std::find_if(events.begin(), events.end(),
+                                    [&](const EventEntry& entry) { return entry.key == event; });
+    ASSERT_NE(found, events.end()) << event;
+    ScriptedPrompt prompt(std::move(answers));
+    const AddResult added =
+        AddEvent(document, catalogue, static_cast<int>(found - events.begin()) + 1, prompt);
+    ASSERT_EQ(added.outcome, AddOutcome::kAdded) << event;
+    ScriptedPrompt command_prompt(std::move(command_answers));
+    ASSERT_EQ(AddCommand(document, catalogue, catalogue.commands().Find(command), added.added,
+                         command_prompt)
+                  .outcome,
+              AddOutcome::kAdded);
+  };
+  add("greet-hamspawn", {}, "greet-centre", {"id", "Welcome back"});
+  add("greet-teamchat", {"/help"}, "greet-hello", {"id", "Team help"});
+  EXPECT_TRUE(CheckPlugin(document).empty());
+  document.info = {.file_name = "greet", .name = "Greet", .version = "1", .author = "Q",
+                   .description = "Greetings"};
+  ASSERT_EQ(SaveSource(document, program.path()).status, SaveStatus::kSaved);
+  const std::string source = ReadFile(program.path() / "greet.sma");
+  for (const char* written :
+       {"#include <amxmodx>\r\n#include <hamsandwich>\r\n",
+        "\tRegisterHam(Ham_Spawn,\"player\",\"greet_spawned\",1)\r\n",
+        "\tregister_clcmd(\"say_team /help\",\"team__help\")\r\n}\r\n",
+        "public greet_spawned(id)\r\n{\r\n\tif (!is_user_alive(id)) return HAM_IGNORED\r\n"
+        "\tclient_print(id,print_center,\"Welcome back\")\r\n\treturn HAM_IGNORED\r\n}\r\n",
+        "public team__help(id)\r\n{\r\n\tclient_print(id,print_chat,\"Team help\")\r\n"
+        "\treturn PLUGIN_HANDLED\r\n}\r\n"}) {
+    EXPECT_NE(source.find(written), std::string::npos) << written << "\nin:\n" << source;
+  }
+  if (!HaveAmxxCompiler()) GTEST_SKIP() << "no AMX Mod X compiler at " << AmxxCompiler();
+  const fs::path plugin = program.path() / "greet.amxx";
+  const CompileResult compiled = CompileSourceTo(program.path() / "greet.sma", plugin);
+  ASSERT_EQ(compiled.exit_code, 0) << compiled.output;
+  EXPECT_THAT(compiled.output, testing::Not(testing::HasSubstr("arning"))) << compiled.output;
+  if (!HaveAmxxRun()) GTEST_SKIP() << "no pretend server at " << AmxxRun();
+  const CompileResult ran =
+      RunPlugin(plugin, "players 2\ninit\ncall greet_spawned 1\ncall team__help 2\n");
+  EXPECT_EQ(ran.exit_code, 0) << ran.output;
+  EXPECT_THAT(ran.output, testing::HasSubstr("client_print(1, 4, \"Welcome back\")\n"));
+  EXPECT_THAT(ran.output, testing::HasSubstr("client_print(2, 3, \"Team help\")\n"));
+}
 
 }  // namespace
 }  // namespace quorvel
