@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "amxx_compiler.h"
+#include "app/project_io.h"
 #include "app/start_up.h"
 #include "catalog/picture_loader.h"
 #include "codegen/plugin_checks.h"
@@ -99,6 +100,19 @@ TEST_P(TriggerEventTest, ChecksCleanCompilesAndRunsAsItPromised) {
   started_.document.info = {.file_name = "trigger", .name = "Trigger", .version = "1.0",
                             .author = "Quorvel", .description = c.name};
   ASSERT_EQ(SaveSource(started_.document, program_.path()).status, SaveStatus::kSaved);
+  {
+    // Its project file gives back a plugin that Save writes byte for byte the same.
+    const std::string text = ProjectText(started_.document, started_.catalogue);
+    ProjectLoad load = ReadProjectText(text, "trigger.qvproj", LookupsOf(started_.catalogue));
+    ASSERT_TRUE(load.project) << load.error->Message();
+    EXPECT_TRUE(load.project->missing_palette_keys.empty());
+    Document reopened;
+    TakeLoadedProject(reopened, *load.project);
+    ASSERT_EQ(SaveSourceTo(reopened, program_.path() / "reopened.sma").status,
+              SaveStatus::kSaved);
+    EXPECT_EQ(ReadFile(program_.path() / "reopened.sma"),
+              ReadFile(program_.path() / "trigger.sma"));
+  }
   if (!HaveAmxxCompiler()) GTEST_SKIP() << "no AMX Mod X compiler at " << AmxxCompiler();
   const fs::path plugin = program_.path() / "trigger.amxx";
   const CompileResult compiled = CompileSourceTo(program_.path() / "trigger.sma", plugin);
