@@ -154,7 +154,7 @@ TEST_F(AddEventTest, DuplicateListsNoIncludeModule) {
 struct CommandNameCase {
   const char* name;
   std::vector<std::pair<int, std::string>> adds;  // event position in kNamedEvents, answer
-  std::string last_record;                          // the record of the last event added
+  std::string last_record;                        // the record of the last event added
 };
 
 constexpr std::array<EventEntry, 4> kNamedEvents = {{
@@ -189,34 +189,34 @@ TEST_P(CommandNameTest, RegistersAsTypedAndNamesItsFunctionByTheRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, CommandNameTest,
-    testing::Values(
-        CommandNameCase{"WorkedExampleUnchanged",
-                        {{2, "say_hello"}},
-                        R"(1•3•register_clcmd("say_hello","command_say_hello"))"
-                        "•command_say_hello(id)•Command:"},
-        CommandNameCase{"ChatWords",
-                        {{2, "say /rs"}},
-                        R"(1•3•register_clcmd("say /rs","command_say__rs"))"
-                        "•command_say__rs(id)•Command:"},
-        CommandNameCase{"ServerCommandWithADash",
-                        {{1, "amx_hello-2"}},
-                        R"(1•3•register_srvcmd("amx_hello-2","command_amx_hello_2"))"
-                        "•command_amx_hello_2(id)•Command:"},
-        CommandNameCase{"ConsoleCommandWithADot",
-                        {{3, "quorvel.test"}},
-                        R"(1•3•register_concmd("quorvel.test","command_quorvel_test"))"
-                        "•command_quorvel_test(id)•Command:"},
-        CommandNameCase{"SameAnswerUnderTwoEvents",
-                        {{1, "hello"}, {2, "hello"}},
-                        R"(1•3•register_clcmd("hello","command_hello2"))"
-                        "•command_hello2(id)•Command:"},
-        CommandNameCase{"TwoAnswersMendedAlike",
-                        {{2, "a b"}, {3, "a/b"}, {1, "a.b"}},
-                        R"(1•3•register_srvcmd("a.b","command_a_b3"))"
-                        "•command_a_b3(id)•Command:"},
-        // Timed Event names its task in the registration by the text answer: both stay as
-        // typed, and the checks name what is wrong.
-        CommandNameCase{"TimedEventAsTyped",
+    testing::Values(CommandNameCase{"WorkedExampleUnchanged",
+                                    {{2, "say_hello"}},
+                                    R"(1•3•register_clcmd("say_hello","command_say_hello"))"
+                                    "•command_say_hello(id)•Command:"},
+                    CommandNameCase{"ChatWords",
+                                    {{2, "say /rs"}},
+                                    R"(1•3•register_clcmd("say /rs","command_say__rs"))"
+                                    "•command_say__rs(id)•Command:"},
+                    CommandNameCase{"ServerCommandWithADash",
+                                    {{1, "amx_hello-2"}},
+                                    R"(1•3•register_srvcmd("amx_hello-2","command_amx_hello_2"))"
+                                    "•command_amx_hello_2(id)•Command:"},
+                    CommandNameCase{"ConsoleCommandWithADot",
+                                    {{3, "quorvel.test"}},
+                                    R"(1•3•register_concmd("quorvel.test","command_quorvel_test"))"
+                                    "•command_quorvel_test(id)•Command:"},
+                    CommandNameCase{"SameAnswerUnderTwoEvents",
+                                    {{1, "hello"}, {2, "hello"}},
+                                    R"(1•3•register_clcmd("hello","command_hello2"))"
+                                    "•command_hello2(id)•Command:"},
+                    CommandNameCase{"TwoAnswersMendedAlike",
+                                    {{2, "a b"}, {3, "a/b"}, {1, "a.b"}},
+                                    R"(1•3•register_srvcmd("a.b","command_a_b3"))"
+                                    "•command_a_b3(id)•Command:"},
+                    // Timed Event names its task in the registration by the text answer: both stay
+                    // as typed, and the checks name what is wrong.
+                    CommandNameCase{
+                        "TimedEventAsTyped",
                         {{4, "5 0"}},
                         R"(1•3•set_task(5 0,"task_5 0",0)•task_5 0()•Time (FLOAT -- eg: 5.0):)"
                         "•Function Name (eg: timer1):"}),

@@ -35,9 +35,9 @@ inline CompileResult RunInto(const std::string& command, const std::filesystem::
 // Compiles `source` into `plugin`.
 inline CompileResult CompileSourceTo(const std::filesystem::path& source,
                                      const std::filesystem::path& plugin) {
-  return RunInto("'" + AmxxCompiler().string() + "' '" + source.string() + "' '" +
-                     plugin.string() + "'",
-                 plugin.parent_path() / "compiler.log");
+  return RunInto(
+      "'" + AmxxCompiler().string() + "' '" + source.string() + "' '" + plugin.string() + "'",
+      plugin.parent_path() / "compiler.log");
 }
 
 // Compiles `source` into a temporary folder.
@@ -58,9 +58,9 @@ inline bool HaveAmxxRun() { return std::filesystem::exists(AmxxRun()); }
 inline CompileResult RunPlugin(const std::filesystem::path& plugin, const std::string& script) {
   const std::filesystem::path script_file = plugin.parent_path() / "script.txt";
   std::ofstream(script_file, std::ios::binary) << script;
-  return RunInto("'" + AmxxRun().string() + "' '" + plugin.string() + "' '" +
-                     script_file.string() + "'",
-                 plugin.parent_path() / "run.log");
+  return RunInto(
+      "'" + AmxxRun().string() + "' '" + plugin.string() + "' '" + script_file.string() + "'",
+      plugin.parent_path() / "run.log");
 }
 
 }  // namespace quorvel

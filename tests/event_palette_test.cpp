@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "record_checks.h"
 #include "model/picture_list.h"
+#include "record_checks.h"
 #include "records/entry_record.h"
 
 namespace quorvel {

@@ -65,8 +65,7 @@ TEST(MissingEntriesTest, AProjectOfAGonePlugInEventOpensAndSavesAsBefore) {
   TakeLoadedProject(bare.document, *load.project);
   ASSERT_NE(bare.document.tree.Find("greet-hamspawn"), nullptr);
   EXPECT_EQ(Source(bare.document), Source(started.document));
-  const std::string message =
-      MissingEntriesMessage(file, {"greet-hamspawn", "greet-centre"});
+  const std::string message = MissingEntriesMessage(file, {"greet-hamspawn", "greet-centre"});
   EXPECT_THAT(message, testing::HasSubstr("\"greet-hamspawn\", \"greet-centre\""));
   EXPECT_THAT(message, testing::HasSubstr(file.string()));
 }

@@ -120,7 +120,8 @@ TEST_F(PluginChecksTest, NamesInMessagesArePrintable) {
 
 // --- The names an event hands its commands ---
 
-constexpr const char* kSpawn = "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)";
+constexpr const char* kSpawn =
+    "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)";
 constexpr const char* kTimed = "1•3•set_task(1.0,\"task_t\",0)•task_t()•Time:•Name:";
 constexpr const char* kRoundStart =
     "1•1•register_logevent(\"logevent_round_start\",2,\"1=Round_Start\")•logevent_round_start()";
@@ -162,14 +163,23 @@ TEST_P(OfferedNameTest, FlagsANameItsEventDoesNotHand) {
 INSTANTIATE_TEST_SUITE_P(
     Names, OfferedNameTest,
     testing::Values(
-        OfferedCase{"IdUnderTimedEvent", {kTimed}, "user_slap(id,0)",
+        OfferedCase{"IdUnderTimedEvent",
+                    {kTimed},
+                    "user_slap(id,0)",
                     "uses \"id\" in the function \"task_t()\", which has no \"id\""},
-        OfferedCase{"IdUnderRoundStart", {kRoundStart}, "user_slap(id,0)", "Answer 0 (all players)"},
-        OfferedCase{"KillerUnderSpawn", {kSpawn}, "user_slap(killer,0)",
+        OfferedCase{
+            "IdUnderRoundStart", {kRoundStart}, "user_slap(id,0)", "Answer 0 (all players)"},
+        OfferedCase{"KillerUnderSpawn",
+                    {kSpawn},
+                    "user_slap(killer,0)",
                     "uses \"killer\" in the function \"event_spawn(id)\""},
-        OfferedCase{"KillerVictimAndIdUnderPlayerKilled", {kKilled},
-                    "client_print(killer,print_chat,\"%d\",victim+id+headshot)", nullptr},
-        OfferedCase{"AValueOfAnotherEvent", {kSpawn, kKilled}, "user_slap(id,headshot)",
+        OfferedCase{"KillerVictimAndIdUnderPlayerKilled",
+                    {kKilled},
+                    "client_print(killer,print_chat,\"%d\",victim+id+headshot)",
+                    nullptr},
+        OfferedCase{"AValueOfAnotherEvent",
+                    {kSpawn, kKilled},
+                    "user_slap(id,headshot)",
                     "Put the command under an event that offers it."},
         OfferedCase{"ANameInAText", {kRoundStart}, "server_print(\"id killer\")", nullptr},
         OfferedCase{"TheTouchedEntity", {kTouch}, "force_use(id,id1)", nullptr},

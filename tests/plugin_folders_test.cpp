@@ -448,8 +448,8 @@ TEST_F(GeneratedPlugins, EventsFilesAreBoundedAsTheOtherFiles) {
   Loaded loaded;
   Load(plugins(), loaded);
 
-  ExpectGoodFoldersLoaded(loaded, {"a_big", "b_long", "c_dir", "d_pipe", "e_edge", "f_garbage",
-                                   "g_none"});
+  ExpectGoodFoldersLoaded(loaded,
+                          {"a_big", "b_long", "c_dir", "d_pipe", "e_edge", "f_garbage", "g_none"});
   const auto events_problem = [&](std::string_view folder) {
     std::vector<PluginProblem> found;
     for (const PluginProblem& problem : ProblemsOf(loaded, folder)) {
@@ -462,9 +462,10 @@ TEST_F(GeneratedPlugins, EventsFilesAreBoundedAsTheOtherFiles) {
   EXPECT_THAT(events_problem("a_big"),
               ElementsAre(AllOf(Field(&PluginProblem::line, 0),
                                 Field(&PluginProblem::reason, HasSubstr("more than the 4 MB")))));
-  EXPECT_THAT(events_problem("b_long"),
-              ElementsAre(AllOf(Field(&PluginProblem::line, 1),
-                                Field(&PluginProblem::reason, HasSubstr("longer than the 64 KB")))));
+  EXPECT_THAT(
+      events_problem("b_long"),
+      ElementsAre(AllOf(Field(&PluginProblem::line, 1),
+                        Field(&PluginProblem::reason, HasSubstr("longer than the 64 KB")))));
   EXPECT_THAT(events_problem("c_dir"),
               ElementsAre(Field(&PluginProblem::reason, "this is a folder, not a file")));
   EXPECT_THAT(events_problem("d_pipe"),
@@ -562,7 +563,8 @@ TEST_F(GeneratedPlugins, PicturesOutsideTheFolderAreNeverOpened) {
         << line;
     // The link inside the folder loads, as the file it names.
     EXPECT_EQ(loaded.pictures.at(kBuiltInPictures + 1).key, "alias.bmp");
-    EXPECT_EQ(loaded.pictures.at(kBuiltInPictures + 1).file, fs::canonical(plugins() / "a" / "inside.bmp"));
+    EXPECT_EQ(loaded.pictures.at(kBuiltInPictures + 1).file,
+              fs::canonical(plugins() / "a" / "inside.bmp"));
     EXPECT_EQ(loaded.pictures.size(), kBuiltInPictures + 1u) << line;
     EXPECT_THAT(loaded.loader.asked, ElementsAre(fs::canonical(plugins() / "a" / "inside.bmp")))
         << line;

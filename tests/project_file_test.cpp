@@ -78,7 +78,7 @@ std::vector<std::string> Nodes(const PluginTree& tree) {
   return nodes;
 }
 
-// A started program with the worked example's plug-in "lights" (the two pictures after the built-in ones).
+// A started program with the worked example's plug-in "lights" and its two pictures.
 class ProjectFileTest : public testing::Test {
  protected:
   static StartedProgram Start() {

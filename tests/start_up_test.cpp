@@ -147,8 +147,8 @@ TEST(StartUpTest, InstalledProgramReadsThePlacesInOrderPicturesFirst) {
   EXPECT_EQ(project.catalogue.loading().folders, expected_folders);
   // Every place's pictures come before any plug-in group, so any plug-in may use them all.
   std::vector<std::string> keys;
-  for (int position = kBuiltInPictures + 1; position <= static_cast<int>(project.catalogue.pictures().size());
-       ++position) {
+  for (int position = kBuiltInPictures + 1;
+       position <= static_cast<int>(project.catalogue.pictures().size()); ++position) {
     keys.push_back(project.catalogue.pictures().at(position).key.value_or("(none)"));
   }
   EXPECT_EQ(keys, (std::vector<std::string>{"lamp.bmp", "dark.bmp", "greet.bmp", "icons\\wave.bmp",

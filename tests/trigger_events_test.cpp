@@ -42,7 +42,7 @@ class AnyPicture : public PictureLoader {
 constexpr std::string_view kPrint = "player-printsmessageonuser(onchat)";
 
 struct Added {
-  std::string_view key;             // an event's palette key
+  std::string_view key;              // an event's palette key
   std::vector<std::string> answers;  // to its questions
   // Each a print command under it: to who, the message, what follows the message.
   std::vector<std::vector<std::string>> prints = {};
@@ -78,10 +78,10 @@ class TriggerEventTest : public testing::TestWithParam<TriggerCase> {
           << event.key;
       for (const std::vector<std::string>& print : event.prints) {
         ScriptedPrompt answers(print);
-        ASSERT_EQ(AddCommand(document, catalogue, catalogue.commands().Find(kPrint), added.added,
-                             answers)
-                      .outcome,
-                  AddOutcome::kAdded);
+        ASSERT_EQ(
+            AddCommand(document, catalogue, catalogue.commands().Find(kPrint), added.added, answers)
+                .outcome,
+            AddOutcome::kAdded);
       }
     }
   }
@@ -97,8 +97,11 @@ TEST_P(TriggerEventTest, ChecksCleanCompilesAndRunsAsItPromised) {
   for (const SourceProblem& problem : CheckPlugin(started_.document)) {
     ADD_FAILURE() << problem.node_key << ": " << problem.message;
   }
-  started_.document.info = {.file_name = "trigger", .name = "Trigger", .version = "1.0",
-                            .author = "Quorvel", .description = c.name};
+  started_.document.info = {.file_name = "trigger",
+                            .name = "Trigger",
+                            .version = "1.0",
+                            .author = "Quorvel",
+                            .description = c.name};
   ASSERT_EQ(SaveSource(started_.document, program_.path()).status, SaveStatus::kSaved);
   {
     // Its project file gives back a plugin that Save writes byte for byte the same.
@@ -108,8 +111,7 @@ TEST_P(TriggerEventTest, ChecksCleanCompilesAndRunsAsItPromised) {
     EXPECT_TRUE(load.project->missing_palette_keys.empty());
     Document reopened;
     TakeLoadedProject(reopened, *load.project);
-    ASSERT_EQ(SaveSourceTo(reopened, program_.path() / "reopened.sma").status,
-              SaveStatus::kSaved);
+    ASSERT_EQ(SaveSourceTo(reopened, program_.path() / "reopened.sma").status, SaveStatus::kSaved);
     EXPECT_EQ(ReadFile(program_.path() / "reopened.sma"),
               ReadFile(program_.path() / "trigger.sma"));
   }
@@ -141,11 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"register_clcmd(\"say /rs\", \"chat__rs\")",
                      "register_clcmd(\"say_team /rs\", \"chat__rs\")", "-> chat__rs",
                      "client_print(2, 3, \"Your score is reset\")", "returns PLUGIN_HANDLED"}},
-        TriggerCase{"ChatCommandShownWithASpace",
-                    {{"chatcommand", {"/rules now", "0"}, {{"id", "Be nice", ""}}}},
-                    "say 1 /rules now\n",
-                    {"register_clcmd(\"say /rules now\", \"chat__rules_now\")", "-> chat__rules_now",
-                     "client_print(1, 3, \"Be nice\")", "returns PLUGIN_CONTINUE"}},
+        TriggerCase{
+            "ChatCommandShownWithASpace",
+            {{"chatcommand", {"/rules now", "0"}, {{"id", "Be nice", ""}}}},
+            "say 1 /rules now\n",
+            {"register_clcmd(\"say /rules now\", \"chat__rules_now\")", "-> chat__rules_now",
+             "client_print(1, 3, \"Be nice\")", "returns PLUGIN_CONTINUE"}},
         TriggerCase{"RepeatingTimerFiresAgainAndAgain",
                     {{"repeatingtimer", {"5.0"}, {{"0", "Visit our forum", ""}}}},
                     "time 16\n",
@@ -219,7 +222,10 @@ TEST(PluginEventTest, TheExamplesEventsWriteWhatTheReadmeShowsAndRun) {
   add("greet-hamspawn", {}, "greet-centre", {"id", "Welcome back"});
   add("greet-teamchat", {"/help"}, "greet-hello", {"id", "Team help"});
   EXPECT_TRUE(CheckPlugin(document).empty());
-  document.info = {.file_name = "greet", .name = "Greet", .version = "1", .author = "Q",
+  document.info = {.file_name = "greet",
+                   .name = "Greet",
+                   .version = "1",
+                   .author = "Q",
                    .description = "Greetings"};
   ASSERT_EQ(SaveSource(document, program.path()).status, SaveStatus::kSaved);
   const std::string source = ReadFile(program.path() / "greet.sma");

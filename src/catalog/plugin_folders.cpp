@@ -260,8 +260,11 @@ class CatalogueLoader {
              "picture\u2022registration\u2022handler head\u2022players\u2022first lines\u2022"
              "last lines\u2022include module";
     }
-    PluginEvent event{.key = fields[2], .caption = fields[1], .picture = std::nullopt,
-                      .record = EventRecord(fields), .include_module = fields.back()};
+    PluginEvent event{.key = fields[2],
+                      .caption = fields[1],
+                      .picture = std::nullopt,
+                      .record = EventRecord(fields),
+                      .include_module = fields.back()};
     if (Refusal refusal = EventRefusal(fields, event)) return refusal;
     events_.push_back(std::move(event));
     return {};
@@ -325,15 +328,15 @@ class CatalogueLoader {
     const Fields fields = SplitRecord(record);
     const QuestionPlan plan = EventView::Of(fields)->questions();
     if (plan.stop == QuestionStop::kHitAtStart) {
-      return std::string("the registration begins with the digit 1, where blank 1 is looked for "
-                         "first: begin it otherwise");
+      return std::string(
+          "the registration begins with the digit 1, where blank 1 is looked for "
+          "first: begin it otherwise");
     }
     if (plan.stop == QuestionStop::kAboveLastBlank) {
       return "the code has more than " + std::to_string(kLastBlank) + " blanks";
     }
-    const bool in_turn =
-        !plan.stop && plan.questions.size() == asked &&
-        (asked == 0 || plan.questions.back().number == static_cast<int>(asked));
+    const bool in_turn = !plan.stop && plan.questions.size() == asked &&
+                         (asked == 0 || plan.questions.back().number == static_cast<int>(asked));
     if (in_turn) return {};
     std::string numbers;
     int blanks = 0;

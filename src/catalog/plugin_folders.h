@@ -47,7 +47,7 @@ struct PluginFolderList {
 // ties broken by bytes. Empty when the folder is missing or unreadable.
 PluginFolderList ListPluginFolders(const std::filesystem::path& plugins_dir);
 
-// Appends every folder's pictures to the list, from position 57 on. Returns what ended a folder
+// Appends every folder's pictures to the list, after the built-in ones. Returns what ended a folder
 // early, in the order met; the folders after it still load.
 [[nodiscard]] std::vector<PluginProblem> PluginPicturePass(
     const std::vector<std::filesystem::path>& folders, PictureList& pictures,

@@ -101,9 +101,9 @@ void DescribeFullHandler(const EventView& event, Summary& summary) {
                                   : "Hands its commands the players: " + players);
   if (const std::optional<std::string_view> start = event.handler_start()) {
     for (const std::string_view line : HandlerLines(*start)) {
-      summary.AddField(DeclaredName(line) ? "Starts with, when a command uses its value: "
-                                          : "Starts with: ",
-                       line);
+      summary.AddField(
+          DeclaredName(line) ? "Starts with, when a command uses its value: " : "Starts with: ",
+          line);
     }
   }
   AddLines("Ends with: ", event.handler_end(), summary);

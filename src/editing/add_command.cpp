@@ -4,8 +4,8 @@
 
 #include "editing/instantiate_record.h"
 #include "editing/player_note.h"
-#include "model/offered_names.h"
 #include "model/node_kind.h"
+#include "model/offered_names.h"
 #include "records/record_views.h"
 
 namespace quorvel {
@@ -37,8 +37,8 @@ AddResult AddCommand(Document& document, const Catalogue& catalogue,
   options.question_note = [&players](const Question& question) {
     return PlayerNote(question, players);
   };
-  const InstantiateOutcome filled = InstantiateRecord(
-      command->record, kCommandQuestionOffset, CommandView::kReuseFields, prompt, options);
+  const InstantiateOutcome filled = InstantiateRecord(command->record, kCommandQuestionOffset,
+                                                      CommandView::kReuseFields, prompt, options);
   if (!filled.completed()) return {AddOutcome::kFillStopped, &node};
   // The prompt is modal: nothing can remove the node while it is open.
   document.tree.SetRecord(node, filled.record, filled.answers);

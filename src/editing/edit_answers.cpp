@@ -7,8 +7,8 @@
 #include "editing/fill_event.h"
 #include "editing/instantiate_record.h"
 #include "editing/player_note.h"
-#include "model/offered_names.h"
 #include "model/node_kind.h"
+#include "model/offered_names.h"
 #include "records/record_views.h"
 
 namespace quorvel {

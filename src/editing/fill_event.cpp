@@ -33,9 +33,9 @@ InstantiateOutcome FillEventRecord(std::string_view record, Prompt& prompt,
                                    const NameTaken* taken) {
   const Fields fields = SplitRecord(record);
   const std::optional<EventView> event = EventView::Of(fields);
-  const EventFillPlan plan = event ? event->fill_plan()
-                                   : EventFillPlan{kEventQuestionOffset, {},
-                                                   EventView::kReuseFields, false};
+  const EventFillPlan plan =
+      event ? event->fill_plan()
+            : EventFillPlan{kEventQuestionOffset, {}, EventView::kReuseFields, false};
   FillOptions options;
   options.blank_fields = plan.blank_fields;
   options.keep_empty_fields = plan.keep_empty_fields;

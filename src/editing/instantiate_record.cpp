@@ -63,8 +63,8 @@ bool Holds(std::span<const int> indexes, std::size_t index) {
 std::string MarkersOf(std::size_t index, std::span<const int> reuse_fields,
                       std::span<const int> blank_fields) {
   std::string markers;
-  const bool blanks = blank_fields.empty() ? index == record_field::kCode
-                                           : Holds(blank_fields, index);
+  const bool blanks =
+      blank_fields.empty() ? index == record_field::kCode : Holds(blank_fields, index);
   if (blanks) markers += {kTextMarker, kNumberMarker};
   if (Holds(reuse_fields, index)) markers += kReuseMarker;
   return markers;

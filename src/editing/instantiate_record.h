@@ -43,8 +43,7 @@ struct FillOptions {
   bool keep_empty_fields = false;
   // Given the typed answers (slot N for placeholder N), sets what each re-use placeholder is
   // filled with, in `reuse` (which holds the typed answers when called); none: as typed.
-  std::function<void(std::span<const std::string> typed, std::span<std::string> reuse)>
-      reuse_fills;
+  std::function<void(std::span<const std::string> typed, std::span<std::string> reuse)> reuse_fills;
   // A text added below a question's words when it is asked; none or empty: nothing.
   std::function<std::string(const Question& question)> question_note;
 };

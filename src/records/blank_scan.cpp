@@ -113,8 +113,7 @@ FilledText FillBlanks(std::string_view text, std::string_view markers,
     filled.text.append(text.substr(copied, placeholder.at - copied));
     copied = placeholder.at + placeholder.size;
     const std::size_t number = static_cast<std::size_t>(*placeholder.number);
-    const std::span<const std::string> from =
-        placeholder.marker == kReuseMarker ? reuse : answers;
+    const std::span<const std::string> from = placeholder.marker == kReuseMarker ? reuse : answers;
     if (number >= from.size() || from[number].empty()) continue;
     filled.answers.push_back({filled.text.size(), from[number].size()});
     filled.text.append(from[number]);

@@ -16,7 +16,7 @@ bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 
 // A name template cut into its own text and its numbered re-use placeholders, in order.
 struct NamePiece {
-  std::string_view text;   // the template's own text, when `number` is none
+  std::string_view text;  // the template's own text, when `number` is none
   std::optional<int> number;
 };
 
@@ -49,7 +49,8 @@ std::string NameOf(const std::vector<NamePiece>& pieces, std::span<const std::st
 std::vector<int> NumbersFromLast(const std::vector<NamePiece>& pieces) {
   std::vector<int> numbers;
   for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
-    if (piece->number && std::find(numbers.begin(), numbers.end(), *piece->number) == numbers.end()) {
+    if (piece->number &&
+        std::find(numbers.begin(), numbers.end(), *piece->number) == numbers.end()) {
       numbers.push_back(*piece->number);
     }
   }

@@ -43,9 +43,8 @@ class EventView {
       static_cast<int>(record_field::kCode), static_cast<int>(record_field::kHandlerStart),
       static_cast<int>(record_field::kHandlerEnd)};
   static constexpr std::array<int, 4> kFullHandlerReuseFields = {
-      static_cast<int>(record_field::kRegisteredHandlerHead),
-      static_cast<int>(record_field::kCode), static_cast<int>(record_field::kHandlerStart),
-      static_cast<int>(record_field::kHandlerEnd)};
+      static_cast<int>(record_field::kRegisteredHandlerHead), static_cast<int>(record_field::kCode),
+      static_cast<int>(record_field::kHandlerStart), static_cast<int>(record_field::kHandlerEnd)};
 
   // A view of `fields` when field 0 is the event kind "1"; none for any other record.
   static std::optional<EventView> Of(const Fields& fields);

@@ -524,8 +524,8 @@ class PluginFormTest : public QObject {
     const std::string typed(40000, 'a');
     const std::string name_part(31 - 8, 'a');
     QCOMPARE(window_->document().tree.Find("clientcommand")->record,
-             "1•3•register_clcmd(\"" + typed + "\",\"command_" + name_part +
-                 "\")•command_" + name_part + "(id)•Command:");
+             "1•3•register_clcmd(\"" + typed + "\",\"command_" + name_part + "\")•command_" +
+                 name_part + "(id)•Command:");
 
     const QString name(50000, QChar('n'));
     auto* name_edit = Child<QLineEdit>(*window_, "Text2");
