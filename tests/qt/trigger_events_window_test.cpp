@@ -2,6 +2,8 @@
 // of Player Killed, the Source pane writes only the values its commands use and follows undo,
 // Edit Answers of a Chat Command shows both its answers, and the compiler takes the result.
 #include <QAction>
+#include <QListWidget>
+#include <QSet>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
@@ -42,6 +44,31 @@ class TriggerEventsWindowTest : public QObject {
     window_.reset();
     folder_.reset();
     watchdog_.reset();
+  }
+
+  // The new events follow the seventeen, each with its own picture, its help first in its
+  // tooltip and as what "?" shows for it.
+  void TheNewEventsFollowTheSeventeenWithPictureAndHelp() {
+    auto* events = Child<QListWidget>(*window_, "ListView1");
+    QCOMPARE(events->count(), 23);
+    QCOMPARE(events->item(16)->text(), QString("Two Entitys Touches"));
+    const QStringList captions = {"Chat Command", "Repeating Timer", "Player Killed",
+                                  "Round Start",  "Round End",       "Map End"};
+    QSet<QByteArray> pictures;
+    for (int i = 0; i < events->count(); ++i) {
+      const QImage picture = events->item(i)->icon().pixmap(32).toImage();
+      pictures.insert(QByteArray(reinterpret_cast<const char*>(picture.constBits()),
+                                 picture.sizeInBytes()));
+    }
+    QCOMPARE(pictures.size(), 23);
+    for (int i = 0; i < captions.size(); ++i) {
+      const QListWidgetItem* item = events->item(17 + i);
+      QCOMPARE(item->text(), captions[i]);
+      const QString help = item->data(Qt::WhatsThisRole).toString();
+      QVERIFY2(help.startsWith("Runs when") || help.startsWith("Runs again"), qPrintable(help));
+      QVERIFY(item->toolTip().startsWith(help + "\n\n"));
+    }
+    QVERIFY(events->item(0)->data(Qt::WhatsThisRole).isNull());
   }
 
   void PlayerKilledNamesItsPlayersAndWritesTheValuesUsed() {
