@@ -77,7 +77,7 @@ BareWindow::BareWindow() {
   events->setWordWrap(true);
   events->setTextElideMode(Qt::ElideNone);
   for (const EventEntry& entry : BuiltInEvents()) {
-    events->addItem(new QListWidgetItem(Picture(entry.picture), Text(entry.caption)));
+    events->addItem(new QListWidgetItem(Picture(entry.picture.value_or(1)), Text(entry.caption)));
   }
 
   Place(new QLabel("Commands:", this), Twips(4320, 3720, 975, 255));

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (problems.empty()) FUZZ_CHECK(HasEndLine(bytes));
 
   const std::optional<int> group = palette.Find("fuzzgroup");
-  FUZZ_CHECK(group == first_new && palette.at(*group).picture == 57);
+  FUZZ_CHECK(group == first_new && palette.at(*group).picture == kBuiltInPictures + 1);
   for (int position = first_new + 1; position <= static_cast<int>(palette.size()); ++position) {
     const PaletteNode& node = palette.at(position);
     FUZZ_CHECK(node.parent.has_value());

@@ -83,11 +83,11 @@ inline bool HasEndLine(std::string_view bytes) {
   return false;
 }
 
-// A problem names one of the three files, a line the file can have, and reads as one printable
+// A problem names one of the four files, a line the file can have, and reads as one printable
 // line on the error stream.
 inline void CheckProblem(const PluginProblem& problem, std::string_view file_bytes) {
   FUZZ_CHECK(problem.file == "precache_program.txt" || problem.file == "info.txt" ||
-             problem.file == "commands.txt");
+             problem.file == "commands.txt" || problem.file == "events.txt");
   FUZZ_CHECK(problem.line >= 0 && problem.line <= MostLineNumber(file_bytes));
   FUZZ_CHECK(!problem.reason.empty());
   const std::string line = DescribePluginProblem(problem);

@@ -60,6 +60,7 @@ def main():
     lines = [line for data in commands for line in data.split(b"\r\n") if line]
     write("info_file_fuzz", [p.read_bytes() for p in plugin_files("info.txt")])
     write("commands_file_fuzz", commands)
+    write("events_file_fuzz", [p.read_bytes() for p in plugin_files("events.txt")])
     precache = [p.read_bytes() for p in plugin_files("precache_program.txt")]
     crafted = [b"a.bmp\r\nLamp.bmp\r\nsub\\b.bmp\r\nCaf\xe9.bmp\r\n\x8aip.bmp\r\n*END*\r\n",
                b"alias.bmp\r\nescape.bmp\r\n*END*\r\n", b"up\\plugin\\a.bmp\r\n*END*\r\n",
@@ -80,6 +81,14 @@ def main():
         fills.append(b"".join(provider_string(a) for a in answers) + record +
                      bytes([len(answers), 0, 1 if event else 0]))
     write("fill_record_fuzz", fills)
+    # Two answers and two functions the plugin has, read from the end: a chat command's.
+    answered = b"".join(provider_string(a) for a in
+                        [b"say /rs", b"1", b"command_say__rs", b"chat__rs"])
+    plugin_events = [line for data in (p.read_bytes() for p in plugin_files("events.txt"))
+                     for line in data.split(b"\r\n") if line.startswith(b"event\x95")]
+    event_records = [r for r in records if r.startswith(b"1")] + [
+        b"1\x954\x95" + b"\x95".join(line.split(b"\x95")[4:-1]) for line in plugin_events]
+    write("event_fill_fuzz", [answered + r + bytes([2, 2]) for r in event_records])
     write("project_file_fuzz", project_seeds())
     write("compiler_messages_fuzz", compiler_seeds())
     write("utf8_fuzz", utf8_seeds())

@@ -100,6 +100,32 @@ TEST_F(AddCommandTest, AppendsFilledChildAndItsModule) {
   EXPECT_EQ(Counter(kGiveItem), -1);
 }
 
+// A question that asks for a player names the players the event offers, where they are more
+// than the "id" every such question speaks of; a text question asks as it stands.
+TEST_F(AddCommandTest, APlayerQuestionNamesThePlayersOfItsEvent) {
+  const struct {
+    const char* event_record;
+    std::string note;
+  } cases[] = {
+      {"1•2•client_putinserver(id)", ""},
+      {"1•3•set_task(#1,\"task_&2\",0)•task_x()•Time:•Name:",
+       "\nThis event has no player: answer 0 (all players), not id."},
+      {"1•4•register_event(\"DeathMsg\",\"event_death\",\"a\")•event_death()•id killer victim"
+       "•new killer = read_data(1)••",
+       "\nThe players of this event: id, killer, victim (or 0 for all players)."},
+  };
+  for (const auto& c : cases) {
+    document_.tree.SetRecord(*spawn_, c.event_record);
+    ScriptedPrompt prompt({"killer", "weapon_ak47"});
+    EXPECT_EQ(Add(kGiveItem, prompt), AddOutcome::kAdded);
+    EXPECT_THAT(prompt.asked(),
+                ElementsAre(ScriptedPrompt::Asked{"[NUMBER] " + std::string(kGiveToWho) + c.note,
+                                                  "Question [NUMBER]"},
+                            AskedText("Item Classname")))
+        << c.event_record;
+  }
+}
+
 TEST_F(AddCommandTest, KeysCountPerPaletteNode) {
   ScriptedPrompt prompt;
   for (const int position : {kGiveItem, kGiveItem, kRespawn, kGiveItem}) {

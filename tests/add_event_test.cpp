@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scripted_prompt.h"
@@ -147,6 +148,79 @@ TEST_F(AddEventTest, DuplicateListsNoIncludeModule) {
   EXPECT_THAT(document_.includes.names(), ElementsAre("amxmodx"));
   EXPECT_EQ(document_.tree.Find("hamspawn")->caption, "Stray");
 }
+
+// The command events register the command exactly as typed and make their function's name of
+// it by the one rule; the names of two events are kept apart.
+struct CommandNameCase {
+  const char* name;
+  std::vector<std::pair<int, std::string>> adds;  // event position in kNamedEvents, answer
+  std::string last_record;                        // the record of the last event added
+};
+
+constexpr std::array<EventEntry, 4> kNamedEvents = {{
+    {"servercommand", "Server Command", 35,
+     R"(1•3•register_srvcmd("&1","command_>1")•command_>1(id)•Command:)", ""},
+    {"clientcommand", "Client Command", 36,
+     R"(1•3•register_clcmd("&1","command_>1")•command_>1(id)•Command:)", ""},
+    {"consolecommand", "Console Command", 37,
+     R"(1•3•register_concmd("&1","command_>1")•command_>1(id)•Command:)", ""},
+    {"timedevent", "Timed Event", 38,
+     R"(1•3•set_task(#1,"task_&2",0)•task_>2()•Time (FLOAT -- eg: 5.0):)"
+     R"(•Function Name (eg: timer1):)",
+     ""},
+}};
+
+class CommandNameTest : public testing::TestWithParam<CommandNameCase> {};
+
+TEST_P(CommandNameTest, RegistersAsTypedAndNamesItsFunctionByTheRule) {
+  Document document;
+  const Catalogue catalogue{kNamedEvents, CommandPalette(), PictureList::WithBuiltIns(), {}};
+  for (const auto& [position, answer] : GetParam().adds) {
+    ScriptedPrompt prompt({answer, answer});
+    ASSERT_EQ(AddEvent(document, catalogue, position, prompt).outcome, AddOutcome::kAdded);
+  }
+  const TreeNode& last = *document.tree.roots().back();
+  EXPECT_EQ(last.record, GetParam().last_record);
+  // The answer stands as typed where the command is registered: the first answer span.
+  ASSERT_FALSE(last.answers.empty());
+  EXPECT_EQ(last.record.substr(last.answers.front().offset, last.answers.front().size),
+            GetParam().adds.back().second.substr(0, last.answers.front().size));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CommandNameTest,
+    testing::Values(CommandNameCase{"WorkedExampleUnchanged",
+                                    {{2, "say_hello"}},
+                                    R"(1•3•register_clcmd("say_hello","command_say_hello"))"
+                                    "•command_say_hello(id)•Command:"},
+                    CommandNameCase{"ChatWords",
+                                    {{2, "say /rs"}},
+                                    R"(1•3•register_clcmd("say /rs","command_say__rs"))"
+                                    "•command_say__rs(id)•Command:"},
+                    CommandNameCase{"ServerCommandWithADash",
+                                    {{1, "amx_hello-2"}},
+                                    R"(1•3•register_srvcmd("amx_hello-2","command_amx_hello_2"))"
+                                    "•command_amx_hello_2(id)•Command:"},
+                    CommandNameCase{"ConsoleCommandWithADot",
+                                    {{3, "quorvel.test"}},
+                                    R"(1•3•register_concmd("quorvel.test","command_quorvel_test"))"
+                                    "•command_quorvel_test(id)•Command:"},
+                    CommandNameCase{"SameAnswerUnderTwoEvents",
+                                    {{1, "hello"}, {2, "hello"}},
+                                    R"(1•3•register_clcmd("hello","command_hello2"))"
+                                    "•command_hello2(id)•Command:"},
+                    CommandNameCase{"TwoAnswersMendedAlike",
+                                    {{2, "a b"}, {3, "a/b"}, {1, "a.b"}},
+                                    R"(1•3•register_srvcmd("a.b","command_a_b3"))"
+                                    "•command_a_b3(id)•Command:"},
+                    // Timed Event names its task in the registration by the text answer: both stay
+                    // as typed, and the checks name what is wrong.
+                    CommandNameCase{
+                        "TimedEventAsTyped",
+                        {{4, "5 0"}},
+                        R"(1•3•set_task(5 0,"task_5 0",0)•task_5 0()•Time (FLOAT -- eg: 5.0):)"
+                        "•Function Name (eg: timer1):"}),
+    [](const testing::TestParamInfo<CommandNameCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quorvel

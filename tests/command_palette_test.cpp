@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/event_palette.h"
+#include "model/picture_list.h"
 #include "record_checks.h"
 #include "records/entry_record.h"
 
@@ -86,14 +87,17 @@ TEST_F(BuiltInCommandsTest, EveryCommandRecordHasTheCommandForm) {
 // group "Precache Commands").
 TEST_F(BuiltInCommandsTest, BothPalettesUseEveryPictureOnceButTwelveTwice) {
   std::map<int, int> uses;
-  for (const EventEntry& event : BuiltInEvents()) ++uses[event.picture];
+  for (const EventEntry& event : BuiltInEvents()) {
+    ASSERT_TRUE(event.picture.has_value()) << event.key;
+    ++uses[*event.picture];
+  }
   for (int position = 1; position <= static_cast<int>(palette_.size()); ++position) {
     ASSERT_TRUE(palette_.at(position).picture.has_value()) << palette_.at(position).key;
     ++uses[*palette_.at(position).picture];
   }
-  EXPECT_EQ(uses.size(), 56u);
+  EXPECT_EQ(uses.size(), static_cast<std::size_t>(kBuiltInPictures));
   EXPECT_EQ(uses.begin()->first, 1);
-  EXPECT_EQ(uses.rbegin()->first, 56);
+  EXPECT_EQ(uses.rbegin()->first, kBuiltInPictures);
   for (const auto& [picture, count] : uses) {
     EXPECT_EQ(count, picture == 12 ? 2 : 1) << "picture " << picture;
   }

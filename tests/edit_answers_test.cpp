@@ -145,6 +145,28 @@ TEST_F(EditAnswersTest, CancelOnAnyPromptChangesNothing) {
   EXPECT_THAT(*Earlier(give), ElementsAre("0", "awp"));
 }
 
+// A command event's function name is made again from the new answer, never numbered against
+// the node's own earlier name; the command itself is shown as it was typed.
+TEST_F(EditAnswersTest, AMadeFunctionNameIsMadeAgainFromTheNewAnswer) {
+  const int client = 11;
+  ASSERT_EQ(catalogue_.events()[client - 1].key, "clientcommand");
+  TreeNode& event = AddEventWith(client, {"say /rs"});
+  AddEventWith(10, {"say /rules"});  // Server Command
+  ASSERT_EQ(event.record,
+            R"(1•3•register_clcmd("say /rs","command_say__rs")•command_say__rs(id)•Command:)");
+
+  AgainPrompt same({"say /rs"});
+  EXPECT_EQ(EditAnswers(document_, catalogue_, event, same), EditAnswersOutcome::kEdited);
+  EXPECT_THAT(same.shown, ElementsAre("say /rs"));
+  EXPECT_NE(event.record.find("\"command_say__rs\""), std::string::npos) << event.record;
+
+  AgainPrompt other({"say /rules"});
+  EXPECT_EQ(EditAnswers(document_, catalogue_, event, other), EditAnswersOutcome::kEdited);
+  EXPECT_EQ(event.record, R"(1•3•register_clcmd("say /rules","command_say__rules2"))"
+                          "•command_say__rules2(id)•Command:");
+  EXPECT_THAT(*Earlier(event), ElementsAre("say /rules"));
+}
+
 // New answers are one step: its undo gives back the earlier record, answers and includes, its
 // redo the new ones, as often as asked; a cancelled edit is no step at all.
 TEST_F(EditAnswersTest, NewAnswersAreOneStepThatUndoGivesBack) {

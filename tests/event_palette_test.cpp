@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/picture_list.h"
 #include "record_checks.h"
 #include "records/entry_record.h"
 
@@ -16,11 +17,12 @@ namespace {
 
 using namespace testing_records;
 
-TEST(EventPaletteTest, HoldsSeventeenEventsWithDistinctLowerCaseKeys) {
+TEST(EventPaletteTest, HoldsTwentyThreeEventsWithDistinctLowerCaseKeys) {
   const auto events = BuiltInEvents();
-  ASSERT_EQ(events.size(), 17u);
+  ASSERT_EQ(events.size(), 23u);
   EXPECT_EQ(events.front().key, "playerspawn");
-  EXPECT_EQ(events.back().key, "twoentitystouches");
+  EXPECT_EQ(events[16].key, "twoentitystouches");
+  EXPECT_EQ(events.back().key, "mapend");
   std::set<std::string_view> keys;
   for (const EventEntry& event : events) {
     SCOPED_TRACE(event.key);
@@ -28,23 +30,48 @@ TEST(EventPaletteTest, HoldsSeventeenEventsWithDistinctLowerCaseKeys) {
     for (char c : event.key) EXPECT_TRUE(c >= 'a' && c <= 'z') << "'" << c << "'";
     EXPECT_TRUE(keys.insert(event.key).second) << "duplicate key";
     EXPECT_FALSE(event.caption.empty());
-    EXPECT_GE(event.picture, 1);
-    EXPECT_LE(event.picture, 56);
+    ASSERT_TRUE(event.picture.has_value());
+    EXPECT_GE(*event.picture, 1);
+    EXPECT_LE(*event.picture, kBuiltInPictures);
+  }
+}
+
+// The questions of a record whose blanks stand in `scanned`: one per text or number
+// placeholder, numbered without gaps, each asked (a digit of the code that asks nothing comes
+// only after the last question), and re-use placeholders only for numbers asked.
+void ExpectQuestionsOf(const Fields& fields, const std::string& scanned, std::size_t fixed,
+                       const std::string& reusing) {
+  ASSERT_GE(fields.size(), fixed);
+  const int questions = static_cast<int>(fields.size() - fixed);
+  const std::vector<int> numbers = NumbersAfter(scanned, "&#");
+  const std::vector<int> asked = OneTo(questions);
+  EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()),
+            std::set<int>(asked.begin(), asked.end()));
+  const std::string markers = ScanMarkers(scanned);
+  ASSERT_GE(markers.size(), static_cast<std::size_t>(questions));
+  EXPECT_EQ(markers.substr(0, questions).find_first_not_of("&#"), std::string::npos);
+  for (int reused : NumbersAfter(reusing, ">")) {
+    EXPECT_GE(reused, 1);
+    EXPECT_LE(reused, questions);
   }
 }
 
 // Subkind 1 registers a fixed line, subkind 2 registers nothing, subkind 3 builds its line from
-// answers: one question per text or number placeholder, numbered without gaps, and re-use
-// placeholders only for numbers that field 2 defines.
+// answers, subkind 4 also describes its handler (its players, its first and last lines), each
+// part possibly empty, with its blanks in its registration and handler lines.
 TEST(EventPaletteTest, EveryRecordHasTheFormOfItsSubkind) {
-  int by_subkind[4] = {};
+  int by_subkind[5] = {};
   for (const EventEntry& event : BuiltInEvents()) {
     SCOPED_TRACE(event.key);
     const Fields fields = SplitRecord(event.record);
     ASSERT_GE(fields.size(), 3u);
     EXPECT_EQ(fields[0], "1");
-    for (const std::string& field : fields) EXPECT_FALSE(field.empty());
     const std::string& subkind = fields[1];
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (subkind != "4" || i < 4 || i > 6) {
+        EXPECT_FALSE(fields[i].empty()) << "field " << i;
+      }
+    }
     if (subkind == "1") {
       EXPECT_EQ(fields.size(), 4u);
       EXPECT_TRUE(NumbersAfter(event.record, "&#>").empty());
@@ -53,24 +80,21 @@ TEST(EventPaletteTest, EveryRecordHasTheFormOfItsSubkind) {
       EXPECT_EQ(fields.size(), 3u);
       EXPECT_TRUE(NumbersAfter(event.record, "&#>").empty());
       ++by_subkind[2];
-    } else {
-      ASSERT_EQ(subkind, "3");
-      const std::vector<int> placeholders = NumbersAfter(fields[2], "&#");
-      const int questions = static_cast<int>(placeholders.size());
-      EXPECT_EQ(placeholders, OneTo(questions));
-      EXPECT_EQ(ScanMarkers(fields[2]).find_first_not_of("&#"), std::string::npos);
-      EXPECT_EQ(ScanMarkers(fields[2]).size(), placeholders.size());
-      EXPECT_EQ(fields.size(), 4u + questions);
-      for (int reused : NumbersAfter(fields[2] + fields[3], ">")) {
-        EXPECT_GE(reused, 1);
-        EXPECT_LE(reused, questions);
-      }
+    } else if (subkind == "3") {
+      ExpectQuestionsOf(fields, fields[2], 4, fields[2] + fields[3]);
       ++by_subkind[3];
+    } else {
+      ASSERT_EQ(subkind, "4");
+      ASSERT_GE(fields.size(), 7u);
+      const std::string scanned = fields[2] + "\u2022" + fields[5] + "\u2022" + fields[6];
+      ExpectQuestionsOf(fields, scanned, 7, scanned + fields[3]);
+      ++by_subkind[4];
     }
   }
-  EXPECT_EQ(by_subkind[1], 7);
-  EXPECT_EQ(by_subkind[2], 5);
-  EXPECT_EQ(by_subkind[3], 5);
+  EXPECT_EQ(by_subkind[1], 9);
+  EXPECT_EQ(by_subkind[2], 6);
+  EXPECT_EQ(by_subkind[3], 6);
+  EXPECT_EQ(by_subkind[4], 2);
 }
 
 struct VerbatimCase {
@@ -78,7 +102,7 @@ struct VerbatimCase {
   int position;
   std::string_view key;
   std::string_view caption;
-  int picture;
+  std::optional<int> picture;
   std::string_view record;
   std::string_view include_module;
 };

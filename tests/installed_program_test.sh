@@ -120,8 +120,10 @@ expect_lines "plug-in" "plug-in: ${prefix}/bin/plugins/lights
 plug-in: ${prefix}/share/quorvel/plugins/greetings
 plug-in: ${user_plugins}/a_first"
 expect_lines "save folder" "save folder: ${prefix}/bin"
-[ "$(grep -c '^event: ' "${listed}")" -eq 17 ] || fail "not 17 events"
+# The 23 built-in events and the two of the installed example plug-in.
+[ "$(grep -c '^event: ' "${listed}")" -eq 25 ] || fail "not 25 events"
 grep -qx 'event: Player Spawn' "${listed}" || fail "no Player Spawn event"
+grep -qx 'event: Player Spawned (Ham)' "${listed}" || fail "the installed plug-in's events are missing"
 groups=$(grep '^command: [^ ]' "${listed}" | sed 's/^command: //' | paste -sd '|')
 [ "${groups}" = "Player Commands|Precache Commands|Server Commands|System Commands|Entity Commands|Lights Commands [Plugin]|Greetings Commands [Plugin]|First Commands [Plugin]" ] ||
   fail "the command palette's groups are ${groups}"

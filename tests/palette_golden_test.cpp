@@ -50,9 +50,11 @@ std::string Dump(const Catalogue& catalogue) {
   int position = 0;
   for (const EventEntry& event : catalogue.events()) {
     out << "  " << ++position << " " << event.key << " \"" << event.caption << "\" picture "
-        << event.picture << " module \"" << event.include_module << "\"\n"
+        << (event.picture ? std::to_string(*event.picture) : "none") << " module \""
+        << event.include_module << "\"\n"
         << "    record " << event.record << "\n"
         << "    tooltip " << OneLine(DescribeRecord(event.record)) << "\n";
+    if (!event.help.empty()) out << "    help " << event.help << "\n";
   }
   out << "commands\n";
   for (const int root : catalogue.commands().roots()) DumpCommand(catalogue.commands(), root, out);

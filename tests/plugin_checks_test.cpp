@@ -118,6 +118,74 @@ TEST_F(PluginChecksTest, NamesInMessagesArePrintable) {
   EXPECT_THAT(problems[0].message, HasSubstr("\"Q\\tuestion:\""));
 }
 
+// --- The names an event hands its commands ---
+
+constexpr const char* kSpawn =
+    "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)";
+constexpr const char* kTimed = "1•3•set_task(1.0,\"task_t\",0)•task_t()•Time:•Name:";
+constexpr const char* kRoundStart =
+    "1•1•register_logevent(\"logevent_round_start\",2,\"1=Round_Start\")•logevent_round_start()";
+constexpr const char* kKilled =
+    "1•4•register_event(\"DeathMsg\",\"event_death\",\"a\")•event_death()•id killer victim"
+    "•new killer = read_data(1)%NEWLINE%new victim = read_data(2)%NEWLINE%new id = read_data(2)"
+    "%NEWLINE%new headshot = read_data(3)•";
+constexpr const char* kTouch =
+    "1•3•register_touch(\"a\",\"b\",\"touch_ab\")•touch_ab(id, id1)•Toucher:•Touched:";
+
+struct OfferedCase {
+  const char* name;
+  std::vector<const char*> events;  // the command goes under the first
+  const char* statement;
+  const char* problem;  // a part of the one problem's message; nullptr for none
+};
+
+class OfferedNameTest : public testing::TestWithParam<OfferedCase> {};
+
+TEST_P(OfferedNameTest, FlagsANameItsEventDoesNotHand) {
+  Document project;
+  project.includes.AddIfMissing("amxmodx");
+  for (std::size_t i = 0; i < GetParam().events.size(); ++i) {
+    TreeNode* event = NodeOf(project.tree.AddRoot("e" + std::to_string(i), "E", std::nullopt));
+    project.tree.SetRecord(*event, GetParam().events[i]);
+  }
+  TreeNode* command = NodeOf(project.tree.AddChild("e0", "c0", "Line", std::nullopt));
+  project.tree.SetRecord(*command, std::string("2•1•") + GetParam().statement + "•amxmodx");
+  const std::vector<SourceProblem> problems = CheckPlugin(project);
+  if (GetParam().problem == nullptr) {
+    EXPECT_THAT(problems, IsEmpty());
+    return;
+  }
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].node_key, "c0");
+  EXPECT_THAT(problems[0].message, HasSubstr(GetParam().problem));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, OfferedNameTest,
+    testing::Values(
+        OfferedCase{"IdUnderTimedEvent",
+                    {kTimed},
+                    "user_slap(id,0)",
+                    "uses \"id\" in the function \"task_t()\", which has no \"id\""},
+        OfferedCase{
+            "IdUnderRoundStart", {kRoundStart}, "user_slap(id,0)", "Answer 0 (all players)"},
+        OfferedCase{"KillerUnderSpawn",
+                    {kSpawn},
+                    "user_slap(killer,0)",
+                    "uses \"killer\" in the function \"event_spawn(id)\""},
+        OfferedCase{"KillerVictimAndIdUnderPlayerKilled",
+                    {kKilled},
+                    "client_print(killer,print_chat,\"%d\",victim+id+headshot)",
+                    nullptr},
+        OfferedCase{"AValueOfAnotherEvent",
+                    {kSpawn, kKilled},
+                    "user_slap(id,headshot)",
+                    "Put the command under an event that offers it."},
+        OfferedCase{"ANameInAText", {kRoundStart}, "server_print(\"id killer\")", nullptr},
+        OfferedCase{"TheTouchedEntity", {kTouch}, "force_use(id,id1)", nullptr},
+        OfferedCase{"TheTouchedEntityElsewhere", {kSpawn}, "force_use(id,id1)", "\"id1\""}),
+    [](const testing::TestParamInfo<OfferedCase>& info) { return info.param.name; });
+
 // --- What the real compiler says of such sources ---
 
 const fs::path kCompiler = fs::path(QUORVEL_COMPILER_DIR) / "amxxpc";

@@ -56,6 +56,7 @@ struct Loaded {
   PictureList pictures = PictureList::WithBuiltIns();
   CommandPalette palette;
   PluginLoadState state;
+  std::vector<PluginEvent> events;  // after the built-in ones
   std::vector<PluginProblem> problems;
   FakePictureLoader loader;
 };
@@ -68,8 +69,8 @@ void Load(const fs::path& plugins_dir, Loaded& loaded) {
   loaded.palette.SetRecord(*slay, "2\u20221\u2022user_kill(#1)\u2022Slay who?\u2022amxmodx");
   const std::vector<fs::path> folders = ListPluginFolders(plugins_dir).folders;
   loaded.problems = PluginPicturePass(folders, loaded.pictures, loaded.loader);
-  const std::vector<PluginProblem> more =
-      PluginCataloguePass(folders, loaded.pictures, loaded.palette, loaded.state);
+  const std::vector<PluginProblem> more = PluginCataloguePass(
+      folders, loaded.pictures, loaded.palette, loaded.state, BuiltInEvents(), loaded.events);
   loaded.problems.insert(loaded.problems.end(), more.begin(), more.end());
 }
 
@@ -89,18 +90,18 @@ TEST(PluginFolders, WorkedExampleAddsPicturesGroupsAndCommands) {
   EXPECT_THAT(loaded.problems, IsEmpty());
 
   const fs::path lights = fs::canonical(kFixtures / "worked_example" / "plugins" / "lights");
-  ASSERT_EQ(loaded.pictures.size(), 58u);
-  EXPECT_EQ(loaded.pictures.at(57).key, "lamp.bmp");
-  EXPECT_EQ(loaded.pictures.at(57).file, lights / "Lamp.bmp");
-  EXPECT_EQ(loaded.pictures.at(58).key, "dark.bmp");
-  EXPECT_EQ(loaded.pictures.at(58).file, lights / "dark.bmp");
+  ASSERT_EQ(loaded.pictures.size(), kBuiltInPictures + 2u);
+  EXPECT_EQ(loaded.pictures.at(kBuiltInPictures + 1).key, "lamp.bmp");
+  EXPECT_EQ(loaded.pictures.at(kBuiltInPictures + 1).file, lights / "Lamp.bmp");
+  EXPECT_EQ(loaded.pictures.at(kBuiltInPictures + 2).key, "dark.bmp");
+  EXPECT_EQ(loaded.pictures.at(kBuiltInPictures + 2).file, lights / "dark.bmp");
 
   const CommandPalette& palette = loaded.palette;
   ASSERT_EQ(palette.roots().size(), 2u);
   const PaletteNode& group = palette.at(palette.roots()[1]);
   EXPECT_EQ(group.key, "lightsgroup");
   EXPECT_EQ(group.caption, "Lights Commands [Plugin]");
-  EXPECT_EQ(group.picture, 57);
+  EXPECT_EQ(group.picture, kBuiltInPictures + 1);
   EXPECT_EQ(group.record, "");
   EXPECT_THAT(ChildKeys(palette, "lightsgroup"), ElementsAre("lights-map"));
 
@@ -112,7 +113,7 @@ TEST(PluginFolders, WorkedExampleAddsPicturesGroupsAndCommands) {
 
   const PaletteNode& set_lights = palette.at(*palette.Find("lights-setlights"));
   EXPECT_EQ(set_lights.caption, "Set map lights");
-  EXPECT_EQ(set_lights.picture, 58);
+  EXPECT_EQ(set_lights.picture, kBuiltInPictures + 2);
   EXPECT_EQ(set_lights.record,
             "2\u20221\u2022set_lights(\"&1\")\u2022Light (a = dark | z = bright):\u2022engine");
 
@@ -133,10 +134,10 @@ TEST(PluginFolders, ShippedExampleLoadsWithoutProblems) {
   Loaded loaded;
   Load(fs::path(QUORVEL_EXAMPLES) / "plugins", loaded);
   EXPECT_THAT(loaded.problems, IsEmpty());
-  EXPECT_EQ(loaded.pictures.size(), 58u);
+  EXPECT_EQ(loaded.pictures.size(), kBuiltInPictures + 2u);
   const PaletteNode& group = loaded.palette.at(*loaded.palette.Find("greetgroup"));
   EXPECT_EQ(group.caption, "Greetings Commands [Plugin]");
-  EXPECT_EQ(group.picture, 57);
+  EXPECT_EQ(group.picture, kBuiltInPictures + 1);
   EXPECT_THAT(ChildKeys(loaded.palette, "greet-welcome"),
               ElementsAre("greet-hello", "greet-twolines"));
   EXPECT_THAT(ChildKeys(loaded.palette, "playergroup"),
@@ -192,6 +193,13 @@ std::string Dump(const Loaded& loaded, const fs::path& plugins_dir) {
   for (const int root : loaded.palette.roots()) DumpNode(loaded.palette, root, 1, out);
   out << "state\n  caption " << Shown(loaded.state.caption) << "\n  key " << Shown(loaded.state.key)
       << "\n  group key " << Shown(loaded.state.group_key) << "\n";
+  // Only a case whose folders add events has the part: the others were written before it.
+  if (!loaded.events.empty()) out << "events\n";
+  for (const PluginEvent& event : loaded.events) {
+    out << "  " << event.key << " " << Shown(event.caption);
+    if (event.picture) out << " picture " << *event.picture;
+    out << " record " << Shown(event.record) << " module " << Shown(event.include_module) << "\n";
+  }
   out << "loader asked\n";
   for (const fs::path& file : loaded.loader.asked) {
     out << "  " << Relative(file, plugins_dir) << "\n";
@@ -228,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "info_two_groups", "commands_missing", "commands_without_end",
                       "commands_blank_line", "commands_short_lines", "commands_unknown_parent",
                       "commands_parent_is_command", "commands_duplicate_key",
-                      "commands_record_shapes"),
+                      "commands_record_shapes", "events_shapes", "events_refused"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // --- Folders written at run time: links, odd files and files too big to commit ---
@@ -408,6 +416,68 @@ TEST_F(GeneratedPlugins, HugeFilesAndLinesEndOnlyTheirFolder) {
   ExpectGoodFoldersLoaded(loaded, {"next"});
 }
 
+// events.txt is read as the other files are: bounded in size and in line length, never a
+// folder or a named pipe, garbage one problem; a folder without one has no events and no
+// problem.
+TEST_F(GeneratedPlugins, EventsFilesAreBoundedAsTheOtherFiles) {
+  const std::string longest(64 * 1024, 'x');
+  const auto event_line = [](const std::string& key, const std::string& caption) {
+    return "event|" + caption + "|" + key + "|*|reg()|" + key + "_h()||||amxmodx";
+  };
+  WriteGoodFolder("a_big");
+  {
+    std::ofstream out(plugins() / "a_big" / "events.txt", std::ios::binary);
+    out << std::string(5 * 1024 * 1024, 'x');
+  }
+  WriteGoodFolder("b_long");
+  WriteLines("b_long/events.txt", {longest + "y", event_line("b_ev", "Never"), "*END*"});
+  WriteGoodFolder("c_dir");
+  fs::create_directories(plugins() / "c_dir" / "events.txt");
+  WriteGoodFolder("d_pipe");
+  ASSERT_EQ(mkfifo((plugins() / "d_pipe" / "events.txt").c_str(), 0600), 0);
+  WriteGoodFolder("e_edge");
+  // The line is exactly 64 KB long: 39 bytes beside its caption.
+  const std::size_t caption = longest.size() - 39;
+  WriteLines("e_edge/events.txt", {event_line("e_ev", std::string(caption, 'c')), "*END*"});
+  WriteGoodFolder("f_garbage");
+  std::mt19937 random(95);
+  std::string garbage(64 * 1024, '\0');
+  for (char& c : garbage) c = static_cast<char>(random());
+  WriteBytes("f_garbage/events.txt", garbage);
+  WriteGoodFolder("g_none");
+  Loaded loaded;
+  Load(plugins(), loaded);
+
+  ExpectGoodFoldersLoaded(loaded,
+                          {"a_big", "b_long", "c_dir", "d_pipe", "e_edge", "f_garbage", "g_none"});
+  const auto events_problem = [&](std::string_view folder) {
+    std::vector<PluginProblem> found;
+    for (const PluginProblem& problem : ProblemsOf(loaded, folder)) {
+      if (problem.file == "events.txt") found.push_back(problem);
+    }
+    return found;
+  };
+  using ::testing::AllOf;
+  using ::testing::Field;
+  EXPECT_THAT(events_problem("a_big"),
+              ElementsAre(AllOf(Field(&PluginProblem::line, 0),
+                                Field(&PluginProblem::reason, HasSubstr("more than the 4 MB")))));
+  EXPECT_THAT(
+      events_problem("b_long"),
+      ElementsAre(AllOf(Field(&PluginProblem::line, 1),
+                        Field(&PluginProblem::reason, HasSubstr("longer than the 64 KB")))));
+  EXPECT_THAT(events_problem("c_dir"),
+              ElementsAre(Field(&PluginProblem::reason, "this is a folder, not a file")));
+  EXPECT_THAT(events_problem("d_pipe"),
+              ElementsAre(Field(&PluginProblem::reason, "this is not an ordinary file")));
+  EXPECT_THAT(events_problem("e_edge"), IsEmpty());
+  EXPECT_THAT(events_problem("f_garbage"), ::testing::SizeIs(1));
+  EXPECT_THAT(ProblemsOf(loaded, "g_none"), IsEmpty());
+  ASSERT_EQ(loaded.events.size(), 1u);
+  EXPECT_EQ(loaded.events[0].key, "e_ev");
+  EXPECT_EQ(loaded.events[0].caption.size(), caption);
+}
+
 TEST_F(GeneratedPlugins, ACommandChainEndsAtItsSecondLink) {
   WriteLines("deep/info.txt", {"name|Deep", "shortname|deepgroup", "image|*", "*END*"});
   std::string commands = WithSeparators("command|deepgroup|Link|deep-0|*|1|x()|amxmodx\r\n");
@@ -492,9 +562,10 @@ TEST_F(GeneratedPlugins, PicturesOutsideTheFolderAreNeverOpened) {
                                      ::testing::Field(&PluginProblem::reason, HasSubstr(reason)))))
         << line;
     // The link inside the folder loads, as the file it names.
-    EXPECT_EQ(loaded.pictures.at(57).key, "alias.bmp");
-    EXPECT_EQ(loaded.pictures.at(57).file, fs::canonical(plugins() / "a" / "inside.bmp"));
-    EXPECT_EQ(loaded.pictures.size(), 57u) << line;
+    EXPECT_EQ(loaded.pictures.at(kBuiltInPictures + 1).key, "alias.bmp");
+    EXPECT_EQ(loaded.pictures.at(kBuiltInPictures + 1).file,
+              fs::canonical(plugins() / "a" / "inside.bmp"));
+    EXPECT_EQ(loaded.pictures.size(), kBuiltInPictures + 1u) << line;
     EXPECT_THAT(loaded.loader.asked, ElementsAre(fs::canonical(plugins() / "a" / "inside.bmp")))
         << line;
   }

@@ -76,7 +76,7 @@ std::vector<std::string> Nodes(const PluginTree& tree) {
   return nodes;
 }
 
-// A started program with the worked example's plug-in "lights" (pictures 57 and 58).
+// A started program with the worked example's plug-in "lights" and its two pictures.
 class ProjectFileTest : public testing::Test {
  protected:
   static StartedProgram Start() {
@@ -161,7 +161,7 @@ TEST_F(ProjectFileTest, RoundTripKeepsTreeTextsIncludesAndSaveOutput) {
   EXPECT_TRUE(loaded.missing_palette_keys.empty());
   EXPECT_EQ(loaded.tree->size(), project_.tree.size());
   ASSERT_NE(loaded.tree->Find("lights-setlights0"), nullptr);
-  EXPECT_EQ(loaded.tree->Find("lights-setlights0")->picture, 58);
+  EXPECT_EQ(loaded.tree->Find("lights-setlights0")->picture, kBuiltInPictures + 2);
 
   const ProjectParts again{loaded.info, loaded.includes, loaded.use_counters, *loaded.tree};
   EXPECT_EQ(WriteProjectText(again, KeysOf(catalogue_.pictures())), text)
@@ -497,10 +497,10 @@ INSTANTIATE_TEST_SUITE_P(
                 R"~("record": "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)")~",
                 R"("record": "")"),
             "neither an event, a command nor a block", "/tree/0/record"},
-        RefusedCase{"PictureBeyondTheBuiltIns", Replaced(R"("picture": 8)", R"("picture": 57)"),
-                    "a whole number from 1 to 56 is expected here, not 57",
+        RefusedCase{"PictureBeyondTheBuiltIns", Replaced(R"("picture": 8)", R"("picture": 63)"),
+                    "a whole number from 1 to 62 is expected here, not 63",
                     "/tree/0/children/0/picture"},
-        RefusedCase{"PictureZero", Replaced(R"("picture": 1,)", R"("picture": 0,)"), "from 1 to 56",
+        RefusedCase{"PictureZero", Replaced(R"("picture": 1,)", R"("picture": 0,)"), "from 1 to 62",
                     "/tree/0/picture"},
         RefusedCase{"PictureAsBoolean", Replaced(R"("picture": 1,)", R"("picture": true,)"),
                     "a built-in picture's number, a plug-in picture's key or null",

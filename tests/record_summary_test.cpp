@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"NoTemplate", "2•1", "Writes nothing into the plugin."},
         SummaryCase{"OnlySeparators", "••••", "Writes nothing into the plugin."},
         SummaryCase{"UnknownKind", "3•1•f(#1)•Q•fun", "Writes nothing into the plugin."},
-        SummaryCase{"EventOfUnknownSubkind", "1•4•f()•g()", "Writes nothing into the plugin."},
+        SummaryCase{"EventOfUnknownSubkind", "1•9•f()•g()", "Writes nothing into the plugin."},
         SummaryCase{"CommandWithoutModule", "2•1•f()", "Writes: f()"},
         SummaryCase{"EmptyModule", "2•1•f(#1)•Q•", "Writes: f(#1)\nAsks:\n1. Q (a number)"},
         SummaryCase{"CommandOfUnknownSubkind", "2•7•f(&1)•Q•fun",
@@ -125,7 +125,9 @@ std::size_t LabelledLines(const std::string& text) {
 TEST(DescribeBuiltInTest, LabelsEveryQuestion) {
   for (const EventEntry& event : BuiltInEvents()) {
     const Fields fields = SplitRecord(event.record);
-    const std::size_t questions = fields[1] == "3" ? fields.size() - 4 : 0;
+    const std::size_t questions = fields[1] == "3"   ? fields.size() - 4
+                                  : fields[1] == "4" ? fields.size() - 7
+                                                     : 0;
     EXPECT_EQ(LabelledLines(DescribeRecord(event.record)), questions) << event.key;
   }
   CommandPalette palette;
@@ -213,7 +215,7 @@ class TooltipMatchesPromptsTest : public testing::Test {
 };
 
 TEST_F(TooltipMatchesPromptsTest, EveryEventOfThePalette) {
-  ASSERT_EQ(catalogue_.events().size(), 17u);
+  ASSERT_EQ(catalogue_.events().size(), 23u + 2u);  // and the example plug-in's two
   for (int position = 1; position <= static_cast<int>(catalogue_.events().size()); ++position) {
     const EventEntry& entry = catalogue_.events()[static_cast<std::size_t>(position - 1)];
     ScriptedPrompt prompt(Answers());

@@ -110,13 +110,41 @@ TEST(WriteSourceTest, EscapesInAnswersAreWrittenAsTyped) {
       << Source(project);
 }
 
+// An event that describes its handler: each registration line on a line of its own, the first
+// lines of its handler only where something under it uses the value they declare (a line that
+// declares nothing always), then what stands under it, then its last lines. An answer holding
+// "%NEWLINE%" stays one line.
+TEST(WriteSourceTest, AHandlerDescribedInFullWritesTheValuesItsCommandsUse) {
+  Document project;
+  const std::string record =
+      "1•4•reg(\"a%NEWLINE%b\")%NEWLINE%reg2()•h()•killer victim"
+      "•new killer = read_data(1)%NEWLINE%new victim = read_data(2)%NEWLINE%check()"
+      "%NEWLINE%new Float:speed = 1.0•return 1%NEWLINE%%TAB%// end";
+  TreeNode& event = Event(project.tree, "e", record);
+  project.tree.SetRecord(event, record, {{record.find("a%NEWLINE%b"), 11}});
+  Command(project.tree, "e", "c0", "2•1•hit(killer, 3)•amxmodx");
+  Command(project.tree, "e", "c1", "2•1•say(\"victim\")•amxmodx");  // a text, not the value
+  Event(project.tree, "plain", "1•4••plain()••••");  // called by its name, nothing around
+  const std::string source = Source(project);
+  EXPECT_NE(source.find("\treg(\"a%NEWLINE%b\")\r\n\treg2()\r\n}\r\n"), std::string::npos)
+      << source;
+  EXPECT_NE(source.find("public h()\r\n{\r\n\tnew killer = read_data(1)\r\n\tcheck()\r\n"
+                        "\thit(killer, 3)\r\n\tsay(\"victim\")\r\n\treturn 1\r\n\t\t// end\r\n}"
+                        "\r\n"),
+            std::string::npos)
+      << source;
+  EXPECT_NE(source.find("public plain()\r\n{\r\n}\r\n"), std::string::npos) << source;
+  EXPECT_EQ(source.find("new victim"), std::string::npos);
+  EXPECT_EQ(source.find("speed = "), std::string::npos);
+}
+
 TEST(WriteSourceTest, NodesOfUnknownKindsWriteNothing) {
   Document project;
   Event(project.tree, "e", "1•2•e()");
   Command(project.tree, "e", "group0", "");                 // a group added as a command
   Command(project.tree, "e", "odd0", "2•2•odd()•amxmodx");  // subkind other than "1"
   Command(project.tree, "e", "short0", "2•1");              // lacks its statement
-  Event(project.tree, "bad", "1•4•bad()•bad()");
+  Event(project.tree, "bad", "1•9•bad()•bad()");
   Event(project.tree, "spaced", "1 •1•x()•y()");
   Event(project.tree, "truncated", "1•1•only_registration()");  // no handler head
   const std::string source = Source(project);

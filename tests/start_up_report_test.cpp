@@ -47,7 +47,7 @@ TEST(DescribeStartUpTest, PlacesFoldersSaveFolderThenBothPalettes) {
     return std::count_if(lines.begin(), lines.end(),
                          [start](const std::string& line) { return line.starts_with(start); });
   };
-  EXPECT_EQ(starting("event: "), 17);
+  EXPECT_EQ(starting("event: "), 23);
   EXPECT_EQ(starting("command: "), static_cast<long>(project.catalogue.commands().size()));
   EXPECT_THAT(lines, Contains("command: Lights Commands [Plugin]"));
   EXPECT_THAT(lines, Contains("command:     Set map lights"));

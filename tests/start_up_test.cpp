@@ -23,12 +23,12 @@ TEST(StartUpTest, WithoutPluginFoldersLeavesTheBuiltInState) {
   const StartedProgram project = StartUp({.program_folder = program_folder.path()}, loader);
 
   EXPECT_EQ(project.document.includes.names(), std::vector<std::string>{"amxmodx"});
-  ASSERT_EQ(project.catalogue.pictures().size(), 56u);
-  for (int position = 1; position <= 56; ++position) {
+  ASSERT_EQ(project.catalogue.pictures().size(), static_cast<std::size_t>(kBuiltInPictures));
+  for (int position = 1; position <= kBuiltInPictures; ++position) {
     EXPECT_FALSE(project.catalogue.pictures().at(position).key);
     EXPECT_TRUE(project.catalogue.pictures().at(position).file.empty());
   }
-  EXPECT_EQ(project.catalogue.events().size(), 17u);
+  EXPECT_EQ(project.catalogue.events().size(), 23u);
   EXPECT_EQ(project.catalogue.commands().size(), 40u);
   EXPECT_EQ(project.catalogue.commands().roots().size(), 5u);
   EXPECT_TRUE(project.document.use_counters.untouched());
@@ -98,16 +98,16 @@ TEST(StartUpTest, PluginFoldersFollowTheBuiltInPicturesAndNodes) {
   AcceptingLoader loader;
   const StartedProgram project = StartUp({.program_folder = program_folder.path()}, loader);
 
-  ASSERT_EQ(project.catalogue.pictures().size(), 58u);
-  EXPECT_FALSE(project.catalogue.pictures().at(56).key);
-  EXPECT_EQ(project.catalogue.pictures().at(57).key, "lamp.bmp");
-  EXPECT_EQ(project.catalogue.pictures().at(58).key, "dark.bmp");
+  ASSERT_EQ(project.catalogue.pictures().size(), kBuiltInPictures + 2u);
+  EXPECT_FALSE(project.catalogue.pictures().at(kBuiltInPictures).key);
+  EXPECT_EQ(project.catalogue.pictures().at(kBuiltInPictures + 1).key, "lamp.bmp");
+  EXPECT_EQ(project.catalogue.pictures().at(kBuiltInPictures + 2).key, "dark.bmp");
   // One counter per palette node, the plug-in's group and sub-group included.
   EXPECT_EQ(project.catalogue.commands().size(), 44u);
   EXPECT_TRUE(project.document.use_counters.untouched());
   EXPECT_EQ(project.catalogue.commands().at(41).key, "lightsgroup");
-  EXPECT_EQ(project.catalogue.commands().at(41).picture, 57);
-  EXPECT_EQ(project.catalogue.events().size(), 17u);
+  EXPECT_EQ(project.catalogue.commands().at(41).picture, kBuiltInPictures + 1);
+  EXPECT_EQ(project.catalogue.events().size(), 23u);
   EXPECT_TRUE(project.catalogue.loading().problems.empty());
 }
 
@@ -147,8 +147,8 @@ TEST(StartUpTest, InstalledProgramReadsThePlacesInOrderPicturesFirst) {
   EXPECT_EQ(project.catalogue.loading().folders, expected_folders);
   // Every place's pictures come before any plug-in group, so any plug-in may use them all.
   std::vector<std::string> keys;
-  for (int position = 57; position <= static_cast<int>(project.catalogue.pictures().size());
-       ++position) {
+  for (int position = kBuiltInPictures + 1;
+       position <= static_cast<int>(project.catalogue.pictures().size()); ++position) {
     keys.push_back(project.catalogue.pictures().at(position).key.value_or("(none)"));
   }
   EXPECT_EQ(keys, (std::vector<std::string>{"lamp.bmp", "dark.bmp", "greet.bmp", "icons\\wave.bmp",

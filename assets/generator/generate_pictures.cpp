@@ -1,4 +1,4 @@
-// Paints Quorvel's 56 built-in pictures (32 x 32, 24-bit RGB) with QPainter and writes them as
+// Paints Quorvel's 62 built-in pictures (32 x 32, 24-bit RGB) with QPainter and writes them as
 // PNG files named NN-name.png into the output folder.
 //
 // Usage: generate_pictures OUTPUT_DIR [--icons ICON_DIR] [--sheet SHEET.png]
@@ -1223,6 +1223,113 @@ QString WriteIcons(const QString& icon_dir) {
   return {};
 }
 
+// A chat bubble holding a slash: a command typed in the chat.
+void DrawChatCommand(QPainter& painter) {
+  QPainterPath bubble = RectPath(2.5, 3.5, 27, 19, 6);
+  bubble = bubble.united(PolygonPath({{7.5, 21}, {6, 29.5}, {15, 21}}));
+  FillShape(painter, bubble, QColor(kTeal));
+  FillPlain(painter, Thicken(LinePath({{13.5, 18}, {18.5, 7}}), 3.0), Qt::white);
+  FillPlain(painter, Thicken(LinePath({{21, 17.5}, {25, 17.5}}), 2.0), Qt::white);
+  FillPlain(painter, Thicken(LinePath({{7, 17.5}, {9.5, 17.5}}), 2.0), Qt::white);
+}
+
+// A clock inside an arrow that comes round to its start: a timer that fires again and again.
+void DrawRepeatingTimer(QPainter& painter) {
+  const QPointF center(16, 16.5);
+  QPainterPath loop;
+  const QRectF circle(center.x() - 12.5, center.y() - 12.5, 25, 25);
+  loop.arcMoveTo(circle, 115);
+  loop.arcTo(circle, 115, 290);
+  FillShape(painter, Thicken(loop, 3.0, Qt::FlatCap), QColor(kGreen), false);
+  const QPointF tip = PointOnCircle(center, 12.5, 117);
+  FillShape(painter,
+            PolygonPath({tip + QPointF(-4.5, -3.5), tip + QPointF(3.0, -4.0),
+                         tip + QPointF(-0.5, 4.0)}),
+            QColor(kGreen), false);
+  FillShape(painter, CirclePath(center, 8.5), QColor(kPaper), false);
+  FillPlain(painter, Thicken(LinePath({center, PointOnCircle(center, 6.0, 90)}), 1.8),
+            QColor(kCharcoal));
+  FillPlain(painter, Thicken(LinePath({center, PointOnCircle(center, 4.5, 0)}), 1.8),
+            QColor(kCharcoal));
+  FillShape(painter, CirclePath(center, 1.3), QColor(kRed), false);
+}
+
+// A player in a red crosshair: one player killed by another.
+void DrawPlayerKilled(QPainter& painter) {
+  DrawPlayer(painter, QRectF(7, 6, 18, 24), QColor(kSlate));
+  const QPointF center(16, 15);
+  const QColor red(kRed);
+  FillShape(painter,
+            CirclePath(center, 11.5).subtracted(CirclePath(center, 9.3)), red, false);
+  for (auto [a, b] : {std::pair{QPointF(16, 1.5), QPointF(16, 8)},
+                      std::pair{QPointF(16, 22), QPointF(16, 28.5)},
+                      std::pair{QPointF(2.5, 15), QPointF(9, 15)},
+                      std::pair{QPointF(23, 15), QPointF(29.5, 15)}}) {
+    FillPlain(painter, Thicken(LinePath({a, b}), 2.0, Qt::FlatCap), red);
+  }
+}
+
+// A flag on its pole, with a mark of its own.
+void DrawFlag(QPainter& painter, const QColor& cloth) {
+  FillShape(painter, RectPath(5, 2.5, 2.5, 27, 1.0), QColor(kBrown), false);
+  FillShape(painter, EllipsePath({6.2, 29.5}, 4.5, 1.6), QColor(kSlate), false);
+  QPainterPath flag;
+  flag.moveTo(7.5, 4);
+  flag.cubicTo(13, 1.5, 18, 7, 28.5, 4.5);
+  flag.lineTo(28.5, 18.5);
+  flag.cubicTo(18, 21, 13, 15.5, 7.5, 18);
+  flag.closeSubpath();
+  FillShape(painter, flag, cloth);
+}
+
+// A green flag with a start arrow: a round begins.
+void DrawRoundStart(QPainter& painter) {
+  DrawFlag(painter, QColor(kGreen));
+  FillPlain(painter, PolygonPath({{14, 7}, {22.5, 11.2}, {14, 15.5}}), Qt::white);
+}
+
+// A chequered flag: a round is over.
+void DrawRoundEnd(QPainter& painter) {
+  DrawFlag(painter, QColor(kPaper));
+  QPainterPath flag;
+  flag.moveTo(7.5, 4);
+  flag.cubicTo(13, 1.5, 18, 7, 28.5, 4.5);
+  flag.lineTo(28.5, 18.5);
+  flag.cubicTo(18, 21, 13, 15.5, 7.5, 18);
+  flag.closeSubpath();
+  QPainterPath squares;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 6; ++column) {
+      if ((row + column) % 2 == 0) squares.addRect(QRectF(7.5 + column * 3.5, 1 + row * 4.5, 3.5, 4.5));
+    }
+  }
+  FillPlain(painter, squares.intersected(flag), QColor(kCharcoal));
+}
+
+// A folded map with a red stop sign over it: the map ends.
+void DrawMapEnd(QPainter& painter) {
+  FillShape(painter, PolygonPath({{1.5, 6.5}, {9.5, 3.5}, {9.5, 24.5}, {1.5, 27.5}}),
+            QColor(kLime));
+  FillShape(painter, PolygonPath({{9.5, 3.5}, {17.5, 6.5}, {17.5, 27.5}, {9.5, 24.5}}),
+            QColor(kLime).lighter(120));
+  FillShape(painter, PolygonPath({{17.5, 6.5}, {25.5, 3.5}, {25.5, 24.5}, {17.5, 27.5}}),
+            QColor(kLime));
+  FillPlain(painter, CirclePath(kBadgeCenter, kBadgeRadius + 2.0), QColor(kBackground));
+  QPainterPath stop;
+  for (int i = 0; i < 8; ++i) {
+    const QPointF corner = PointOnCircle(kBadgeCenter, kBadgeRadius + 0.8, 22.5 + i * 45.0);
+    if (i == 0) {
+      stop.moveTo(corner);
+    } else {
+      stop.lineTo(corner);
+    }
+  }
+  stop.closeSubpath();
+  FillShape(painter, stop, QColor(kRed));
+  FillPlain(painter,
+            RectPath(kBadgeCenter.x() - 4.0, kBadgeCenter.y() - 1.2, 8.0, 2.4), Qt::white);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The table: position, file name, drawing function.
 
@@ -1234,7 +1341,7 @@ struct Picture {
   DrawFunction draw;
 };
 
-constexpr std::array<Picture, 56> kPictures = {{
+constexpr std::array<Picture, 62> kPictures = {{
     {1, "player-spawn", DrawPlayerSpawn},
     {2, "player-join", DrawPlayerJoin},
     {3, "player-disconnect", DrawPlayerDisconnect},
@@ -1291,6 +1398,12 @@ constexpr std::array<Picture, 56> kPictures = {{
     {54, "user-render", DrawUserRender},
     {55, "show-motd", DrawShowMotd},
     {56, "slay-player", DrawSlayPlayer},
+    {57, "chat-command", DrawChatCommand},
+    {58, "repeating-timer", DrawRepeatingTimer},
+    {59, "player-killed", DrawPlayerKilled},
+    {60, "round-start", DrawRoundStart},
+    {61, "round-end", DrawRoundEnd},
+    {62, "map-end", DrawMapEnd},
 }};
 
 QString FileName(const Picture& picture) {

@@ -18,11 +18,13 @@ Catalogue LoadCatalogue(const ProgramPlaces& places, PictureLoader& loader) {
   loading.problems = PluginPicturePass(loading.folders, pictures, loader);
   CommandPalette commands;
   FillCommandPalette(commands);
-  std::vector<PluginProblem> catalogue_problems =
-      PluginCataloguePass(loading.folders, pictures, commands, loading.state);
+  std::vector<PluginEvent> events;
+  std::vector<PluginProblem> catalogue_problems = PluginCataloguePass(
+      loading.folders, pictures, commands, loading.state, BuiltInEvents(), events);
   loading.problems.insert(loading.problems.end(), catalogue_problems.begin(),
                           catalogue_problems.end());
-  return Catalogue(BuiltInEvents(), std::move(commands), std::move(pictures), std::move(loading));
+  return Catalogue(BuiltInEvents(), std::move(commands), std::move(pictures), std::move(loading),
+                   std::move(events));
 }
 
 Document NewDocument() {

@@ -11,7 +11,7 @@
 
 namespace quorvel {
 
-// The catalogue, read once before the window is shown: the 56 built-in pictures, the plug-in
+// The catalogue, read once before the window is shown: the 62 built-in pictures, the plug-in
 // pictures, the event palette, the command palette and the plug-in commands, in that order.
 // Plug-in folders are read from every place PluginPlaces names, place after place.
 [[nodiscard]] Catalogue LoadCatalogue(const ProgramPlaces& places, PictureLoader& loader);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,12 +31,18 @@ struct PluginLoading {
 // name, made once at start-up and never changed after. Only read.
 class Catalogue {
  public:
+  // The event palette is `events`, then the events plug-in folders added.
   Catalogue(std::span<const EventEntry> events, CommandPalette commands, PictureList pictures,
-            PluginLoading loading)
-      : events_(events),
+            PluginLoading loading, std::vector<PluginEvent> plugin_events = {})
+      : plugin_events_(std::make_unique<const std::vector<PluginEvent>>(std::move(plugin_events))),
+        events_(events.begin(), events.end()),
         commands_(std::move(commands)),
         pictures_(std::move(pictures)),
-        loading_(std::move(loading)) {}
+        loading_(std::move(loading)) {
+    // The views point into the plug-in events, which stay where they are as long as the
+    // catalogue holds them, wherever the catalogue moves.
+    for (const PluginEvent& event : *plugin_events_) events_.push_back(event.Entry());
+  }
 
   // The event palette; an event's position is its index + 1.
   std::span<const EventEntry> events() const { return events_; }
@@ -66,7 +73,8 @@ class Catalogue {
   const PluginLoading& loading() const { return loading_; }
 
  private:
-  std::span<const EventEntry> events_;
+  std::unique_ptr<const std::vector<PluginEvent>> plugin_events_;
+  std::vector<EventEntry> events_;
   CommandPalette commands_;
   PictureList pictures_;
   PluginLoading loading_;

@@ -13,8 +13,10 @@
 
 #include "catalog/plugin_picture_path.h"
 #include "catalog/plugin_text_file.h"
+#include "records/blank_scan.h"
 #include "records/entry_record.h"
 #include "records/printable_text.h"
+#include "records/record_views.h"
 
 namespace quorvel {
 namespace {
@@ -32,6 +34,7 @@ constexpr int kFolderOpenFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 constexpr std::string_view kPrecacheFile = "precache_program.txt";
 constexpr std::string_view kInfoFile = "info.txt";
 constexpr std::string_view kCommandsFile = "commands.txt";
+constexpr std::string_view kEventsFile = "events.txt";
 constexpr std::string_view kEndLine = "*END*";
 constexpr std::string_view kNoPicture = "*";
 constexpr std::string_view kGroupCaptionTail = " Commands [Plugin]";
@@ -131,14 +134,17 @@ using LineHandler = std::function<Refusal(std::string_view line)>;
 // Reads `file_name` of `folder` (open as `folder_fd`, or -1) up to its line "*END*". Returns
 // false, with the problem appended, when the file cannot be opened, ends without that line or a
 // handler refuses a line.
+// A file that may be left out (`optional`) and is not there reads as a file of no lines.
 bool ReadPluginFile(const fs::path& folder, int folder_fd, std::string_view file_name,
-                    std::vector<PluginProblem>& problems, const LineHandler& handle) {
+                    std::vector<PluginProblem>& problems, const LineHandler& handle,
+                    bool optional = false) {
   const auto fail = [&](std::int64_t line, std::string reason) {
     problems.push_back({folder, std::string(file_name), line, std::move(reason)});
     return false;
   };
   // The names are the constants above, each ending in a NUL.
   detail::PluginTextFile file(folder / file_name, folder_fd, file_name.data());
+  if (optional && file.missing()) return true;
   if (file.open_error()) return fail(0, *file.open_error());
   std::string line;
   while (true) {
@@ -206,8 +212,13 @@ constexpr std::string_view kBlankLine =
 // Adds the nodes of info.txt and commands.txt to the palette, keeping the load state.
 class CatalogueLoader {
  public:
-  CatalogueLoader(const PictureList& pictures, CommandPalette& palette, PluginLoadState& state)
-      : pictures_(pictures), palette_(palette), state_(state) {}
+  CatalogueLoader(const PictureList& pictures, CommandPalette& palette, PluginLoadState& state,
+                  std::span<const EventEntry> built_in_events, std::vector<PluginEvent>& events)
+      : pictures_(pictures),
+        palette_(palette),
+        state_(state),
+        built_in_events_(built_in_events),
+        events_(events) {}
 
   Refusal InfoLine(std::string_view line) {
     const Fields fields = SplitRecord(line);
@@ -237,7 +248,139 @@ class CatalogueLoader {
     return {};
   }
 
+  Refusal EventsLine(std::string_view line) {
+    const Fields fields = SplitRecord(line);
+    if (fields.empty()) return std::string(kBlankLine);
+    if (IsComment(fields)) return {};
+    if (fields[0] != "event") {
+      return "a line of events.txt is an \"event\" line or a comment beginning with \"//\"";
+    }
+    if (fields.size() < kEventLineParts) {
+      return "an \"event\" line needs at least ten parts: event\u2022caption\u2022key\u2022"
+             "picture\u2022registration\u2022handler head\u2022players\u2022first lines\u2022"
+             "last lines\u2022include module";
+    }
+    PluginEvent event{.key = fields[2],
+                      .caption = fields[1],
+                      .picture = std::nullopt,
+                      .record = EventRecord(fields),
+                      .include_module = fields.back()};
+    if (Refusal refusal = EventRefusal(fields, event)) return refusal;
+    events_.push_back(std::move(event));
+    return {};
+  }
+
  private:
+  // event, caption, key, picture, registration, handler head, players, first lines, last lines,
+  // then the questions, then the include module.
+  static constexpr std::size_t kEventLineParts = 10;
+  static constexpr std::size_t kFirstEventRecordPart = 4;
+
+  // "1•4•" and the parts from the registration on, up to the include module.
+  static std::string EventRecord(const Fields& fields) {
+    std::string record = "1\u20224";
+    for (std::size_t i = kFirstEventRecordPart; i + 1 < fields.size(); ++i) {
+      record += kSeparator;
+      record += fields[i];
+    }
+    return record;
+  }
+
+  bool EventKeyTaken(std::string_view key) const {
+    const auto same = [key](const auto& event) { return event.key == key; };
+    return std::any_of(built_in_events_.begin(), built_in_events_.end(), same) ||
+           std::any_of(events_.begin(), events_.end(), same) || palette_.Find(key).has_value();
+  }
+
+  // Why `event`, read from `fields`, cannot join the palette; its picture is set on the way.
+  Refusal EventRefusal(const Fields& fields, PluginEvent& event) const {
+    if (event.caption.empty()) return "the event's caption (the second part) is empty";
+    if (event.key.empty()) return "the event's key (the third part) is empty";
+    if (EventKeyTaken(event.key)) {
+      return "the key " + QuoteForMessage(event.key) +
+             " is already used by an event or a node of the command palette";
+    }
+    const PictureChoice choice = ChoosePicture(fields[3]);
+    if (!choice.found) {
+      return "the picture key " + QuoteForMessage(fields[3]) +
+             " names no plug-in picture (keys are the names in lower case)";
+    }
+    event.picture = choice.picture;
+    const std::string_view head = fields[5];
+    const std::size_t open = head.find('(');
+    if (open == 0 || open == std::string_view::npos || !head.ends_with(')')) {
+      return "the handler head " + QuoteForMessage(head) +
+             " is no function head: its name, then its parameters in parentheses";
+    }
+    for (const std::string_view player : SplitWords(fields[6])) {
+      if (!IsPawnName(player)) {
+        return "the player name " + QuoteForMessage(player) +
+               " is no Pawn name: letters, digits and \"_\", not beginning with a digit";
+      }
+    }
+    return QuestionRefusal(event.record, fields.size() - kEventLineParts);
+  }
+
+  // Why the blanks of `record` do not match the `asked` question parts of its line: each part
+  // must be the question of a blank, numbered 1, 2, 3... in turn, so that the last part is the
+  // include module.
+  static Refusal QuestionRefusal(std::string_view record, std::size_t asked) {
+    const Fields fields = SplitRecord(record);
+    const QuestionPlan plan = EventView::Of(fields)->questions();
+    if (plan.stop == QuestionStop::kHitAtStart) {
+      return std::string(
+          "the registration begins with the digit 1, where blank 1 is looked for "
+          "first: begin it otherwise");
+    }
+    if (plan.stop == QuestionStop::kAboveLastBlank) {
+      return "the code has more than " + std::to_string(kLastBlank) + " blanks";
+    }
+    const bool in_turn = !plan.stop && plan.questions.size() == asked &&
+                         (asked == 0 || plan.questions.back().number == static_cast<int>(asked));
+    if (in_turn) return {};
+    std::string numbers;
+    int blanks = 0;
+    for (const ScanHit& hit : ScanBlanks(ScannedText(fields)).hits) {
+      if (!hit.kind) continue;
+      numbers += (numbers.empty() ? "" : ", ") + std::to_string(hit.number);
+      ++blanks;
+    }
+    return "the line has " + std::to_string(asked) +
+           (asked == 1 ? " question part" : " question parts") + " and its code " +
+           (blanks == 0 ? "no blank" : (blanks == 1 ? "the blank " : "the blanks ") + numbers) +
+           ": one question part for each blank, numbered 1, 2, 3... in turn (a digit of the "
+           "code uses up the number it writes), then the include module last";
+  }
+
+  // The text the blanks of an event record are looked for in, as PlanQuestions reads it.
+  static std::string ScannedText(const Fields& fields) {
+    const EventFillPlan fill = EventView::Of(fields)->fill_plan();
+    std::string scanned;
+    for (std::size_t i = 0; i < fill.blank_fields.size(); ++i) {
+      if (i > 0) scanned += kSeparator;
+      scanned += FieldAt(fields, static_cast<std::size_t>(fill.blank_fields[i])).value_or("");
+    }
+    return scanned;
+  }
+
+  static std::vector<std::string_view> SplitWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    while (!text.empty()) {
+      const std::size_t end = std::min(text.find(' '), text.size());
+      if (end > 0) words.push_back(text.substr(0, end));
+      text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return words;
+  }
+
+  static bool IsPawnName(std::string_view name) {
+    const auto letter = [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    };
+    if (name.empty() || !letter(name.front())) return false;
+    return std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || IsDigit(c); });
+  }
+
   // The picture a value selects: "none" for "*" or an empty value, else the picture keyed
   // exactly so. No picture keyed so means no node, which is not a failure.
   struct PictureChoice {
@@ -343,6 +486,8 @@ class CatalogueLoader {
   const PictureList& pictures_;
   CommandPalette& palette_;
   PluginLoadState& state_;
+  std::span<const EventEntry> built_in_events_;
+  std::vector<PluginEvent>& events_;
 };
 
 }  // namespace
@@ -380,19 +525,31 @@ std::vector<PluginProblem> PluginPicturePass(const std::vector<fs::path>& folder
 
 std::vector<PluginProblem> PluginCataloguePass(const std::vector<fs::path>& folders,
                                                const PictureList& pictures, CommandPalette& palette,
-                                               PluginLoadState& state) {
+                                               PluginLoadState& state,
+                                               std::span<const EventEntry> built_in_events,
+                                               std::vector<PluginEvent>& events) {
   std::vector<PluginProblem> problems;
-  CatalogueLoader loader(pictures, palette, state);
+  CatalogueLoader loader(pictures, palette, state, built_in_events, events);
   const LineHandler info = [&](std::string_view line) { return loader.InfoLine(line); };
   const LineHandler commands = [&](std::string_view line) { return loader.CommandsLine(line); };
+  const LineHandler events_line = [&](std::string_view line) { return loader.EventsLine(line); };
   FolderOpener opener;
   for (const fs::path& folder : folders) {
     const OwnedFd folder_fd = opener.Open(folder);
     if (ReadPluginFile(folder, folder_fd.get(), kInfoFile, problems, info)) {
       ReadPluginFile(folder, folder_fd.get(), kCommandsFile, problems, commands);
     }
+    // Its events stand apart from its group: they are read whatever became of it.
+    ReadPluginFile(folder, folder_fd.get(), kEventsFile, problems, events_line, true);
   }
   return problems;
+}
+
+std::vector<PluginProblem> PluginCataloguePass(const std::vector<fs::path>& folders,
+                                               const PictureList& pictures, CommandPalette& palette,
+                                               PluginLoadState& state) {
+  std::vector<PluginEvent> dropped;
+  return PluginCataloguePass(folders, pictures, palette, state, BuiltInEvents(), dropped);
 }
 
 }  // namespace quorvel

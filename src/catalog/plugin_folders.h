@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "catalog/command_palette.h"
+#include "catalog/event_palette.h"
 #include "catalog/picture_loader.h"
 #include "model/picture_list.h"
 
@@ -23,7 +25,7 @@ struct PluginLoadState {
 // window; it serves plug-in authors on the error stream, and tests.
 struct PluginProblem {
   std::filesystem::path folder;
-  std::string file;       // "precache_program.txt", "info.txt" or "commands.txt"
+  std::string file;       // "precache_program.txt", "info.txt", "commands.txt" or "events.txt"
   std::int64_t line = 0;  // 1-based line number, 0 when the file could not be opened
   std::string reason;
 };
@@ -45,14 +47,22 @@ struct PluginFolderList {
 // ties broken by bytes. Empty when the folder is missing or unreadable.
 PluginFolderList ListPluginFolders(const std::filesystem::path& plugins_dir);
 
-// Appends every folder's pictures to the list, from position 57 on. Returns what ended a folder
+// Appends every folder's pictures to the list, after the built-in ones. Returns what ended a folder
 // early, in the order met; the folders after it still load.
 [[nodiscard]] std::vector<PluginProblem> PluginPicturePass(
     const std::vector<std::filesystem::path>& folders, PictureList& pictures,
     PictureLoader& loader);
 
-// Adds every folder's group, sub-group and command nodes to the palette. Returns what ended a
-// folder (or the rest of its commands.txt) early, in the order met.
+// Adds every folder's group, sub-group and command nodes to the palette, and the events of its
+// events.txt, when it has one, to `events`: after `built_in_events`, whose keys no plug-in event
+// may take, nor a key of the command palette. Returns what ended a folder (or the rest of its
+// commands.txt or events.txt) early, in the order met.
+[[nodiscard]] std::vector<PluginProblem> PluginCataloguePass(
+    const std::vector<std::filesystem::path>& folders, const PictureList& pictures,
+    CommandPalette& palette, PluginLoadState& state, std::span<const EventEntry> built_in_events,
+    std::vector<PluginEvent>& events);
+// The same for a loader that keeps only the command palette: events.txt is read against the
+// built-in events, and what it adds is dropped.
 [[nodiscard]] std::vector<PluginProblem> PluginCataloguePass(
     const std::vector<std::filesystem::path>& folders, const PictureList& pictures,
     CommandPalette& palette, PluginLoadState& state);

@@ -26,10 +26,11 @@ std::string SizeText(std::uintmax_t bytes) {
 
 // Why `name` (in the folder open as `at`, or AT_FDCWD) cannot be read as a text file; none when
 // it can be opened. Looked at before it is opened, so that no device is ever opened.
-std::optional<std::string> CheckOpenable(int at, const char* name) {
+std::optional<std::string> CheckOpenable(int at, const char* name, bool& missing) {
   struct stat status {};
   if (::fstatat(at, name, &status, 0) != 0) {
-    if (errno == ENOENT) return "the file is missing";
+    missing = errno == ENOENT;
+    if (missing) return "the file is missing";
     return "the file cannot be opened: " + std::generic_category().message(errno);
   }
   if (S_ISDIR(status.st_mode)) return "this is a folder, not a file";
@@ -46,7 +47,7 @@ std::optional<std::string> CheckOpenable(int at, const char* name) {
 PluginTextFile::PluginTextFile(const fs::path& path, int folder_fd, const char* name) {
   const int at = folder_fd >= 0 ? folder_fd : AT_FDCWD;
   const char* const opened = folder_fd >= 0 ? name : path.c_str();
-  open_error_ = CheckOpenable(at, opened);
+  open_error_ = CheckOpenable(at, opened, missing_);
   if (open_error_) return;
   // Never blocks, should a named pipe have taken the file's place since it was looked at.
   fd_.Reset(::openat(at, opened, O_RDONLY | O_CLOEXEC | O_NONBLOCK));

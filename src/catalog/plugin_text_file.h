@@ -40,6 +40,8 @@ class PluginTextFile {
 
   // Why the file is not open, in words for a plug-in author; none when it is open.
   [[nodiscard]] const std::optional<std::string>& open_error() const { return open_error_; }
+  // True when the file is not open because there is none of its name.
+  [[nodiscard]] bool missing() const { return missing_; }
 
   // The next line decoded from Windows-1252 to UTF-8, without its line end. A line ends at CR LF
   // or at a lone LF; a CR elsewhere is part of the line, except right before the end of the file.
@@ -59,6 +61,7 @@ class PluginTextFile {
 
   OwnedFd fd_;
   std::optional<std::string> open_error_;
+  bool missing_ = false;
   std::string raw_;  // the line being read, reused for every line
   std::array<char, 16 * 1024> chunk_;  // only the bytes read into it are looked at
   std::size_t chunk_at_ = 0;

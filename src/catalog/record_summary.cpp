@@ -46,9 +46,13 @@ class Summary {
 
   // Adds the questions that adding the entry asks, in the order the prompts ask them: question n
   // stands in field n + `question_offset`.
-  void AddQuestions(int question_offset) {
+  void AddQuestions(int question_offset) { AddQuestions(question_offset, {}); }
+  void AddQuestions(const EventFillPlan& plan) {
+    AddQuestions(plan.question_offset, plan.blank_fields);
+  }
+  void AddQuestions(int question_offset, std::span<const int> blank_fields) {
     if (!asks_) return;
-    const QuestionPlan plan = PlanQuestions(fields_, question_offset);
+    const QuestionPlan plan = PlanQuestions(fields_, question_offset, blank_fields);
     if (!plan.questions.empty()) AddLine("Asks:");
     for (const Question& question : plan.questions) {
       AddLine(std::to_string(question.number) + ". " + std::string(question.text) +
@@ -73,15 +77,49 @@ class Summary {
   std::vector<std::string> lines_;
 };
 
+constexpr std::string_view kCalledByName = "Registers nothing: the server calls it by its name.";
+
+// Each line of a handler's start or end, after `prefix`.
+void AddLines(std::string_view prefix, std::optional<std::string_view> text, Summary& summary) {
+  if (!text) return;
+  for (const std::string_view line : HandlerLines(*text)) summary.AddField(prefix, line);
+}
+
+// An event that describes its handler in full also says what it hands its commands.
+void DescribeFullHandler(const EventView& event, Summary& summary) {
+  const std::optional<std::string_view> registration = event.registration();
+  if (registration && !registration->empty()) {
+    AddLines("Registers: ", registration, summary);
+  }
+  summary.AddField("Handles: public ", event.handler_head());
+  if (!registration || registration->empty()) summary.AddLine(std::string(kCalledByName));
+  std::string players;
+  for (const std::string_view name : event.players()) {
+    players += (players.empty() ? "" : ", ") + std::string(name);
+  }
+  summary.AddLine(players.empty() ? "Hands its commands no player."
+                                  : "Hands its commands the players: " + players);
+  if (const std::optional<std::string_view> start = event.handler_start()) {
+    for (const std::string_view line : HandlerLines(*start)) {
+      summary.AddField(
+          DeclaredName(line) ? "Starts with, when a command uses its value: " : "Starts with: ",
+          line);
+    }
+  }
+  AddLines("Ends with: ", event.handler_end(), summary);
+}
+
 void DescribeEvent(const EventView& event, Summary& summary) {
-  if (event.subkind()) {
+  if (event.subkind() == EventSubkind::kFullHandler) {
+    DescribeFullHandler(event, summary);
+  } else if (event.subkind()) {
     summary.AddField("Registers: ", event.registration());
     summary.AddField("Handles: public ", event.handler_head());
     if (event.subkind() == EventSubkind::kCalledByName) {
-      summary.AddLine("Registers nothing: the server calls it by its name.");
+      summary.AddLine(std::string(kCalledByName));
     }
   }
-  summary.AddQuestions(kEventQuestionOffset);
+  summary.AddQuestions(event.fill_plan());
 }
 
 // Only a record with a field of its own for its include module names one.

@@ -161,28 +161,28 @@ void CheckPluginTexts(const PluginInfo& info, std::vector<SourceProblem>& proble
 
 // --- Code ---
 
-// The names an event hands its function: the player "id", the touched entity "id1".
-constexpr std::string_view kEventParameters[] = {"id", "id1"};
+// The names some event hands its function's commands, each of which a command may use only
+// under an event that hands it: the built-in events' players ("id", the touched entity "id1",
+// a killing's "killer" and "victim"), then every other name an event of the plugin offers.
+struct KnownNames {
+  std::vector<std::string> names;
+  std::vector<std::string> players;  // those of `names` that stand for a player
+};
 
+constexpr std::string_view kBuiltInPlayers[] = {"id", "id1", "killer", "victim"};
+
+// What the function that a command is written into offers it.
 struct Function {
   std::string name;  // as written, up to "(", blanks included
-  std::vector<std::string> parameters;
+  std::vector<std::string> offered;  // the names it hands its commands
   std::string head;
 };
 
-Function ReadFunction(std::string_view head) {
+Function ReadFunction(std::string_view head, std::vector<std::string> offered = {}) {
   Function function;
   function.head = std::string(head);
-  const std::size_t open = head.find('(');
-  function.name = std::string(head.substr(0, open));
-  if (open != std::string_view::npos) {
-    const std::string_view list = head.substr(open);
-    for (const PawnToken& token : LexPawn(list).tokens) {
-      if (token.kind == PawnTokenKind::kIdentifier) {
-        function.parameters.emplace_back(TextOf(list, token));
-      }
-    }
-  }
+  function.name = std::string(head.substr(0, head.find('(')));
+  function.offered = std::move(offered);
   return function;
 }
 
@@ -191,26 +191,49 @@ std::string_view TrimEnd(std::string_view text) {
   return text;
 }
 
-// "id" or "id1" used in `written` where `function` has no such parameter.
-void CheckEventParameters(const TreeNode& node, const Written& written, const Function& function,
-                          std::vector<SourceProblem>& problems) {
-  const PawnLine code = LexPawn(written.text);
-  for (const std::string_view name : kEventParameters) {
-    if (std::find(function.parameters.begin(), function.parameters.end(), name) !=
-        function.parameters.end()) {
-      continue;
+bool Holds(const std::vector<std::string>& names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+KnownNames KnownNamesOf(const PluginTree& tree) {
+  KnownNames known;
+  for (const std::string_view name : kBuiltInPlayers) {
+    known.names.emplace_back(name);
+    known.players.emplace_back(name);
+  }
+  for (const auto& event : tree.roots()) {
+    const Fields fields = SplitRecord(event->record);
+    const std::optional<EventView> view = EventView::Of(fields);
+    if (!view) continue;
+    for (const std::string_view name : view->offered_names()) {
+      if (!Holds(known.names, name)) known.names.emplace_back(name);
     }
+    for (const std::string_view name : view->players()) {
+      if (!Holds(known.players, name)) known.players.emplace_back(name);
+    }
+  }
+  return known;
+}
+
+// A name some event offers, used in `written` where `function` does not offer it.
+void CheckEventParameters(const TreeNode& node, const Written& written, const Function& function,
+                          const KnownNames& known, std::vector<SourceProblem>& problems) {
+  const PawnLine code = LexPawn(written.text);
+  for (const std::string& name : known.names) {
+    if (Holds(function.offered, name)) continue;
     const bool used = std::any_of(code.tokens.begin(), code.tokens.end(), [&](const auto& t) {
       return t.kind == PawnTokenKind::kIdentifier && TextOf(written.text, t) == name;
     });
     if (!used) continue;
-    problems.push_back(
-        {node.key,
-         Subject(node) + " uses " + Quoted(name) + " in the function " + Quoted(function.head) +
-             ", which has no " + Quoted(name) +
-             ": the compiler does not know the name. Answer 0 (all players) instead, or put the "
-             "command under an event of a player.",
-         CheckSeverity::kError});
+    const std::string instead =
+        Holds(known.players, name)
+            ? "Answer 0 (all players) instead, or put the command under an event of a player."
+            : "Put the command under an event that offers it.";
+    problems.push_back({node.key,
+                        Subject(node) + " uses " + Quoted(name) + " in the function " +
+                            Quoted(function.head) + ", which has no " + Quoted(name) +
+                            ": the compiler does not know the name. " + instead,
+                        CheckSeverity::kError});
   }
 }
 
@@ -338,7 +361,7 @@ void CheckFunctionName(const TreeNode& event, const Written& head, const Functio
   }
 }
 
-void CheckCommand(const Function& function, const TreeNode& command,
+void CheckCommand(const Function& function, const TreeNode& command, const KnownNames& known,
                   std::vector<SourceProblem>& problems) {
   const Fields fields = SplitRecord(command.record);
   if (!WritesStatement(fields)) return;
@@ -354,7 +377,7 @@ void CheckCommand(const Function& function, const TreeNode& command,
   }
   const auto statement = WrittenField(command, record_field::kCode, true);
   CheckTextAnswers(command, *statement, problems);
-  CheckEventParameters(command, *statement, function, problems);
+  CheckEventParameters(command, *statement, function, known, problems);
   if (TrimEnd(function.name) != kPrecacheFunction && Precaches(*statement)) {
     problems.push_back({command.key,
                         Subject(command) +
@@ -368,15 +391,15 @@ void CheckCommand(const Function& function, const TreeNode& command,
 }
 
 // Every command that stands under `holder`, inside blocks too, in the order Save writes them.
-void CheckHeld(const Function& function, const TreeNode& holder,
+void CheckHeld(const Function& function, const TreeNode& holder, const KnownNames& known,
                std::vector<SourceProblem>& problems) {
   for (const auto& child : holder.children) {
     switch (KindOf(*child)) {
       case NodeKind::kCommand:
-        CheckCommand(function, *child, problems);
+        CheckCommand(function, *child, known, problems);
         break;
       case NodeKind::kBlock:
-        CheckHeld(function, *child, problems);
+        CheckHeld(function, *child, known, problems);
         break;
       case NodeKind::kEvent:
       case NodeKind::kUnknown:
@@ -385,19 +408,34 @@ void CheckHeld(const Function& function, const TreeNode& holder,
   }
 }
 
-void CheckEvent(const TreeNode& event, SeenNames& seen, std::vector<SourceProblem>& problems) {
-  const auto fields = EventFieldsOf(SplitRecord(event.record));
+void CheckEvent(const TreeNode& event, const KnownNames& known, SeenNames& seen,
+                std::vector<SourceProblem>& problems) {
+  const Fields split = SplitRecord(event.record);
+  const auto fields = EventFieldsOf(split);
   if (!fields) return;
   const auto head = WrittenField(event, fields->head, false);
-  const Function function = ReadFunction(head->text);
-  CheckFunctionName(event, *head, function, seen, problems);
-  if (fields->registration) {
-    const auto registration = WrittenField(event, *fields->registration, false);
-    CheckTextAnswers(event, *registration, problems);
-    CheckEventParameters(event, *registration, ReadFunction("plugin_init()"), problems);
-    CheckEmptyArguments(event, *registration, problems);
+  std::vector<std::string> offered;
+  for (const std::string_view name : EventView::Of(split)->offered_names()) {
+    offered.emplace_back(name);
   }
-  CheckHeld(function, event, problems);
+  const Function function = ReadFunction(head->text, std::move(offered));
+  CheckFunctionName(event, *head, function, seen, problems);
+  // The event's own Pawn: its registration, and the lines its handler starts and ends with.
+  std::vector<std::size_t> own;
+  if (fields->registration) own.push_back(*fields->registration);
+  if (EventView::Of(split)->subkind() == EventSubkind::kFullHandler) {
+    own.insert(own.end(), {record_field::kHandlerStart, record_field::kHandlerEnd});
+  }
+  for (const std::size_t index : own) {
+    const auto written = WrittenField(event, index, false);
+    if (!written) continue;
+    CheckTextAnswers(event, *written, problems);
+    if (index == fields->registration) {
+      CheckEventParameters(event, *written, ReadFunction("plugin_init()"), known, problems);
+    }
+    CheckEmptyArguments(event, *written, problems);
+  }
+  CheckHeld(function, event, known, problems);
 }
 
 // --- Includes ---
@@ -449,7 +487,8 @@ std::vector<SourceProblem> CheckPlugin(const PluginInfo& info, const IncludeList
   std::vector<SourceProblem> problems;
   CheckPluginTexts(info, problems);
   SeenNames seen;
-  for (const auto& event : tree.roots()) CheckEvent(*event, seen, problems);
+  const KnownNames known = KnownNamesOf(tree);
+  for (const auto& event : tree.roots()) CheckEvent(*event, known, seen, problems);
   CheckIncludes(includes, tree, problems);
   return problems;
 }

@@ -37,8 +37,9 @@ inline constexpr std::size_t kOldSymbolLength = 31;
 // - an answer standing inside a Pawn text that would end the text early, as above;
 // - a command whose answers emptied its statement, so that its first question is written as
 //   Pawn code;
-// - a command that uses "id" or "id1", the player or entity of an event, under an event whose
-//   function has no such parameter (Timed Event, Precache);
+// - a command that uses a name some event hands its commands (the player "id", the touched
+//   entity "id1", a killing's "killer" and "victim", or a name an event of the plugin offers)
+//   under an event that does not hand it (Timed Event, Precache, the rounds);
 // - a precache command outside the Precache event (a warning: it fails when it runs);
 // - a command written with an empty argument, where a question was left unanswered;
 // - an empty include module, written as "#include <>": one problem per command naming it, or

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstring>
+#include <set>
 #include <string_view>
 #include <vector>
 
+#include "codegen/pawn_lexer.h"
 #include "model/node_kind.h"
 #include "records/cp1252.h"
 #include "records/entry_record.h"
@@ -198,13 +200,80 @@ void WriteHeld(const TreeNode& holder, int indent, Lines& lines, std::vector<Tex
   }
 }
 
+// --- Events that describe their handler in full (subkind "4") ---
+
+bool DescribesItsHandler(std::string_view record) {
+  return RecordField(record, record_field::kKind) == kEventKind &&
+         RecordField(record, record_field::kSubkind) == "4";
+}
+
+// Field `index` of `node`'s record, each line of its own text (OwnLines) on a line of its own,
+// one tab in, with its escapes expanded and its answers as typed; a line `keep` refuses is left
+// out.
+template <typename Keep>
+void WriteFieldLines(const TreeNode& node, std::size_t index, Lines& lines,
+                     std::vector<TextSpan>& answers, Keep keep) {
+  const std::optional<TextSpan> field = FieldSpan(node.record, index);
+  if (!field) return;
+  const std::string_view text = std::string_view(node.record).substr(field->offset, field->size);
+  AnswersIn(node, *field, answers);
+  for (const TextSpan& own : OwnLines(text, answers)) {
+    const std::string_view piece = text.substr(own.offset, own.size);
+    if (!keep(piece)) continue;
+    std::vector<TextSpan> inside;
+    for (const TextSpan& answer : answers) {
+      if (answer.offset >= own.offset && answer.offset + answer.size <= own.offset + own.size) {
+        inside.push_back({answer.offset - own.offset, answer.size});
+      }
+    }
+    lines.line().append(kTab);
+    AppendLineEscapes(lines.line(), piece, inside);
+    lines.End();
+  }
+}
+
+constexpr auto kEveryLine = [](std::string_view) { return true; };
+
+// The names the statements and block openings under `holder` use, at any depth.
+void CollectNames(const TreeNode& holder, std::set<std::string, std::less<>>& names) {
+  for (const auto& child : holder.children) {
+    std::optional<std::string_view> code = RecordField(child->record, record_field::kCode);
+    if (code && (KindOf(*child) == NodeKind::kCommand || KindOf(*child) == NodeKind::kBlock)) {
+      for (const PawnToken& token : LexPawn(*code).tokens) {
+        if (token.kind == PawnTokenKind::kIdentifier) {
+          names.emplace(code->substr(token.span.offset, token.span.size));
+        }
+      }
+    }
+    CollectNames(*child, names);
+  }
+}
+
+// The handler's own lines around what stands under the event: its start, where a line that
+// declares a value ("new killer = ...") is written only when something under the event uses
+// that value, and its end.
+void WriteHandlerBody(const TreeNode& event, Lines& lines, std::vector<TextSpan>& answers) {
+  std::set<std::string, std::less<>> used;
+  CollectNames(event, used);
+  WriteFieldLines(event, record_field::kHandlerStart, lines, answers, [&](std::string_view line) {
+    const std::optional<std::string_view> declared = DeclaredName(line);
+    return !declared || used.contains(*declared);
+  });
+  WriteHeld(event, 1, lines, answers);
+  WriteFieldLines(event, record_field::kHandlerEnd, lines, answers, kEveryLine);
+}
+
 void WriteFunction(const TreeNode& event, std::string_view head, Lines& lines) {
   const int first = lines.next_line();
   lines.line().append("public ").append(head);
   lines.End();
   lines.Write("{");
   std::vector<TextSpan> answers;  // one buffer for the answers of every statement
-  WriteHeld(event, 1, lines, answers);
+  if (DescribesItsHandler(event.record)) {
+    WriteHandlerBody(event, lines, answers);
+  } else {
+    WriteHeld(event, 1, lines, answers);
+  }
   lines.Write("}");
   lines.Note(event, first);
   lines.Blank(2);
@@ -271,7 +340,14 @@ void WriteSource(const PluginInfo& info, const IncludeList& includes, const Plug
       .append("\")");
   lines.End();
   lines.Blank(1);
+  std::vector<TextSpan> answers;
   for (const auto& event : tree.roots()) {
+    if (DescribesItsHandler(event->record)) {
+      const int line = lines.next_line();
+      WriteFieldLines(*event, record_field::kCode, lines, answers, kEveryLine);
+      if (lines.next_line() > line) lines.Note(*event, line);
+      continue;
+    }
     if (const auto registration = Registration(event->record)) {
       const int line = lines.next_line();
       lines.line().append(kTab).append(*registration);

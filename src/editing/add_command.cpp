@@ -3,7 +3,9 @@
 #include <string>
 
 #include "editing/instantiate_record.h"
+#include "editing/player_note.h"
 #include "model/node_kind.h"
+#include "model/offered_names.h"
 #include "records/record_views.h"
 
 namespace quorvel {
@@ -30,8 +32,14 @@ AddResult AddCommand(Document& document, const Catalogue& catalogue,
   node.palette_key = command->key;
   document.tree.SetRecord(node, command->record);
 
-  const InstantiateOutcome filled =
-      InstantiateRecord(command->record, kCommandQuestionOffset, CommandView::kReuseFields, prompt);
+  // A question that asks for a player names the players this event offers.
+  const std::vector<std::string> players = PlayersAt(*holder);
+  FillOptions options;
+  options.question_note = [&players](const Question& question) {
+    return PlayerNote(question, players);
+  };
+  const InstantiateOutcome filled = InstantiateRecord(command->record, kCommandQuestionOffset,
+                                                      CommandView::kReuseFields, prompt, options);
   if (!filled.completed()) return {AddOutcome::kFillStopped, &node};
   // The prompt is modal: nothing can remove the node while it is open.
   document.tree.SetRecord(node, filled.record, filled.answers);

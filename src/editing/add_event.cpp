@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "editing/instantiate_record.h"
-#include "records/record_views.h"
+#include "editing/fill_event.h"
 
 namespace quorvel {
 
@@ -20,8 +19,8 @@ AddResult AddEvent(Document& document, const Catalogue& catalogue,
   document.tree.SetRecord(node, std::string(entry->record));
   if (!entry->include_module.empty()) document.includes.AddIfMissing(entry->include_module);
 
-  const InstantiateOutcome filled =
-      InstantiateRecord(entry->record, kEventQuestionOffset, EventView::kReuseFields, prompt);
+  const NameTaken taken = HandlerNamesBesides(document.tree, &node);
+  const InstantiateOutcome filled = FillEventRecord(entry->record, prompt, &taken);
   if (!filled.completed()) return {AddOutcome::kFillStopped, &node};
   // The prompt is modal: nothing can remove the node while it is open.
   document.tree.SetRecord(node, filled.record, filled.answers);

@@ -4,18 +4,23 @@
 #include <array>
 #include <utility>
 
+#include "editing/fill_event.h"
 #include "editing/instantiate_record.h"
+#include "editing/player_note.h"
 #include "model/node_kind.h"
+#include "model/offered_names.h"
 #include "records/record_views.h"
 
 namespace quorvel {
 namespace {
 
-InstantiateOutcome Fill(std::string_view record, bool is_event, Prompt& prompt) {
-  // The passes AddEvent and AddCommand run over their entries' records.
-  return is_event
-             ? InstantiateRecord(record, kEventQuestionOffset, EventView::kReuseFields, prompt)
-             : InstantiateRecord(record, kCommandQuestionOffset, CommandView::kReuseFields, prompt);
+// The passes AddEvent and AddCommand run over their entries' records; `taken` as for
+// FillEventRecord.
+InstantiateOutcome Fill(std::string_view record, bool is_event, Prompt& prompt,
+                        const NameTaken* taken = nullptr, const FillOptions& options = {}) {
+  return is_event ? FillEventRecord(record, prompt, taken)
+                  : InstantiateRecord(record, kCommandQuestionOffset, CommandView::kReuseFields,
+                                      prompt, options);
 }
 
 // Answers question N (from 0) with a text no record holds: "\x1e" N "\x1f".
@@ -135,7 +140,13 @@ EditAnswersOutcome EditAnswers(Document& document, const Catalogue& catalogue, T
   if (earlier->empty()) return EditAnswersOutcome::kNoQuestions;
 
   AgainPrompt again(prompt, std::move(*earlier));
-  const InstantiateOutcome filled = Fill(palette_record, is_event, again);
+  const NameTaken taken = HandlerNamesBesides(document.tree, &node);
+  const std::vector<std::string> players = PlayersAt(node);
+  FillOptions options;
+  options.question_note = [&players](const Question& question) {
+    return PlayerNote(question, players);
+  };
+  const InstantiateOutcome filled = Fill(palette_record, is_event, again, &taken, options);
   if (again.cancelled()) return EditAnswersOutcome::kCancelled;
   if (!filled.completed()) return EditAnswersOutcome::kFillStopped;
   document.tree.SetRecord(node, filled.record, filled.answers);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,11 +33,27 @@ struct InstantiateOutcome {
   bool completed() const { return !stopped.has_value(); }
 };
 
+// What a fill does beyond asking the questions of field 2 and filling the answers in as typed.
+// The default is what every command and the older events get.
+struct FillOptions {
+  // The fields whose text is scanned for blanks, as one text in this order, and whose text and
+  // number placeholders are filled: field 2 alone when empty.
+  std::span<const int> blank_fields = {};
+  // Empty fields stay in the rebuilt record, for a record whose fields stand at fixed places.
+  bool keep_empty_fields = false;
+  // Given the typed answers (slot N for placeholder N), sets what each re-use placeholder is
+  // filled with, in `reuse` (which holds the typed answers when called); none: as typed.
+  std::function<void(std::span<const std::string> typed, std::span<std::string> reuse)> reuse_fills;
+  // A text added below a question's words when it is asked; none or empty: nothing.
+  std::function<std::string(const Question& question)> question_note;
+};
+
 // Asks the questions of the record's code template, fills its text, number and re-use
 // placeholders and rebuilds it. Question N stands in field N + `question_offset`;
 // `reuse_fields` get a re-use pass each. Blanks are found only in the record's own text: an
 // answer goes in exactly as typed, whatever markers or digits it holds.
 InstantiateOutcome InstantiateRecord(std::string_view record, int question_offset,
-                                     std::span<const int> reuse_fields, Prompt& prompt);
+                                     std::span<const int> reuse_fields, Prompt& prompt,
+                                     const FillOptions& options = {});
 
 }  // namespace quorvel

@@ -10,7 +10,7 @@
 
 namespace quorvel {
 
-inline constexpr int kBuiltInPictures = 56;
+inline constexpr int kBuiltInPictures = 62;
 
 // One picture of the picture list: a built-in picture (no key, no file) or a plug-in picture
 // (its key and the file it was loaded from).
@@ -24,7 +24,7 @@ struct PictureEntry {
 // where present, are unique.
 class PictureList {
  public:
-  // A list of the kBuiltInPictures built-in pictures, at positions 1 to 56.
+  // A list of the kBuiltInPictures built-in pictures, at positions 1 to 62.
   [[nodiscard]] static PictureList WithBuiltIns();
 
   // Appends and gives the new position; none when the key is already held.

@@ -39,11 +39,11 @@ BlankScan ScanBlanks(std::string_view code) {
   }
 }
 
-QuestionPlan PlanQuestions(const Fields& fields, int question_offset) {
+namespace {
+
+QuestionPlan PlanScanned(const Fields& fields, int question_offset, std::string_view code) {
   QuestionPlan plan;
-  const std::optional<std::string_view> code = FieldAt(fields, record_field::kCode);
-  if (!code) return plan;
-  const BlankScan scan = ScanBlanks(*code);
+  const BlankScan scan = ScanBlanks(code);
   if (scan.hit_at_start) {
     plan.stop = QuestionStop::kHitAtStart;
     return plan;
@@ -65,6 +65,26 @@ QuestionPlan PlanQuestions(const Fields& fields, int question_offset) {
   return plan;
 }
 
+}  // namespace
+
+QuestionPlan PlanQuestions(const Fields& fields, int question_offset) {
+  const std::optional<std::string_view> code = FieldAt(fields, record_field::kCode);
+  if (!code) return {};
+  return PlanScanned(fields, question_offset, *code);
+}
+
+QuestionPlan PlanQuestions(const Fields& fields, int question_offset,
+                           std::span<const int> blank_fields) {
+  if (blank_fields.empty()) return PlanQuestions(fields, question_offset);
+  std::string scanned;
+  for (std::size_t i = 0; i < blank_fields.size(); ++i) {
+    if (i > 0) scanned += kSeparator;
+    const auto index = static_cast<std::size_t>(blank_fields[i]);
+    if (const std::optional<std::string_view> field = FieldAt(fields, index)) scanned += *field;
+  }
+  return PlanScanned(fields, question_offset, scanned);
+}
+
 std::vector<Placeholder> FindPlaceholders(std::string_view text, std::string_view markers) {
   std::vector<Placeholder> found;
   for (std::size_t at = 0; at < text.size(); ++at) {
@@ -80,6 +100,11 @@ std::vector<Placeholder> FindPlaceholders(std::string_view text, std::string_vie
 
 FilledText FillBlanks(std::string_view text, std::string_view markers,
                       std::span<const std::string> answers) {
+  return FillBlanks(text, markers, answers, answers);
+}
+
+FilledText FillBlanks(std::string_view text, std::string_view markers,
+                      std::span<const std::string> answers, std::span<const std::string> reuse) {
   FilledText filled;
   filled.text.reserve(text.size());
   std::size_t copied = 0;
@@ -88,9 +113,10 @@ FilledText FillBlanks(std::string_view text, std::string_view markers,
     filled.text.append(text.substr(copied, placeholder.at - copied));
     copied = placeholder.at + placeholder.size;
     const std::size_t number = static_cast<std::size_t>(*placeholder.number);
-    if (number >= answers.size() || answers[number].empty()) continue;
-    filled.answers.push_back({filled.text.size(), answers[number].size()});
-    filled.text.append(answers[number]);
+    const std::span<const std::string> from = placeholder.marker == kReuseMarker ? reuse : answers;
+    if (number >= from.size() || from[number].empty()) continue;
+    filled.answers.push_back({filled.text.size(), from[number].size()});
+    filled.text.append(from[number]);
   }
   filled.text.append(text.substr(copied));
   return filled;

@@ -68,6 +68,11 @@ struct QuestionPlan {
 // kCommandQuestionOffset); only field 2, the code template, is scanned. A record without field 2
 // plans nothing.
 QuestionPlan PlanQuestions(const Fields& fields, int question_offset);
+// The same with the blanks looked for in the fields `blank_fields` names, read as one text: the
+// fields in that order, each after a separator but the first, a field the record lacks as
+// empty. Empty `blank_fields`: field 2 alone, as above.
+QuestionPlan PlanQuestions(const Fields& fields, int question_offset,
+                           std::span<const int> blank_fields);
 
 // A placeholder as the fill reads it: a marker followed by its whole run of digits.
 struct Placeholder {
@@ -90,5 +95,8 @@ struct FilledText {
 // again, so it stays exactly as typed.
 FilledText FillBlanks(std::string_view text, std::string_view markers,
                       std::span<const std::string> answers);
+// The same with re-use placeholders (">N") filled from `reuse` rather than `answers`.
+FilledText FillBlanks(std::string_view text, std::string_view markers,
+                      std::span<const std::string> answers, std::span<const std::string> reuse);
 
 }  // namespace quorvel

@@ -50,6 +50,27 @@ void AppendLineEscapes(std::string& out, std::string_view statement,
   AppendOwnText(out, statement.substr(own));
 }
 
+std::vector<TextSpan> OwnLines(std::string_view text, std::span<const TextSpan> typed) {
+  static constexpr std::string_view kNewline = "%NEWLINE%";
+  std::vector<TextSpan> lines;
+  if (text.empty()) return lines;
+  std::size_t start = 0;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find(kNewline, from)) != std::string_view::npos;) {
+    const auto in_answer = std::find_if(typed.begin(), typed.end(), [&](const TextSpan& span) {
+      return at < span.offset + span.size && span.offset < at + kNewline.size();
+    });
+    if (in_answer != typed.end()) {
+      from = std::max(at + 1, in_answer->offset + in_answer->size);
+      continue;
+    }
+    lines.push_back({start, at - start});
+    start = from = at + kNewline.size();
+  }
+  lines.push_back({start, text.size() - start});
+  return lines;
+}
+
 std::string ExpandLineEscapes(std::string_view statement, std::span<const TextSpan> typed) {
   std::string written;
   AppendLineEscapes(written, statement, typed);

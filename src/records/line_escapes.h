@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/entry_record.h"
 
@@ -16,5 +17,9 @@ std::string ExpandLineEscapes(std::string_view statement, std::span<const TextSp
 // The same, appended to `out`.
 void AppendLineEscapes(std::string& out, std::string_view statement,
                        std::span<const TextSpan> typed = {});
+
+// Where the lines of `text` stand in it when it is cut at each "%NEWLINE%" of its own text, as
+// for ExpandLineEscapes: one line for a text without one, none for the empty text.
+std::vector<TextSpan> OwnLines(std::string_view text, std::span<const TextSpan> typed = {});
 
 }  // namespace quorvel

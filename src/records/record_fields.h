@@ -18,6 +18,14 @@ inline constexpr std::size_t kRegisteredHandlerHead = 3;
 inline constexpr std::size_t kAfterStatement = 3;
 // A block's field 2 is the line that opens it ("if (...)"); what it holds follows in braces.
 inline constexpr std::size_t kBlockOpening = kCode;
+// An event of subkind "4" describes its handler in full: field 2 its registration (empty when
+// the server calls the handler by its name), field 3 its head, then these, each possibly empty.
+// The player names its commands may use, apart by spaces:
+inline constexpr std::size_t kHandlerPlayers = 4;
+// The lines the handler starts with, before its commands, and those it ends with, apart by
+// "%NEWLINE%":
+inline constexpr std::size_t kHandlerStart = 5;
+inline constexpr std::size_t kHandlerEnd = 6;
 }  // namespace record_field
 
 // Field 0 of an event record, a command record and a block record; compared exactly.
@@ -29,6 +37,8 @@ inline constexpr std::string_view kBlockKind = "3";
 // command record in field n + 2.
 inline constexpr int kEventQuestionOffset = 3;
 inline constexpr int kCommandQuestionOffset = 2;
+// Question n of an event of subkind "4" stands in field n + 6, behind the end of its handler.
+inline constexpr int kHandlerEventQuestionOffset = 6;
 
 // A command record with a field of its own for its include module: kind, subkind, statement,
 // module.

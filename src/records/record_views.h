@@ -2,7 +2,9 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "records/blank_scan.h"
 #include "records/entry_record.h"
@@ -18,6 +20,15 @@ enum class EventSubkind {
   kFixedRegistration,  // "1": registered by the statement of field 2, handled by field 3
   kCalledByName,       // "2": nothing registered; the handler head is field 2
   kAskedRegistration,  // "3": as "1", with a statement built from the answers
+  kFullHandler,        // "4": as "3", its handler described in full (record_field::kHandler...)
+};
+
+// Where the questions, blanks and re-use placeholders of an event record stand.
+struct EventFillPlan {
+  int question_offset;
+  std::span<const int> blank_fields;  // scanned for blanks as one text; empty: field 2 alone
+  std::span<const int> reuse_fields;
+  bool keep_empty_fields;  // the record's fields stand at fixed places
 };
 
 class EventView {
@@ -26,19 +37,42 @@ class EventView {
   static constexpr std::array<int, 2> kReuseFields = {
       static_cast<int>(record_field::kRegisteredHandlerHead),
       static_cast<int>(record_field::kCode)};
+  // An event of subkind "4" has its blanks in the registration, the handler's start and its
+  // end, and re-use placeholders in those and the head.
+  static constexpr std::array<int, 3> kFullHandlerBlankFields = {
+      static_cast<int>(record_field::kCode), static_cast<int>(record_field::kHandlerStart),
+      static_cast<int>(record_field::kHandlerEnd)};
+  static constexpr std::array<int, 4> kFullHandlerReuseFields = {
+      static_cast<int>(record_field::kRegisteredHandlerHead), static_cast<int>(record_field::kCode),
+      static_cast<int>(record_field::kHandlerStart), static_cast<int>(record_field::kHandlerEnd)};
 
   // A view of `fields` when field 0 is the event kind "1"; none for any other record.
   static std::optional<EventView> Of(const Fields& fields);
   static std::optional<EventView> Of(const Fields&& fields) = delete;
 
-  // None when field 1 is missing or none of "1", "2", "3".
+  // None when field 1 is missing or none of "1", "2", "3", "4".
   std::optional<EventSubkind> subkind() const;
-  // The statement that plugin_init writes (subkinds "1" and "3").
+  // What plugin_init writes (subkinds "1", "3" and "4"); for "4" it may be empty, or hold
+  // several lines apart by "%NEWLINE%".
   std::optional<std::string_view> registration() const;
-  // The head of the public function that handles the event (all three subkinds).
+  // The head of the public function that handles the event (every subkind).
   std::optional<std::string_view> handler_head() const;
+  // The name of that function: its head up to "(", without the blanks before it.
+  std::optional<std::string_view> handler_name() const;
+  // The lines the handler starts and ends with (subkind "4"), apart by "%NEWLINE%"; none for
+  // the other subkinds.
+  std::optional<std::string_view> handler_start() const;
+  std::optional<std::string_view> handler_end() const;
+  // The player names the event hands its commands: those field 4 lists for subkind "4", the
+  // parameters of the handler's head for the others.
+  std::vector<std::string_view> players() const;
+  // Every name the event hands its commands: its players, the parameters of its handler's head
+  // and the names its handler's start declares ("new NAME...").
+  std::vector<std::string_view> offered_names() const;
+  // Where its questions, blanks and re-use placeholders stand.
+  EventFillPlan fill_plan() const;
   // The questions adding the event asks, in order.
-  QuestionPlan questions() const { return PlanQuestions(*fields_, kEventQuestionOffset); }
+  QuestionPlan questions() const;
 
  private:
   explicit EventView(const Fields& fields) : fields_(&fields) {}
@@ -96,5 +130,16 @@ class BlockView {
 
 // Where the statement of a command record (kind "2", subkind "1") lies in its text, or none.
 std::optional<TextSpan> StatementSpan(std::string_view record);
+
+// The names of the parameters of a function head "name(a, Float:b, c[], &d = 0)": each
+// parameter's name without its tag, brackets or default; empty without a "(".
+std::vector<std::string_view> HeadParameters(std::string_view head);
+
+// The name a line of a handler's start declares: NAME for "new NAME..." (after blanks, a tag
+// such as "Float:" allowed); none for any other line.
+std::optional<std::string_view> DeclaredName(std::string_view line);
+
+// The lines of a handler's start or end: its text cut at each "%NEWLINE%".
+std::vector<std::string_view> HandlerLines(std::string_view text);
 
 }  // namespace quorvel

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStatusBar>
 
+#include "app/missing_entries.h"
 #include "app/project_io.h"
 #include "app/save_folder.h"
 #include "app/start_up.h"
@@ -177,13 +178,11 @@ bool MainWindow::ReadInto(const QString& path) {
   LoadedProject& loaded = *load.project;
   session_->Replace([&loaded](Document& into) { TakeLoadedProject(into, loaded); });
   MarkSaved(path);
-  QString status = QString("Opened \"%1\".").arg(path);
+  statusBar()->showMessage(QString("Opened \"%1\".").arg(path));
   if (!loaded.missing_palette_keys.empty()) {
-    status += QString(" %1 of its entries are no longer in the palettes: their answers cannot "
-                      "be edited.")
-                  .arg(loaded.missing_palette_keys.size());
+    Tell("MissingEntries", QMessageBox::Information,
+         Text(MissingEntriesMessage(PathOf(path), loaded.missing_palette_keys)));
   }
-  statusBar()->showMessage(status);
   if (!loaded.missing_pictures.empty()) {
     Tell("MissingPictures", QMessageBox::Information,
          Text(MissingPicturesMessage(PathOf(path), loaded.missing_pictures)));

@@ -43,9 +43,13 @@ void ShowEventPalette(std::span<const EventEntry> events, const PictureSet& pict
     const EventEntry& entry = events[i];
     auto* item = new QListWidgetItem(pictures.Large(entry.picture), Text(entry.caption));
     item->setData(kPalettePositionRole, static_cast<int>(i) + 1);
-    const QString tip = Text(DescribeRecord(entry.record));
+    // The event's help comes first, then what it writes; "?" and a click on it shows the help.
+    const QString help = Text(entry.help);
+    const QString writes = Text(DescribeRecord(entry.record));
+    const QString tip = help.isEmpty() ? writes : help + "\n\n" + writes;
     item->setToolTip(tip);
     item->setData(Qt::AccessibleDescriptionRole, tip);
+    if (!help.isEmpty()) item->setData(Qt::WhatsThisRole, help);
     view.addItem(item);
   }
 }

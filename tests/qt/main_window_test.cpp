@@ -314,14 +314,14 @@ class MainWindowTest : public QObject {
 
   void ProblemDoubleClickSelectsItsNode() {
     MainWindow& window = *window_;
-    AddEvent(window, "Client Command", {"my cmd"});
+    AddEvent(window, "Client Command", {"my \"cmd"});
     AddEvent(window, "Player Join");
     ClickTreeNode(window, {1});
     ProblemsPane* pane = window.problems_pane();
     QVERIFY(pane->topLevelItemCount() > 0);
     QTreeWidgetItem* row = pane->topLevelItem(0);
     QCOMPARE(row->text(0), QString("Error"));
-    QVERIFY2(row->text(1).contains("my cmd"), qPrintable(row->text(1)));
+    QVERIFY2(row->text(1).contains("my \"cmd"), qPrintable(row->text(1)));
     const QPoint at = pane->visualItemRect(row).center();
     QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(pane->viewport(), Qt::LeftButton, {}, at);
@@ -334,7 +334,7 @@ class MainWindowTest : public QObject {
     qputenv(kCompilerEnvironment, kRealCompiler.toUtf8());
     MainWindow& window = *window_;
     AddEvent(window, "Player Join");
-    AddEvent(window, "Client Command", {"my cmd"});
+    AddEvent(window, "Client Command", {"my \"cmd"});
     QSignalSpy finished(&window, &MainWindow::compileFinished);
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));

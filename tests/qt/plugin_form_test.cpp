@@ -265,7 +265,7 @@ class PluginFormTest : public QObject {
   }
 
   void StartsWithTheStartUpState() {
-    QCOMPARE(window_->catalogue().pictures().size(), std::size_t{56});
+    QCOMPARE(window_->catalogue().pictures().size(), std::size_t{kBuiltInPictures});
     QVERIFY(window_->document().use_counters.untouched());
     auto* includes = Child<QListWidget>(*window_, "List3");
     QCOMPARE(includes->count(), 1);
@@ -306,7 +306,7 @@ class PluginFormTest : public QObject {
 
   void PalettesShowTheirPictures() {
     auto* events = Child<QListWidget>(*window_, "ListView1");
-    QCOMPARE(events->count(), 17);
+    QCOMPARE(events->count(), 23);
     for (int row = 0; row < events->count(); ++row) {
       QVERIFY(!events->item(row)->icon().isNull());
       QVERIFY(!events->item(row)->toolTip().isEmpty());
@@ -510,7 +510,8 @@ class PluginFormTest : public QObject {
     QCOMPARE(TreeCaptions(*window_), QStringList({"Player Spawn"}));
   }
 
-  // Neither an answer nor the plugin's information is cut, however long.
+  // Neither an answer nor the plugin's information is cut, however long: only the function
+  // name made from it keeps to the 31 characters every compiler reads.
   void LongTextIsKeptWhole() {
     const QString answer(40000, QChar('a'));
     ClickEvent(*window_, "Client Command");
@@ -520,9 +521,10 @@ class PluginFormTest : public QObject {
       QCOMPARE(driver.shown().size(), 1);
     }
     const std::string typed(40000, 'a');
+    const std::string name_part(31 - 8, 'a');
     QCOMPARE(window_->document().tree.Find("clientcommand")->record,
-             "1•3•register_clcmd(\"" + typed + "\",\"command_" + typed + "\")•command_" + typed +
-                 "(id)•Command:");
+             "1•3•register_clcmd(\"" + typed + "\",\"command_" + name_part + "\")•command_" +
+                 name_part + "(id)•Command:");
 
     const QString name(50000, QChar('n'));
     auto* name_edit = Child<QLineEdit>(*window_, "Text2");
@@ -539,12 +541,11 @@ class PluginFormTest : public QObject {
     }
     TypeInto(*window_, "Text1", "long");
     {
-      // The compiler cuts the long function name: saved, then pointed out in a short message.
+      // The function name made from the long answer keeps to what every compiler reads: the
+      // plugin is saved without a warning.
       ModalDriver driver;
       Click(*window_, "Command3");
-      QTRY_COMPARE(driver.shown().size(), 1);
-      QCOMPARE(driver.shown()[0].object_name, QString("SaveWarning"));
-      QVERIFY(driver.shown()[0].text.size() < 2000);
+      QCOMPARE(driver.shown().size(), 0);
     }
     const std::string written = ReadFile(folder_->path() / "long.sma");
     QVERIFY(written.find("\tregister_plugin(\"" + name.toStdString() + "\",") != std::string::npos);
@@ -642,7 +643,7 @@ class PluginFormTest : public QObject {
     QCOMPARE(commands->topLevelItemCount(), 6);
     QTreeWidgetItem* group = commands->topLevelItem(5);
     QCOMPARE(group->text(0), QString("Lights Commands [Plugin]"));
-    // Picture 57 is the plug-in's lamp, fitted to the palette's 32 x 32.
+    // The plug-in's lamp, the first picture after the built-in ones, fitted to 32 x 32.
     QCOMPARE(group->icon(0).pixmap(32).size(), QSize(32, 32));
     QVERIFY(group->icon(0).pixmap(32).toImage() !=
             commands->topLevelItem(0)->icon(0).pixmap(32).toImage());

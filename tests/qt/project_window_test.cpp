@@ -328,7 +328,16 @@ class ProjectWindowTest : public QObject {
     const fs::path file = folder_->path() / "gone.qvproj";
     WriteText(file, Replaced(ReadFile(kWelcome), "\"palette_key\": \"player-giveitem\"",
                              "\"palette_key\": \"removed-plugin-command\""));
-    QVERIFY(window_->OpenProjectFile(QString::fromStdString(file.string())));
+    {
+      // Opening names the entry no palette has, and keeps its node.
+      ModalDriver told;
+      QVERIFY(window_->OpenProjectFile(QString::fromStdString(file.string())));
+      QCOMPARE(told.shown().size(), 1);
+      QCOMPARE(told.shown()[0].object_name, QString("MissingEntries"));
+      QVERIFY(told.shown()[0].text.contains("\"removed-plugin-command\""));
+    }
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QVERIFY(window_->form()->SelectNode("player-giveitem0"));
     const std::string before = ProjectOf(*window_);
     ModalDriver driver;
