@@ -128,6 +128,13 @@ TEST(CounterProjectTest, ProjectFilesKeepTheCountersAsVersionTwo) {
       [](int) { return std::nullopt; });
   EXPECT_THAT(plain, testing::HasSubstr("\"version\": 1"));
   EXPECT_THAT(plain, testing::Not(testing::HasSubstr("counters\": [")));
+  // An event that describes its handler in full is written for no program that reads only
+  // version 1, which would write nothing for it.
+  none.tree.SetRecord(*NodeOf(none.tree.AddRoot("chatcommand", "Chat Command", 57)),
+                      "1•4•register_clcmd(\"say /rs\",\"chat__rs\")•chat__rs(id)");
+  EXPECT_THAT(WriteProjectText({none.info, none.includes, none.use_counters, none.tree},
+                               [](int) { return std::nullopt; }),
+              testing::HasSubstr("\"version\": 2"));
 
   struct Refused {
     const char* from;

@@ -80,10 +80,14 @@ void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-// Whether a node of the tree is a block: only version 2 holds them.
-bool HoldsBlock(const PluginTree& tree) {
+// Whether the tree holds what only version 2 holds: a block, or an event that describes its
+// handler in full (subkind "4"), which a program reading version 1 would write nothing for.
+bool NeedsVersionTwo(const PluginTree& tree) {
   std::vector<const TreeNode*> pending;
-  for (const auto& root : tree.roots()) pending.push_back(root);
+  for (const auto& root : tree.roots()) {
+    if (std::string_view(root->record).starts_with("1\u2022" "4\u2022")) return true;
+    pending.push_back(root);
+  }
   while (!pending.empty()) {
     const TreeNode* node = pending.back();
     pending.pop_back();
@@ -105,8 +109,8 @@ class ProjectTextWriter {
     Open('{');
     Member("format").String(kProjectFormat);
     const bool counters = project.counters != nullptr && !project.counters->empty();
-    Member("version").Number(counters || HoldsBlock(project.tree) ? kProjectVersion
-                                                                  : kOldestProjectVersion);
+    Member("version").Number(counters || NeedsVersionTwo(project.tree) ? kProjectVersion
+                                                                       : kOldestProjectVersion);
     Member("file_name").String(project.info.file_name);
     Member("info");
     Open('{');

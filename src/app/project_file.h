@@ -24,7 +24,8 @@ inline constexpr std::string_view kProjectFileSuffix = ".qvproj";
 inline constexpr std::string_view kProjectFormat = "quorvel-project";
 // The newest format version, which this program reads with every older one. A plugin is written
 // in the oldest version that can hold it: version 1 holds events and commands, version 2 also
-// blocks and counters, so a program that reads only version 1 refuses such a file as newer.
+// blocks, counters and the events that describe their handlers in full (Chat Command, Player
+// Killed...), so a program that reads only version 1 refuses such a file as newer.
 inline constexpr int kProjectVersion = 2;
 inline constexpr int kOldestProjectVersion = 1;
 
