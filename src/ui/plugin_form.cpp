@@ -361,10 +361,13 @@ void PluginForm::ShowInfo(InfoField field) {
   box->setText(Text(InfoText(session_.document().info, field)));
 }
 
+// An opened or restored project shows every command: each node that holds others opens, as
+// adding a first child opens it (a project file keeps no open state).
 void PluginForm::ShowReplacedDocument() {
   for (const InfoField field : kInfoFields) ShowInfo(field);
   include_list_view_->clear();
   ShowIncludes();
+  plugin_tree_view_->expandAll();
   SelectInTree(nullptr);
   emit selectedNodeChanged(QString());
 }

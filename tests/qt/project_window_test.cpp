@@ -1,6 +1,7 @@
 // The window's File and Edit menus over project files: a round trip of every event and command,
 // refused files, Edit Answers…, unsaved changes asked about, Export, Open Recent and a drop.
 #include <QAction>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -18,6 +19,7 @@
 #include "modal_driver.h"
 #include "ui/main_window.h"
 #include "ui/plugin_form.h"
+#include "ui/plugin_tree_model.h"
 #include "ui/recovery_file.h"
 #include "ui/source_pane.h"
 #include "window_driver.h"
@@ -439,6 +441,46 @@ class ProjectWindowTest : public QObject {
     QApplication::sendEvent(&window, &drop);
     QVERIFY(QTest::qWaitFor([&] { return window.project_path() == copy; }, 5000));
     QCOMPARE(window.session()->document().tree.size(), std::size_t{5});
+  }
+
+  // A project opened, or restored from the recovery file a killed run left, shows every event
+  // open with its commands, whatever the tree showed before.
+  void OpenedAndRestoredProjectsShowTheirCommands() {
+    MainWindow& window = *window_;
+    auto* view = Child<QTreeView>(window, "TreeView1");
+    const auto closed = [&] {
+      QStringList keys;
+      std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int row = 0; row < view->model()->rowCount(parent); ++row) {
+          const QModelIndex index = view->model()->index(row, 0, parent);
+          if (view->model()->hasChildren(index) && !view->isExpanded(index)) {
+            keys << QString::fromStdString(PluginTreeModel::NodeAt(index)->key);
+          }
+          walk(index);
+        }
+      };
+      walk({});
+      return keys;
+    };
+    QVERIFY(window.OpenProjectFile(QString::fromStdString(kWelcome.string())));
+    QCOMPARE(window.session()->document().tree.size(), std::size_t{5});
+    QCOMPARE(closed(), QStringList());
+    view->collapseAll();
+    QCOMPARE(closed(), QStringList({"playerspawn", "clientcommand"}));
+    QVERIFY(window.OpenProjectFile(QString::fromStdString(kWelcome.string())));
+    QCOMPARE(closed(), QStringList());
+
+    QVERIFY(window.NewProject());
+    const fs::path folder = QFileInfo(window.recovery()->path()).path().toStdString();
+    fs::create_directories(folder);
+    fs::copy_file(kWelcome, folder / "recovery-left.qvproj");
+    {
+      ModalDriver restore({}, QMessageBox::Yes);
+      window.OfferRecovery();
+      QCOMPARE(restore.shown().value(0).object_name, QString("RecoveryPrompt"));
+    }
+    QCOMPARE(window.session()->document().tree.size(), std::size_t{5});
+    QCOMPARE(closed(), QStringList());
   }
 
   // Delete, Move Up and Move Down do what the buttons do; the keys are the tree's.
