@@ -306,7 +306,7 @@ void MainWindow::EndCompile(const QString& summary) {
 }
 
 void MainWindow::ShowCompilerSettings() {
-  CompilerSettingsDialog dialog(this);
+  CompilerSettingsDialog dialog(session_->places().documents_folder, this);
   dialog.exec();
 }
 

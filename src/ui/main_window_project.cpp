@@ -14,10 +14,10 @@
 #include <QStatusBar>
 
 #include "app/project_io.h"
-#include "app/save_folder.h"
 #include "app/start_up.h"
 #include "codegen/source_writer.h"
 #include "editing/edit_answers.h"
+#include "ui/dialog_folders.h"
 #include "ui/main_window.h"
 #include "ui/plugin_form.h"
 #include "ui/recovery_file.h"
@@ -101,7 +101,10 @@ void MainWindow::MarkSaved(const QString& path) {
   project_path_ = path;
   session_->undo_stack()->setClean();
   recovery_->Discard();
-  if (!path.isEmpty()) RememberRecent(path);
+  if (!path.isEmpty()) {
+    RememberRecent(path);
+    RememberDialogFolder(FileKind::kProject, QFileInfo(path).absoluteFilePath());
+  }
   ShowTitle();
 }
 
@@ -153,7 +156,7 @@ bool MainWindow::NewProject() {
 
 bool MainWindow::OpenProject() {
   if (!KeepChangesAsked("opening another")) return false;
-  const QString start = project_path_.isEmpty() ? QString() : QFileInfo(project_path_).path();
+  const QString start = DialogFolder(FileKind::kProject, session_->places().documents_folder);
   const QString path = ChooseFile("OpenProjectDialog", "Open Project", start, kProjectFilter,
                                   false);
   return !path.isEmpty() && ReadInto(path);
@@ -211,8 +214,11 @@ bool MainWindow::SaveProject() {
 }
 
 bool MainWindow::SaveProjectAs() {
-  QString start = project_path_;
-  if (start.isEmpty()) start = Text(SuggestedName(session_->document()) + ".qvproj");
+  const QString name = project_path_.isEmpty()
+                           ? Text(SuggestedName(session_->document()) + ".qvproj")
+                           : QFileInfo(project_path_).fileName();
+  const QString start =
+      DialogFile(FileKind::kProject, session_->places().documents_folder, name);
   const QString path =
       ChooseFile("SaveProjectDialog", "Save Project As", start, kProjectFilter, true);
   return !path.isEmpty() && WriteProject(path);
@@ -220,9 +226,8 @@ bool MainWindow::SaveProjectAs() {
 
 bool MainWindow::ExportSource() {
   const Document& project = session_->document();
-  const ProgramPlaces& places = session_->places();
-  const SaveFolder folder = ChooseSaveFolder(places, CanWriteInto(places.program_folder));
-  const QString start = Text((folder.folder / (SuggestedName(project) + ".sma")).string());
+  const QString start = DialogFile(FileKind::kSource, session_->places().documents_folder,
+                                   Text(SuggestedName(project) + ".sma"));
   const QString path = ChooseFile("ExportSourceDialog", "Export Source As", start, kSourceFilter,
                                   true);
   if (path.isEmpty()) return false;
@@ -237,6 +242,7 @@ bool MainWindow::ExportSource() {
              .arg(Text(PrintablePath(result.path)), Text(result.detail)));
     return false;
   }
+  RememberDialogFolder(FileKind::kSource, path);
   statusBar()->showMessage(QString("Exported the source to \"%1\".").arg(path));
   return true;
 }

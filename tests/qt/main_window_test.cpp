@@ -13,10 +13,12 @@
 #include <QTextBlock>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <fstream>
 
 #include "../temp_folder.h"
 #include "modal_driver.h"
 #include "ui/compiler_run.h"
+#include "ui/compiler_settings_dialog.h"
 #include "ui/plugin_form.h"
 #include "ui/plugin_form_layout.h"
 #include "ui/problems_pane.h"
@@ -342,6 +344,30 @@ class MainWindowTest : public QObject {
              qPrintable(summary));
     QVERIFY2(summary.endsWith("Change that text and compile again."), qPrintable(summary));
     QCOMPARE(ProblemRows(*window_).back().second, summary);
+  }
+
+  // Compiler Settings' Browse… starts in the folder of the compiler typed in the box, else where
+  // one was last chosen, else in the documents folder; a name without a folder names none.
+  void CompilerBrowseStartsWhereTheCompilerIs() {
+    const TempFolder documents;
+    const TempFolder tools;
+    const TempFolder other;
+    const QString compiler = QString::fromStdString((tools.path() / "amxxpc").string());
+    std::ofstream(tools.path() / "amxxpc") << "#!/bin/sh\n";
+    const auto browsed = [&](const QString& typed, const QString& answer) {
+      CompilerSettingsDialog dialog(documents.path(), window_.get());
+      dialog.show();
+      Child<QLineEdit>(dialog, "CompilerPath")->setText(typed);
+      ModalDriver driver({answer});
+      Click(dialog, "BrowseCompiler");
+      return std::pair(fs::path(driver.shown().value(0).folder.toStdString()),
+                       Child<QLineEdit>(dialog, "CompilerPath")->text());
+    };
+    QCOMPARE(browsed("", compiler), std::pair(documents.path(), compiler));
+    QCOMPARE(browsed("", QString()).first, tools.path());
+    QCOMPARE(browsed("amxxpc", QString()).first, tools.path());
+    const QString elsewhere = QString::fromStdString((other.path() / "amxxpc").string());
+    QCOMPARE(browsed(elsewhere, QString()), std::pair(other.path(), elsewhere));
   }
 
   // Whatever the compiler does, the window says so clearly and goes on working.

@@ -95,6 +95,7 @@ class ModalDriver : public QObject {
     QString title;
     QString text;
     QString earlier;  // what a prompt's line held when it opened
+    QString folder;   // the folder a file dialog opened in
   };
 
   // An answer that confirms a prompt's line as it opened.
@@ -148,8 +149,8 @@ class ModalDriver : public QObject {
     if (auto* prompt = qobject_cast<QInputDialog*>(dialog)) {
       Answer(prompt);
     } else if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-      shown_.push_back(
-          {files->objectName(), files->windowTitle(), files->selectedFiles().value(0), {}});
+      shown_.push_back({files->objectName(), files->windowTitle(), files->selectedFiles().value(0),
+                        {}, files->directory().absolutePath()});
       const QString answer = answers_.isEmpty() ? QString() : answers_.takeFirst();
       if (answer.isNull()) {
         files->reject();
@@ -163,7 +164,7 @@ class ModalDriver : public QObject {
         QTest::keyClick(name, Qt::Key_Return);
       }
     } else if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-      shown_.push_back({box->objectName(), box->windowTitle(), box->text(), {}});
+      shown_.push_back({box->objectName(), box->windowTitle(), box->text(), {}, {}});
       QAbstractButton* button = box->button(message_button_);
       if (button == nullptr) button = box->buttons().value(0);
       QTest::mouseClick(button, Qt::LeftButton);
@@ -175,7 +176,7 @@ class ModalDriver : public QObject {
   void Answer(QInputDialog* prompt) {
     auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     shown_.push_back({prompt->objectName(), prompt->windowTitle(), prompt->labelText(),
-                      line != nullptr ? line->text() : QString()});
+                      line != nullptr ? line->text() : QString(), {}});
     if (line == nullptr || line->window() != prompt) {
       FailAndClose(prompt, "has no focused line to type into");
       return;
