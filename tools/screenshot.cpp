@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  qputenv("QT_QPA_PLATFORM", QFile::encodeName("offscreen:configfile=" +
-                                               QString::fromStdString(screen.string())));
+  qputenv("QT_QPA_PLATFORM",
+          QFile::encodeName("offscreen:configfile=" + QString::fromStdString(screen.string())));
   qputenv("XDG_DATA_HOME", QFile::encodeName(QString::fromStdString((folder / "data").string())));
   qputenv("XDG_CONFIG_HOME",
           QFile::encodeName(QString::fromStdString((folder / "config").string())));

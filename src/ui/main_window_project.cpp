@@ -217,8 +217,7 @@ bool MainWindow::SaveProjectAs() {
   const QString name = project_path_.isEmpty()
                            ? Text(SuggestedName(session_->document()) + ".qvproj")
                            : QFileInfo(project_path_).fileName();
-  const QString start =
-      DialogFile(FileKind::kProject, session_->places().documents_folder, name);
+  const QString start = DialogFile(FileKind::kProject, session_->places().documents_folder, name);
   const QString path =
       ChooseFile("SaveProjectDialog", "Save Project As", start, kProjectFilter, true);
   return !path.isEmpty() && WriteProject(path);

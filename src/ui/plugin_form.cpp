@@ -190,8 +190,9 @@ void PluginForm::LayOutWidgets() {
                                 (17 - kFileNameCharacters) * x_width);
   const QFontMetrics list_metrics = include_list_view_->fontMetrics();
   const int list_frame = 2 * include_list_view_->frameWidth();
-  include_list_view_->setFixedSize(list_metrics.averageCharWidth() * kIncludeCharacters + list_frame,
-                                   list_metrics.height() * kIncludesShown + list_frame);
+  include_list_view_->setFixedSize(
+      list_metrics.averageCharWidth() * kIncludeCharacters + list_frame,
+      list_metrics.height() * kIncludesShown + list_frame);
 
   const auto grid_of = [this](std::optional<Part> frame) {
     QWidget* owner = frame ? parts_[IndexOf(*frame)] : this;

@@ -95,7 +95,7 @@ class ModalDriver : public QObject {
     QString title;
     QString text;
     QString earlier;  // what a prompt's line held when it opened
-    QString folder;   // the folder a file dialog opened in
+    QString folder = {};  // the folder a file dialog opened in
   };
 
   // An answer that confirms a prompt's line as it opened.
@@ -149,8 +149,11 @@ class ModalDriver : public QObject {
     if (auto* prompt = qobject_cast<QInputDialog*>(dialog)) {
       Answer(prompt);
     } else if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-      shown_.push_back({files->objectName(), files->windowTitle(), files->selectedFiles().value(0),
-                        {}, files->directory().absolutePath()});
+      shown_.push_back({.object_name = files->objectName(),
+                        .title = files->windowTitle(),
+                        .text = files->selectedFiles().value(0),
+                        .earlier = {},
+                        .folder = files->directory().absolutePath()});
       const QString answer = answers_.isEmpty() ? QString() : answers_.takeFirst();
       if (answer.isNull()) {
         files->reject();
@@ -164,7 +167,7 @@ class ModalDriver : public QObject {
         QTest::keyClick(name, Qt::Key_Return);
       }
     } else if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-      shown_.push_back({box->objectName(), box->windowTitle(), box->text(), {}, {}});
+      shown_.push_back({box->objectName(), box->windowTitle(), box->text(), {}});
       QAbstractButton* button = box->button(message_button_);
       if (button == nullptr) button = box->buttons().value(0);
       QTest::mouseClick(button, Qt::LeftButton);
@@ -176,7 +179,7 @@ class ModalDriver : public QObject {
   void Answer(QInputDialog* prompt) {
     auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     shown_.push_back({prompt->objectName(), prompt->windowTitle(), prompt->labelText(),
-                      line != nullptr ? line->text() : QString(), {}});
+                      line != nullptr ? line->text() : QString()});
     if (line == nullptr || line->window() != prompt) {
       FailAndClose(prompt, "has no focused line to type into");
       return;

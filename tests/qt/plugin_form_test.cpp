@@ -164,8 +164,9 @@ class PluginFormTest : public QObject {
       QVERIFY2(grid != nullptr && grid->indexOf(widget) >= 0, place.object_name);
       int row = -1, column = -1, rows = 0, columns = 0;
       grid->getItemPosition(grid->indexOf(widget), &row, &column, &rows, &columns);
-      QCOMPARE(QList<int>({row, column, rows, columns}),
-               QList<int>({place.cell.row, place.cell.column, place.cell.rows, place.cell.columns}));
+      QCOMPARE(
+          QList<int>({row, column, rows, columns}),
+          QList<int>({place.cell.row, place.cell.column, place.cell.rows, place.cell.columns}));
       const bool shown = place.part != Part::kShowRecordButton;
       QCOMPARE(widget->isVisible(), shown);
       QString text;
@@ -289,7 +290,8 @@ class PluginFormTest : public QObject {
     QVERIFY(grown("ListView1").height() > 0);
     QVERIFY(grown("TreeView1").width() > grown("TreeView2").width());
     QVERIFY(grown("TreeView1").height() > grown("ListView1").height());
-    for (const char* fixed : {"Command1", "Command3", "Command5", "Command6", "Command7", "Text1"}) {
+    for (const char* fixed :
+         {"Command1", "Command3", "Command5", "Command6", "Command7", "Text1"}) {
       QVERIFY2(Child<QWidget>(*window_, fixed)->size() == least[fixed], fixed);
     }
   }
