@@ -52,7 +52,7 @@ QGridLayout* MakeGrid(QWidget* owner, bool frame) {
   return grid;
 }
 
-// A button of one letter: a square as tall as a line of its font.
+// A button of one letter: a square as tall as a line of its font and `margin` pixels.
 void MakeSquare(QWidget* button, int margin) {
   const int side = button->fontMetrics().height() + margin;
   button->setFixedSize(side, side);
@@ -177,9 +177,8 @@ void PluginForm::BuildWidgets() {
   command_palette_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-// Puts every part into the grid of its frame, at its cell, and gives its stretch to its cell's
-// last column and first row; the form cannot be made smaller than its least size.
-void PluginForm::LayOutWidgets() {
+// The parts whose size is their own, not their cell's.
+void PluginForm::SizeParts() {
   MakeSquare(move_up_button_, 5);
   MakeSquare(move_down_button_, 5);
   MakeSquare(help_button_, 10);
@@ -193,7 +192,12 @@ void PluginForm::LayOutWidgets() {
   include_list_view_->setFixedSize(
       list_metrics.averageCharWidth() * kIncludeCharacters + list_frame,
       list_metrics.height() * kIncludesShown + list_frame);
+}
 
+// Puts every part into the grid of its frame, at its cell, and gives its stretch to its cell's
+// last column and first row; the form cannot be made smaller than its least size.
+void PluginForm::LayOutWidgets() {
+  SizeParts();
   const auto grid_of = [this](std::optional<Part> frame) {
     QWidget* owner = frame ? parts_[IndexOf(*frame)] : this;
     if (auto* grid = qobject_cast<QGridLayout*>(owner->layout())) return grid;

@@ -48,6 +48,7 @@ class PluginForm : public QWidget {
 
  private:
   void BuildWidgets();
+  void SizeParts();
   void LayOutWidgets();
   void FillPalettes();
   void ConnectHandlers();
