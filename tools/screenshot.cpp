@@ -89,14 +89,26 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / "quorvel-screenshot";
   std::filesystem::create_directories(folder);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window at its first size, on a screen it fits.
+  const std::filesystem::path screen = folder / "screen.json";
+  {
+    QFile config(QString::fromStdString(screen.string()));
+    if (!config.open(QIODevice::WriteOnly) ||
+        config.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1600,)"
+                     R"( "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") <
+            0) {
+      std::fputs("quorvel_screenshot: cannot write the screen's description\n", stderr);
+      return 1;
+    }
+  }
+  qputenv("QT_QPA_PLATFORM",
+          QFile::encodeName("offscreen:configfile=" + QString::fromStdString(screen.string())));
   qputenv("XDG_DATA_HOME", QFile::encodeName(QString::fromStdString((folder / "data").string())));
   qputenv("XDG_CONFIG_HOME",
           QFile::encodeName(QString::fromStdString((folder / "config").string())));
   QApplication app(argc, argv);
   AnswerPromptsAsTheyOpen();
   MainWindow window(folder);
-  window.resize(1180, 860);
   window.show();
   QWidget& form = *window.form();
   AddEvent(form, "Player Spawn");

@@ -1,7 +1,9 @@
 #include "ui/compiler_settings_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,10 +12,13 @@
 #include <QVBoxLayout>
 
 #include "ui/compiler_run.h"
+#include "ui/dialog_folders.h"
 
 namespace quorvel {
 
-CompilerSettingsDialog::CompilerSettingsDialog(QWidget* parent) : QDialog(parent) {
+CompilerSettingsDialog::CompilerSettingsDialog(std::filesystem::path documents_folder,
+                                               QWidget* parent)
+    : QDialog(parent), documents_folder_(std::move(documents_folder)) {
   setObjectName("CompilerSettings");
   setWindowTitle("Compiler Settings");
   auto* layout = new QVBoxLayout(this);
@@ -45,10 +50,7 @@ CompilerSettingsDialog::CompilerSettingsDialog(QWidget* parent) : QDialog(parent
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(path_, &QLineEdit::textChanged, this, &CompilerSettingsDialog::ShowFound);
-  connect(browse, &QPushButton::clicked, this, [this] {
-    const QString chosen = QFileDialog::getOpenFileName(this, "Choose amxxpc", path_->text());
-    if (!chosen.isEmpty()) path_->setText(chosen);
-  });
+  connect(browse, &QPushButton::clicked, this, &CompilerSettingsDialog::Browse);
   ShowFound();
   resize(520, sizeHint().height());
 }
@@ -58,6 +60,18 @@ void CompilerSettingsDialog::ShowFound() {
   found_->setText(found.path.isEmpty()
                       ? found.problem
                       : QString("Compile runs \"%1\" (from %2).").arg(found.path, found.from));
+}
+
+void CompilerSettingsDialog::Browse() {
+  const QString typed = path_->text().trimmed();
+  const QString start = QDir::isAbsolutePath(typed) && QFileInfo(typed).dir().exists()
+                            ? typed
+                            : DialogFolder(FileKind::kCompiler, documents_folder_);
+  const QString chosen = QFileDialog::getOpenFileName(this, "Choose amxxpc", start, {}, nullptr,
+                                                      QFileDialog::DontUseNativeDialog);
+  if (chosen.isEmpty()) return;
+  RememberDialogFolder(FileKind::kCompiler, chosen);
+  path_->setText(chosen);
 }
 
 void CompilerSettingsDialog::accept() {

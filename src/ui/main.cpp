@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QScreen>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -78,9 +77,6 @@ int main(int argc, char* argv[]) {
     std::fputs(quorvel::DescribeStartUp(window.session()->catalogue(), save_folder).c_str(),
                stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
-  }
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    window.move(screen->availableGeometry().center() - window.rect().center());
   }
   window.show();
   // Both ask in the window: a left recovery file first, then the file named to open (which

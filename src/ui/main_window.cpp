@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -33,6 +34,13 @@ namespace {
 // The name of the temporary source file: the compiler's messages name it.
 constexpr const char* kCompiledFileName = "plugin.sma";
 
+// The window's first size, the README's picture's: the form at its least size, the Source pane
+// beside it and the Problems pane under it.
+constexpr QSize kFirstWindowSize{1180, 860};
+// The version of the panes' places the settings keep: places saved by another version of the
+// panes are not restored.
+constexpr int kDockStateVersion = 1;
+
 }  // namespace
 
 MainWindow::MainWindow(std::filesystem::path program_folder, QWidget* parent)
@@ -47,7 +55,7 @@ MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
   setWindowTitle("Quorvel");
   session_ = std::make_unique<PluginSession>(std::move(start), std::move(places));
   form_ = new PluginForm(*session_);
-  setCentralWidget(form_);  // a child now: its fixed size fixes the middle of the window
+  setCentralWidget(form_);  // a child now: its least size is the least of the window's middle
   compiler_ = new CompilerRun(this);
   connect(compiler_, &CompilerRun::finished, this, &MainWindow::CompileEnded);
   recovery_ = std::make_unique<RecoveryFile>(
@@ -62,6 +70,8 @@ MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
   setAcceptDrops(true);
   BuildPanes();
   BuildMenus();
+  first_dock_state_ = saveState(kDockStateVersion);
+  RestoreLayout();
   connect(session_.get(), &PluginSession::documentChanged, this, &MainWindow::DocumentChanged);
   connect(session_->undo_stack(), &QUndoStack::cleanChanged, this,
           &MainWindow::FollowUnsavedChanges);
@@ -98,14 +108,12 @@ void MainWindow::BuildPanes() {
   source_dock_->setObjectName("SourceDock");
   source_dock_->setWidget(source);
   addDockWidget(Qt::RightDockWidgetArea, source_dock_);
-  resizeDocks({source_dock_}, {480}, Qt::Horizontal);
 
   problems_pane_ = new ProblemsPane;
   problems_dock_ = new QDockWidget("Problems", this);
   problems_dock_->setObjectName("ProblemsDock");
   problems_dock_->setWidget(problems_pane_);
   addDockWidget(Qt::BottomDockWidgetArea, problems_dock_);
-  resizeDocks({problems_dock_}, {140}, Qt::Vertical);
 }
 
 // Every menu of the bar is built here, in the order the bar shows them.
@@ -152,7 +160,36 @@ QMenu* MainWindow::AddViewMenu() {
   problems->setText("&Problems");
   problems->setObjectName("ToggleProblems");
   view->addAction(problems);
+  view->addSeparator();
+  view->addAction("Reset &Layout", this, &MainWindow::ResetLayout)->setObjectName("ResetLayout");
   return view;
+}
+
+void MainWindow::RestoreLayout() {
+  const QSettings settings;
+  if (!restoreGeometry(settings.value(kGeometrySetting).toByteArray()) ||
+      !restoreState(settings.value(kDockStateSetting).toByteArray(), kDockStateVersion)) {
+    ResetLayout();
+  }
+}
+
+void MainWindow::SaveLayout() const {
+  QSettings settings;
+  settings.setValue(kGeometrySetting, saveGeometry());
+  settings.setValue(kDockStateSetting, saveState(kDockStateVersion));
+}
+
+void MainWindow::ResetLayout() {
+  setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+  restoreState(first_dock_state_, kDockStateVersion);
+  const QScreen* screen = this->screen();
+  const QRect room = screen != nullptr ? screen->availableGeometry() : QRect({}, kFirstWindowSize);
+  const QSize size = kFirstWindowSize.boundedTo(room.size());
+  resize(size);
+  // Asked for more room than there is, the panes take all the form leaves at its least size.
+  resizeDocks({source_dock_}, {size.width()}, Qt::Horizontal);
+  resizeDocks({problems_dock_}, {size.height()}, Qt::Vertical);
+  move(room.center() - rect().center());
 }
 
 QMenu* MainWindow::AddBuildMenu() {
@@ -287,7 +324,7 @@ void MainWindow::EndCompile(const QString& summary) {
 }
 
 void MainWindow::ShowCompilerSettings() {
-  CompilerSettingsDialog dialog(this);
+  CompilerSettingsDialog dialog(session_->places().documents_folder, this);
   dialog.exec();
 }
 
@@ -306,6 +343,7 @@ void MainWindow::ShowAbout() {
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (KeepChangesAsked("closing")) {
     StopCompile();  // nothing the compiler started outlives the window
+    SaveLayout();
     event->accept();
   } else {
     event->ignore();

@@ -5,7 +5,8 @@
 // and the Problems pane below, a menu bar and a status bar. The panes follow every change of the
 // plugin (the session's documentChanged) and the form's selection; a pane that names a node
 // selects it in the form. Compile writes the source into a temporary folder and runs the AMX Mod
-// X compiler over it in the background.
+// X compiler over it in the background. The window's size and place and its panes' places are
+// kept in the settings when it closes, and the next window opens with them.
 //
 // The File menu keeps the plugin in project files (app/project_file.h): the window knows the
 // file it shows, and has unsaved changes while the session's undo stack stands away from its
@@ -57,6 +58,10 @@ class MainWindow : public QMainWindow {
   // The QSettings key of File > Open Recent's list, the newest first.
   static constexpr const char* kRecentSetting = "recentProjects";
   static constexpr int kMostRecent = 8;
+  // The QSettings keys of the window's size and place and of its panes' places, kept when the
+  // window closes and restored when the next one opens.
+  static constexpr const char* kGeometrySetting = "window/geometry";
+  static constexpr const char* kDockStateSetting = "window/docks";
 
   PluginSession* session() const { return session_.get(); }
   PluginForm* form() const { return form_; }
@@ -105,6 +110,10 @@ class MainWindow : public QMainWindow {
   // file after another, the newest first, until one is restored; names those that cannot be read
   // in one message, which can move them out of the way.
   void OfferRecovery();
+  // View > Reset Layout: the window at its first size, or the screen's when that is smaller, in
+  // the middle of the screen; the Source pane right of the form and the Problems pane under it,
+  // both shown; the form at its least size and the panes taking the rest.
+  void ResetLayout();
 
  signals:
   // A compile ended (or could not start); `summary` is what the status bar shows.
@@ -124,6 +133,9 @@ class MainWindow : public QMainWindow {
   // Edit Answers…, Delete, Move Up and Move Down: what they act on is the selected node.
   void AddNodeActions(QMenu* edit);
   QMenu* AddViewMenu();
+  // The layout the last window left in the settings, or the first one.
+  void RestoreLayout();
+  void SaveLayout() const;
   QMenu* AddBuildMenu();
   QMenu* AddHelpMenu();
   void DocumentChanged();
@@ -158,6 +170,7 @@ class MainWindow : public QMainWindow {
   QDockWidget* problems_dock_ = nullptr;
   QAction* compile_action_ = nullptr;
   QAction* stop_compile_action_ = nullptr;
+  QByteArray first_dock_state_;  // the panes where the window made them
 
   std::vector<SourceProblem> checked_;
   std::vector<SourceProblem> compiled_;  // the last compile's, until the plugin changes

@@ -16,11 +16,11 @@
 
 #include "app/missing_entries.h"
 #include "app/project_io.h"
-#include "app/save_folder.h"
 #include "app/start_up.h"
 #include "codegen/source_writer.h"
 #include "editing/edit_answers.h"
 #include "ui/damaged_recovery.h"
+#include "ui/dialog_folders.h"
 #include "ui/main_window.h"
 #include "ui/path_text.h"
 #include "ui/plugin_form.h"
@@ -106,7 +106,10 @@ void MainWindow::MarkSaved(const QString& path) {
   project_path_ = path;
   session_->undo_stack()->setClean();
   recovery_->Discard();
-  if (!path.isEmpty()) RememberRecent(path);
+  if (!path.isEmpty()) {
+    RememberRecent(path);
+    RememberDialogFolder(FileKind::kProject, QFileInfo(path).absoluteFilePath());
+  }
   ShowTitle();
 }
 
@@ -158,7 +161,7 @@ bool MainWindow::NewProject() {
 
 bool MainWindow::OpenProject() {
   if (!KeepChangesAsked("opening another")) return false;
-  const QString start = project_path_.isEmpty() ? QString() : QFileInfo(project_path_).path();
+  const QString start = DialogFolder(FileKind::kProject, session_->places().documents_folder);
   const QString path = ChooseFile("OpenProjectDialog", "Open Project", start, kProjectFilter,
                                   false);
   return !path.isEmpty() && ReadInto(path);
@@ -214,8 +217,10 @@ bool MainWindow::SaveProject() {
 }
 
 bool MainWindow::SaveProjectAs() {
-  QString start = project_path_;
-  if (start.isEmpty()) start = Text(SuggestedName(session_->document()) + ".qvproj");
+  const QString name = project_path_.isEmpty()
+                           ? Text(SuggestedName(session_->document()) + ".qvproj")
+                           : QFileInfo(project_path_).fileName();
+  const QString start = DialogFile(FileKind::kProject, session_->places().documents_folder, name);
   const QString path =
       ChooseFile("SaveProjectDialog", "Save Project As", start, kProjectFilter, true);
   return !path.isEmpty() && WriteProject(path);
@@ -223,9 +228,8 @@ bool MainWindow::SaveProjectAs() {
 
 bool MainWindow::ExportSource() {
   const Document& project = session_->document();
-  const ProgramPlaces& places = session_->places();
-  const SaveFolder folder = ChooseSaveFolder(places, CanWriteInto(places.program_folder));
-  const QString start = Text((folder.folder / (SuggestedName(project) + ".sma")).string());
+  const QString start = DialogFile(FileKind::kSource, session_->places().documents_folder,
+                                   Text(SuggestedName(project) + ".sma"));
   const QString path = ChooseFile("ExportSourceDialog", "Export Source As", start, kSourceFilter,
                                   true);
   if (path.isEmpty()) return false;
@@ -240,6 +244,7 @@ bool MainWindow::ExportSource() {
              .arg(Text(PrintablePath(result.path)), Text(result.detail)));
     return false;
   }
+  RememberDialogFolder(FileKind::kSource, path);
   statusBar()->showMessage(QString("Exported the source to \"%1\".").arg(path));
   return true;
 }

@@ -1,6 +1,7 @@
 #include "ui/plugin_form.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,35 @@ namespace quorvel {
 namespace {
 
 std::size_t IndexOf(Part part) { return static_cast<std::size_t>(part); }
+
+// The palettes' least sizes, the first form's: at the form's least size they have them and the
+// plugin tree has the rest; room the form gains goes to the tree until it is twice their size.
+constexpr QSize kEventPaletteLeast{273, 169};
+constexpr QSize kCommandPaletteLeast{297, 169};
+// How many characters the file name box shows (Qt's boxes show seventeen), and how many module
+// names the include list shows, each as wide as this many characters.
+constexpr int kFileNameCharacters = 10;
+constexpr int kIncludesShown = 4;
+constexpr int kIncludeCharacters = 25;
+
+// The grid of the window or of a frame: the first form's margins and gaps.
+QGridLayout* MakeGrid(QWidget* owner, bool frame) {
+  auto* grid = new QGridLayout(owner);
+  if (frame) {
+    grid->setContentsMargins(8, 2, 8, 8);
+  } else {
+    grid->setContentsMargins(8, 8, 5, 6);
+  }
+  grid->setHorizontalSpacing(7);
+  grid->setVerticalSpacing(frame ? 5 : 6);
+  return grid;
+}
+
+// A button of one letter: a square as tall as a line of its font and `margin` pixels.
+void MakeSquare(QWidget* button, int margin) {
+  const int side = button->fontMetrics().height() + margin;
+  button->setFixedSize(side, side);
+}
 
 // A new widget of the kind `place` names, showing its caption.
 QWidget* MakeWidget(const WidgetPlace& place, QWidget* parent) {
@@ -72,17 +102,14 @@ PluginForm::PluginForm(PluginSession& session, QWidget* parent)
     : QWidget(parent), session_(session) {
   setObjectName("MainWindow");
   setWindowTitle("Quorvel");
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(kPluginFormSize);
-  // The layout is fixed in pixels: a compact sans serif keeps every caption inside its label.
+  // The captions were written for a compact sans serif; the layout gives a longer one its room.
   QFont window_font(kPluginFormFont);
   window_font.setStyleHint(QFont::SansSerif);
   window_font.setPixelSize(11);
   setFont(window_font);
 
   BuildWidgets();
+  LayOutWidgets();
   FillPalettes();
   ShowIncludes();
   session_.SetDialogParent(this);
@@ -90,13 +117,14 @@ PluginForm::PluginForm(PluginSession& session, QWidget* parent)
   ConnectSession();
 }
 
+QSize PluginForm::sizeHint() const { return minimumSize(); }
+
 void PluginForm::BuildWidgets() {
   for (const WidgetPlace& place : PluginFormLayout()) {
     Q_ASSERT(parts_[IndexOf(place.part)] == nullptr && "one place per part");
     QWidget* parent = place.frame ? parts_[IndexOf(*place.frame)] : this;
     QWidget* widget = MakeWidget(place, parent);
     widget->setObjectName(place.object_name);
-    widget->setGeometry(place.rect);
     if (place.label) {
       auto* label = PartAs<QLabel>(parts_, *place.label);
       widget->setAccessibleName(label->text());
@@ -147,6 +175,45 @@ void PluginForm::BuildWidgets() {
   command_palette_view_->setHeaderHidden(true);
   command_palette_view_->setIconSize(QSize(32, 32));
   command_palette_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+// The parts whose size is their own, not their cell's.
+void PluginForm::SizeParts() {
+  MakeSquare(move_up_button_, 5);
+  MakeSquare(move_down_button_, 5);
+  MakeSquare(help_button_, 10);
+  event_palette_view_->setMinimumSize(kEventPaletteLeast);
+  command_palette_view_->setMinimumSize(kCommandPaletteLeast);
+  const int x_width = file_name_box_->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+  file_name_box_->setFixedWidth(file_name_box_->sizeHint().width() -
+                                (17 - kFileNameCharacters) * x_width);
+  const QFontMetrics list_metrics = include_list_view_->fontMetrics();
+  const int list_frame = 2 * include_list_view_->frameWidth();
+  include_list_view_->setFixedSize(
+      list_metrics.averageCharWidth() * kIncludeCharacters + list_frame,
+      list_metrics.height() * kIncludesShown + list_frame);
+}
+
+// Puts every part into the grid of its frame, at its cell, and gives its stretch to its cell's
+// last column and first row; the form cannot be made smaller than its least size.
+void PluginForm::LayOutWidgets() {
+  SizeParts();
+  const auto grid_of = [this](std::optional<Part> frame) {
+    QWidget* owner = frame ? parts_[IndexOf(*frame)] : this;
+    if (auto* grid = qobject_cast<QGridLayout*>(owner->layout())) return grid;
+    return MakeGrid(owner, frame.has_value());
+  };
+  for (const WidgetPlace& place : PluginFormLayout()) {
+    QGridLayout* grid = grid_of(place.frame);
+    const GridCell& cell = place.cell;
+    grid->addWidget(parts_[IndexOf(place.part)], cell.row, cell.column, cell.rows, cell.columns,
+                    cell.align);
+    const int last_column = cell.column + cell.columns - 1;
+    grid->setColumnStretch(last_column,
+                           std::max(grid->columnStretch(last_column), place.stretch.across));
+    grid->setRowStretch(cell.row, std::max(grid->rowStretch(cell.row), place.stretch.down));
+  }
+  setMinimumSize(layout()->minimumSize().expandedTo(kPluginFormSize));
 }
 
 void PluginForm::FillPalettes() {
@@ -309,10 +376,13 @@ void PluginForm::ShowInfo(InfoField field) {
   box->setText(Text(InfoText(session_.document().info, field)));
 }
 
+// An opened or restored project shows every command: each node that holds others opens, as
+// adding a first child opens it (a project file keeps no open state).
 void PluginForm::ShowReplacedDocument() {
   for (const InfoField field : kInfoFields) ShowInfo(field);
   include_list_view_->clear();
   ShowIncludes();
+  plugin_tree_view_->expandAll();
   SelectInTree(nullptr);
   emit selectedNodeChanged(QString());
 }

@@ -36,6 +36,9 @@ class PluginForm : public QWidget {
   // Selects the plugin-tree node keyed `key` and shows it; false when no node has that key.
   bool SelectNode(const QString& key);
 
+  // The form starts at its least size: room beyond it goes to the plugin tree first.
+  QSize sizeHint() const override;
+
  signals:
   // Another node, or none (the empty key), is selected in the plugin tree.
   void selectedNodeChanged(const QString& key);
@@ -45,6 +48,8 @@ class PluginForm : public QWidget {
 
  private:
   void BuildWidgets();
+  void SizeParts();
+  void LayOutWidgets();
   void FillPalettes();
   void ConnectHandlers();
   void ConnectSession();

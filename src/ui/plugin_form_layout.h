@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QRect>
 #include <QSize>
 #include <QString>
+#include <Qt>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -54,6 +54,24 @@ enum class WidgetKind {
   kGroupBox
 };
 
+// Where a part stands in the grid of its frame (or of the window): its first row and column, how
+// many of each it spans, and where it stands inside them (none: it fills them).
+struct GridCell {
+  int row = 0;
+  int column = 0;
+  int rows = 1;
+  int columns = 1;
+  Qt::Alignment align = {};
+};
+
+// How much of the room its frame gains beyond its least size goes to a part, as stretch factors
+// against the others of the frame (0: none): `across` goes to the last column of its cell,
+// `down` to the first row, where the parts of fixed size beside it do not stand.
+struct Stretch {
+  int across = 0;
+  int down = 0;
+};
+
 // One widget of the main window: where it stands and what it says.
 struct WidgetPlace {
   Part part;
@@ -63,13 +81,16 @@ struct WidgetPlace {
   // A label's, button's or frame's text; for a widget that shows none and has no label, the
   // name screen readers give it.
   QString caption;
-  QRect rect;                  // in pixels, within its frame or the window
+  GridCell cell;
+  Stretch stretch;
   std::optional<Part> label;   // the label beside it, which names it
   int help_topic = 0;          // the help file's topic; 0 for none (see ui/help_mode.h)
   const char* help = nullptr;  // what "?" then a click on the widget shows; nullptr for none
 };
 
-// The window's fixed size, in pixels.
+// The form's least size, in pixels, which is also the size it starts at: that of the first
+// form, whose widgets stood where they stand at this size. The form may be larger when its
+// texts need more room.
 inline constexpr QSize kPluginFormSize{590, 647};
 // The font family the window's captions were laid out in, and the "?" button's.
 inline constexpr const char* kPluginFormFont = "Arial";

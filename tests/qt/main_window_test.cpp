@@ -19,10 +19,12 @@
 #include <QTreeWidget>
 #include <cstdlib>
 #include <string>
+#include <fstream>
 
 #include "../temp_folder.h"
 #include "modal_driver.h"
 #include "ui/compiler_run.h"
+#include "ui/compiler_settings_dialog.h"
 #include "ui/plugin_form.h"
 #include "ui/plugin_form_layout.h"
 #include "ui/problems_pane.h"
@@ -129,6 +131,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->centralWidget(), form);
     QVERIFY(!form->isWindow());
     QCOMPARE(form->size(), QSize(8850 / 15, 9705 / 15));
+    // The window cannot be made so small that the form has less than its least size.
+    window_->resize(300, 200);
+    QTRY_COMPARE_WITH_TIMEOUT(form->size(), kPluginFormSize, 5000);
+    QVERIFY(window_->width() > kPluginFormSize.width());
     QVERIFY(window_->source_dock()->isVisible());
     QVERIFY(window_->problems_dock()->isVisible());
     QCOMPARE(window_->dockWidgetArea(window_->source_dock()), Qt::RightDockWidgetArea);
@@ -140,6 +146,44 @@ class MainWindowTest : public QObject {
     QVERIFY(window_->source_dock()->isVisible());
     Child<QAction>(*window_, "ToggleProblems")->trigger();
     QVERIFY(!window_->problems_dock()->isVisible());
+  }
+
+  // The window's size and place and its panes' places come back in the next window; View >
+  // Reset Layout puts back the first layout, with which a window starts whose settings hold no
+  // layout, or none it can read.
+  void LayoutIsKeptAndReset() {
+    const auto is_first_layout = [](MainWindow& window) {
+      const QSize screen = window.screen()->availableSize();
+      return window.size() == QSize(1180, 860).boundedTo(screen) &&
+             window.form()->size() == kPluginFormSize &&
+             window.dockWidgetArea(window.source_dock()) == Qt::RightDockWidgetArea &&
+             window.dockWidgetArea(window.problems_dock()) == Qt::BottomDockWidgetArea &&
+             window.source_dock()->isVisible() && window.problems_dock()->isVisible() &&
+             !window.source_dock()->isFloating();
+    };
+    QVERIFY(is_first_layout(*window_));
+    Child<QAction>(*window_, "ToggleProblems")->trigger();
+    window_->addDockWidget(Qt::LeftDockWidgetArea, window_->source_dock());
+    window_->setGeometry(QRect(QPoint(20, 30), window_->minimumSizeHint() + QSize(40, 20)));
+    const QRect left = window_->geometry();
+    QVERIFY(window_->close());
+
+    window_ = std::make_unique<MainWindow>(folder_->path());
+    QVERIFY(ShowActive(*window_));
+    QCOMPARE(window_->geometry(), left);
+    QCOMPARE(window_->dockWidgetArea(window_->source_dock()), Qt::LeftDockWidgetArea);
+    QVERIFY(!window_->problems_dock()->isVisible());
+
+    window_->source_dock()->setFloating(true);
+    Child<QAction>(*window_, "ResetLayout")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(is_first_layout(*window_), 5000);
+
+    for (const char* setting : {MainWindow::kGeometrySetting, MainWindow::kDockStateSetting}) {
+      QSettings().setValue(setting, QByteArray("not a layout"));
+      window_ = std::make_unique<MainWindow>(folder_->path());
+      QVERIFY(ShowActive(*window_));
+      QVERIFY2(is_first_layout(*window_), setting);
+    }
   }
 
   // The About box and the form's label show the one version the build names.
@@ -434,6 +478,30 @@ class MainWindowTest : public QObject {
              "the compiler's child to end");
     QVERIFY(!window.compiling());
     QVERIFY(!Child<QAction>(window, "StopCompile")->isEnabled());
+  }
+
+  // Compiler Settings' Browse… starts in the folder of the compiler typed in the box, else where
+  // one was last chosen, else in the documents folder; a name without a folder names none.
+  void CompilerBrowseStartsWhereTheCompilerIs() {
+    const TempFolder documents;
+    const TempFolder tools;
+    const TempFolder other;
+    const QString compiler = QString::fromStdString((tools.path() / "amxxpc").string());
+    std::ofstream(tools.path() / "amxxpc") << "#!/bin/sh\n";
+    const auto browsed = [&](const QString& typed, const QString& answer) {
+      CompilerSettingsDialog dialog(documents.path(), window_.get());
+      dialog.show();
+      Child<QLineEdit>(dialog, "CompilerPath")->setText(typed);
+      ModalDriver driver({answer});
+      Click(dialog, "BrowseCompiler");
+      return std::pair(fs::path(driver.shown().value(0).folder.toStdString()),
+                       Child<QLineEdit>(dialog, "CompilerPath")->text());
+    };
+    QCOMPARE(browsed("", compiler), std::pair(documents.path(), compiler));
+    QCOMPARE(browsed("", QString()).first, tools.path());
+    QCOMPARE(browsed("amxxpc", QString()).first, tools.path());
+    const QString elsewhere = QString::fromStdString((other.path() / "amxxpc").string());
+    QCOMPARE(browsed(elsewhere, QString()), std::pair(other.path(), elsewhere));
   }
 
   // Whatever the compiler does, the window says so clearly and goes on working.

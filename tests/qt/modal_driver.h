@@ -95,6 +95,7 @@ class ModalDriver : public QObject {
     QString title;
     QString text;
     QString earlier;  // what a prompt's line held when it opened
+    QString folder = {};  // the folder a file dialog opened in
   };
 
   // An answer that confirms a prompt's line as it opened.
@@ -148,8 +149,11 @@ class ModalDriver : public QObject {
     if (auto* prompt = qobject_cast<QInputDialog*>(dialog)) {
       Answer(prompt);
     } else if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-      shown_.push_back(
-          {files->objectName(), files->windowTitle(), files->selectedFiles().value(0), {}});
+      shown_.push_back({.object_name = files->objectName(),
+                        .title = files->windowTitle(),
+                        .text = files->selectedFiles().value(0),
+                        .earlier = {},
+                        .folder = files->directory().absolutePath()});
       const QString answer = answers_.isEmpty() ? QString() : answers_.takeFirst();
       if (answer.isNull()) {
         files->reject();

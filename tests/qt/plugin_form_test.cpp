@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,8 +149,8 @@ class PluginFormTest : public QObject {
     watchdog_.reset();
   }
 
-  // The window holds every widget of its layout as the layout says: its class, frame,
-  // rectangle, caption, names for screen readers and help.
+  // The window holds every widget of its layout as the layout says: its class, frame, cell,
+  // caption, names for screen readers and help.
   void WidgetsStandAsTheLayoutSays() {
     QCOMPARE(PluginFormLayout().size(), kPartCount);
     for (const WidgetPlace& place : PluginFormLayout()) {
@@ -159,7 +160,13 @@ class PluginFormTest : public QObject {
       QVERIFY2(widget->inherits(ClassOf(place.kind)), place.object_name);
       QCOMPARE(widget->parentWidget()->objectName(),
                QString(place.frame ? PlaceOf(*place.frame).object_name : "MainWindow"));
-      QCOMPARE(widget->geometry(), place.rect);
+      auto* grid = qobject_cast<QGridLayout*>(widget->parentWidget()->layout());
+      QVERIFY2(grid != nullptr && grid->indexOf(widget) >= 0, place.object_name);
+      int row = -1, column = -1, rows = 0, columns = 0;
+      grid->getItemPosition(grid->indexOf(widget), &row, &column, &rows, &columns);
+      QCOMPARE(
+          QList<int>({row, column, rows, columns}),
+          QList<int>({place.cell.row, place.cell.column, place.cell.rows, place.cell.columns}));
       const bool shown = place.part != Part::kShowRecordButton;
       QCOMPARE(widget->isVisible(), shown);
       QString text;
@@ -178,37 +185,45 @@ class PluginFormTest : public QObject {
     QCOMPARE(Child<QLabel>(*window_, "Label8")->text(), "Quorvel - Version " + ProgramVersion());
   }
 
-  // Each widget lies inside its frame or the window. The twips of the first form put the "?"
-  // button 3 pixels past the window's right edge, which is all it may hang out.
+  // The sizes the checks of the widgets' places run at: the least, at which the form starts,
+  // and larger ones, wider, taller or both.
+  void EveryWidgetStandsInsideItsFrame_data() { AddFormSizes(); }
   void EveryWidgetStandsInsideItsFrame() {
+    QFETCH(QSize, size);
+    QVERIFY(LaidOutAt(size));
     for (const WidgetPlace& place : PluginFormLayout()) {
       QWidget* widget = Child<QWidget>(*window_, place.object_name);
-      QRect room = widget->parentWidget()->rect();
-      if (place.part == Part::kHelpButton) room.setRight(room.right() + 3);
-      QVERIFY2(room.contains(widget->geometry()), place.object_name);
+      if (widget->isHidden()) continue;
+      QVERIFY2(widget->parentWidget()->contentsRect().contains(widget->geometry()),
+               place.object_name);
+      QVERIFY2(!widget->size().isEmpty(), place.object_name);
     }
   }
 
-  // No two widgets of one frame cover each other by more than the pixel that rounding twips
-  // may give, but a label and the box it names.
+  // No two widgets of one frame cover each other, but a label and the box it names.
+  void NoTwoWidgetsOverlap_data() { AddFormSizes(); }
   void NoTwoWidgetsOverlap() {
+    QFETCH(QSize, size);
+    QVERIFY(LaidOutAt(size));
     const auto layout = PluginFormLayout();
     for (const WidgetPlace& a : layout) {
       for (const WidgetPlace& b : layout) {
         if (&a >= &b || a.frame != b.frame || a.label == b.part || b.label == a.part) continue;
-        const QRect both = Child<QWidget>(*window_, a.object_name)
-                               ->geometry()
-                               .intersected(Child<QWidget>(*window_, b.object_name)->geometry());
-        QVERIFY2(both.isEmpty() || both.width() <= 1 || both.height() <= 1,
+        QWidget* one = Child<QWidget>(*window_, a.object_name);
+        QWidget* other = Child<QWidget>(*window_, b.object_name);
+        if (one->isHidden() || other->isHidden()) continue;
+        QVERIFY2(!one->geometry().intersects(other->geometry()),
                  qPrintable(QString("%1 and %2").arg(a.object_name, b.object_name)));
       }
     }
   }
 
   // A label stands just above the box it names, left-aligned with it, or on its row to its left
-  // with its caption before the box. The first form's "Description:" is 2 pixels wider than the
-  // room before its box, which is all a caption may reach under the box's frame.
+  // with its caption ending before the box.
+  void EveryLabelStandsBesideItsBox_data() { AddFormSizes(); }
   void EveryLabelStandsBesideItsBox() {
+    QFETCH(QSize, size);
+    QVERIFY(LaidOutAt(size));
     int labelled = 0;
     for (const WidgetPlace& place : PluginFormLayout()) {
       if (!place.label) continue;
@@ -218,27 +233,67 @@ class PluginFormTest : public QObject {
       QCOMPARE(label->parentWidget(), Child<QWidget>(*window_, place.object_name)->parentWidget());
       QCOMPARE(label->buddy(), Child<QWidget>(*window_, place.object_name));
       const QRect at = label->geometry();
-      const bool above = at.bottom() <= box.top() + 1 && at.left() == box.left();
+      const bool above = at.bottom() < box.top() && at.left() == box.left();
       const int caption_end = at.left() + label->fontMetrics().horizontalAdvance(label->text());
-      const bool before =
-          at.top() == box.top() && at.left() < box.left() && caption_end <= box.left() + 2;
+      const bool before = at.top() == box.top() && caption_end < box.left();
       QVERIFY2(above || before, place.object_name);
     }
     QCOMPARE(labelled, 8);
   }
 
-  void WindowIsFixedWithTheCaption() {
+  // The form starts at its least size, the first form's, and cannot be made smaller.
+  void FormStartsAtItsLeastSize() {
     QCOMPARE(window_->windowTitle(), QString("Quorvel"));
-    QCOMPARE(window_->size(), kPluginFormSize);
     QCOMPARE(kPluginFormSize, QSize(590, 647));
-    QCOMPARE(window_->minimumSize(), window_->maximumSize());
-    QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window_->size(), kPluginFormSize);
+    QCOMPARE(window_->minimumSize(), kPluginFormSize);
+    window_->resize(400, 300);
+    QCOMPARE(window_->size(), kPluginFormSize);
     // Text boxes and lists are named by their labels for screen readers.
     QCOMPARE(Child<QLineEdit>(*window_, "Text1")->accessibleName(), QString("Filename:"));
     QCOMPARE(Child<QLineEdit>(*window_, "Text5")->accessibleName(), QString("Description:"));
     QCOMPARE(Child<QListWidget>(*window_, "ListView1")->accessibleName(), QString("Events:"));
     QCOMPARE(Child<QListWidget>(*window_, "List3")->accessibleName(), QString("Includes:"));
+  }
+
+  // Room the form gains goes to the plugin tree, and to the event palette under it as it widens;
+  // once the tree is twice the palettes' height and width, to both palettes too. Buttons,
+  // labels and boxes keep their height, the buttons and labels their width too.
+  void RoomGoesToTheTreeFirstThenToThePalettes() {
+    const QStringList growing = {"TreeView1", "ListView1", "TreeView2", "Frame1", "Frame2",
+                                 "Text2",     "Text3",     "Text4",     "Text5",  "Label1",
+                                 "Label2",    "Label8",    "Label9"};
+    const auto sizes = [&] {
+      QMap<QString, QSize> all;
+      for (const WidgetPlace& place : PluginFormLayout()) {
+        all[place.object_name] = Child<QWidget>(*window_, place.object_name)->size();
+      }
+      return all;
+    };
+    const QMap<QString, QSize> least = sizes();
+    const auto grown = [&](const char* name) {
+      return Child<QWidget>(*window_, name)->size() - least[name];
+    };
+
+    QVERIFY(LaidOutAt(kPluginFormSize + QSize(120, 90)));
+    QCOMPARE(grown("TreeView1"), QSize(120, 90));
+    QCOMPARE(grown("ListView1"), QSize(120, 0));
+    QCOMPARE(grown("TreeView2"), QSize(0, 0));
+    const QMap<QString, QSize> now = sizes();
+    for (const WidgetPlace& place : PluginFormLayout()) {
+      if (growing.contains(place.object_name)) continue;
+      QVERIFY2(now[place.object_name] == least[place.object_name], place.object_name);
+    }
+
+    QVERIFY(LaidOutAt(kPluginFormSize + QSize(1200, 900)));
+    QVERIFY(grown("TreeView2").width() > 0 && grown("TreeView2").height() > 0);
+    QVERIFY(grown("ListView1").height() > 0);
+    QVERIFY(grown("TreeView1").width() > grown("TreeView2").width());
+    QVERIFY(grown("TreeView1").height() > grown("ListView1").height());
+    for (const char* fixed :
+         {"Command1", "Command3", "Command5", "Command6", "Command7", "Text1"}) {
+      QVERIFY2(Child<QWidget>(*window_, fixed)->size() == least[fixed], fixed);
+    }
   }
 
   void HelpButtonLooksAndActs() {
@@ -795,6 +850,21 @@ class PluginFormTest : public QObject {
   }
 
  private:
+  static void AddFormSizes() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("least") << kPluginFormSize;
+    QTest::newRow("wider") << QSize(1400, 647);
+    QTest::newRow("taller") << QSize(590, 1000);
+    QTest::newRow("large") << QSize(1500, 1000);
+  }
+
+  // The form resized to `size` and its widgets laid out there.
+  bool LaidOutAt(QSize size) {
+    window_->resize(size);
+    window_->layout()->activate();
+    return window_->size() == size;
+  }
+
   std::unique_ptr<ModalWatchdog> watchdog_;
   std::unique_ptr<TempFolder> folder_;
   std::unique_ptr<FormWindow> window_;

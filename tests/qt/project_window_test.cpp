@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -23,6 +24,7 @@
 #include "ui/main_window.h"
 #include "ui/path_text.h"
 #include "ui/plugin_form.h"
+#include "ui/plugin_tree_model.h"
 #include "ui/recovery_file.h"
 #include "ui/source_pane.h"
 #include "window_driver.h"
@@ -411,8 +413,8 @@ class ProjectWindowTest : public QObject {
     QVERIFY(!window.isWindowModified());
   }
 
-  // Export writes Save's bytes where the user chooses, starting in the program folder; Open
-  // Recent and a dropped file open the project.
+  // Export writes Save's bytes where the user chooses; Open Recent and a dropped file open the
+  // project.
   void ExportRecentAndDrop() {
     MainWindow& window = *window_;
     QVERIFY(window.OpenProjectFile(QString::fromStdString(kWelcome.string())));
@@ -424,8 +426,7 @@ class ProjectWindowTest : public QObject {
       ModalDriver driver({exported});
       Action(window, "ExportSource")->trigger();
       QCOMPARE(driver.shown().value(0).object_name, QString("ExportSourceDialog"));
-      QCOMPARE(driver.shown()[0].text,
-               QString::fromStdString((folder_->path() / "welcome.sma").string()));
+      QCOMPARE(QFileInfo(driver.shown()[0].text).fileName(), QString("welcome.sma"));
     }
     QVERIFY(ReadFile(exported.toStdString()) == saved);
 
@@ -503,6 +504,98 @@ class ProjectWindowTest : public QObject {
     recent->actions()[0]->trigger();
     QCOMPARE(window_->project_path(), name);
     QCOMPARE(window_->session()->document().info.name, std::string("Welcome!"));
+  }
+
+  // A project opened, or restored from the recovery file a killed run left, shows every event
+  // open with its commands, whatever the tree showed before.
+  void OpenedAndRestoredProjectsShowTheirCommands() {
+    MainWindow& window = *window_;
+    auto* view = Child<QTreeView>(window, "TreeView1");
+    const auto closed = [&] {
+      QStringList keys;
+      std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int row = 0; row < view->model()->rowCount(parent); ++row) {
+          const QModelIndex index = view->model()->index(row, 0, parent);
+          if (view->model()->hasChildren(index) && !view->isExpanded(index)) {
+            keys << QString::fromStdString(PluginTreeModel::NodeAt(index)->key);
+          }
+          walk(index);
+        }
+      };
+      walk({});
+      return keys;
+    };
+    QVERIFY(window.OpenProjectFile(QString::fromStdString(kWelcome.string())));
+    QCOMPARE(window.session()->document().tree.size(), std::size_t{5});
+    QCOMPARE(closed(), QStringList());
+    view->collapseAll();
+    QCOMPARE(closed(), QStringList({"playerspawn", "clientcommand"}));
+    QVERIFY(window.OpenProjectFile(QString::fromStdString(kWelcome.string())));
+    QCOMPARE(closed(), QStringList());
+
+    QVERIFY(window.NewProject());
+    const fs::path folder = QFileInfo(window.recovery()->path()).path().toStdString();
+    fs::create_directories(folder);
+    fs::copy_file(kWelcome, folder / "recovery-left.qvproj");
+    {
+      ModalDriver restore({}, QMessageBox::Yes);
+      window.OfferRecovery();
+      QCOMPARE(restore.shown().value(0).object_name, QString("RecoveryPrompt"));
+    }
+    QCOMPARE(window.session()->document().tree.size(), std::size_t{5});
+    QCOMPARE(closed(), QStringList());
+  }
+
+  // Each file dialog starts where a file of its kind was last opened or saved, in this run or
+  // an earlier one; before that, or once that folder is gone, in the documents folder; without
+  // one, in the home folder. Never in the folder the program was started from.
+  void FileDialogsStartWhereTheUserWorks() {
+    const TempFolder home;
+    const TempFolder started_in;
+    const QByteArray real_home = qgetenv("HOME");
+    const QString real_current = QDir::currentPath();
+    qputenv("HOME", QByteArray::fromStdString(home.path().string()));
+    QVERIFY(QDir::setCurrent(QString::fromStdString(started_in.path().string())));
+    const auto restore = qScopeGuard([&] {
+      qputenv("HOME", real_home);
+      QDir::setCurrent(real_current);
+    });
+    const fs::path documents = home.path() / "Documents";
+    const fs::path projects = home.path() / "projects";
+    const fs::path sources = home.path() / "sources";
+    for (const fs::path& folder : {documents, projects, sources}) fs::create_directories(folder);
+    const auto open_window = [&] {
+      window_ = std::make_unique<MainWindow>(
+          ProgramPlaces{.program_folder = folder_->path(), .documents_folder = documents});
+      return ShowActive(*window_);
+    };
+    // The folder the dialog of `action` opened in, answered with `file` (none: cancelled).
+    const auto opened_in = [&](const char* action, const fs::path& file = {}) {
+      ModalDriver driver({file.empty() ? QString() : QString::fromStdString(file.string())});
+      Action(*window_, action)->trigger();
+      return fs::path(driver.shown().value(0).folder.toStdString());
+    };
+    QVERIFY(open_window());
+    QCOMPARE(opened_in("OpenProject"), documents);
+    QCOMPARE(opened_in("SaveProjectAs", projects / "mine.qvproj"), documents);
+    QCOMPARE(opened_in("OpenProject"), projects);
+    QCOMPARE(opened_in("SaveProjectAs"), projects);
+    QCOMPARE(opened_in("ExportSource", sources / "mine.sma"), documents);
+    QCOMPARE(opened_in("ExportSource"), sources);
+
+    QVERIFY(open_window());
+    QCOMPARE(opened_in("OpenProject"), projects);
+    QCOMPARE(opened_in("ExportSource"), sources);
+    fs::remove_all(projects);
+    QCOMPARE(opened_in("OpenProject"), documents);
+    fs::remove_all(documents);
+    QCOMPARE(opened_in("OpenProject"), home.path());
+
+    // A project the command line names relative to where the program started: its own folder.
+    fs::create_directories(started_in.path() / "named");
+    fs::copy_file(kWelcome, started_in.path() / "named" / "welcome.qvproj");
+    QVERIFY(window_->OpenProjectFile("named/welcome.qvproj"));
+    QCOMPARE(opened_in("OpenProject"), started_in.path() / "named");
   }
 
   // Delete, Move Up and Move Down do what the buttons do; the keys are the tree's.
