@@ -2,10 +2,15 @@
 
 #include <cstddef>
 #include <cstring>
+#include <deque>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "codegen/block_code.h"
+#include "codegen/everyone_loop.h"
 #include "model/node_kind.h"
+#include "model/node_scope.h"
 #include "records/cp1252.h"
 #include "records/entry_record.h"
 #include "records/line_escapes.h"
@@ -49,13 +54,20 @@ void AnswersIn(const TreeNode& node, TextSpan span, std::vector<TextSpan>& insid
 }
 
 // The bytes that what stands under `holder` takes at most, `indent` tabs in: a block writes its
-// record and two lines of braces.
+// code a few times over with the Pawn around it, two lines of braces and, after a delay, a
+// function of its own; a command written once per player writes its loop besides.
 std::size_t HeldRoom(const TreeNode& holder, std::size_t indent, std::size_t line_room) {
+  constexpr std::size_t kBlockRoom = 512;
+  constexpr std::size_t kEveryoneRoom = 128;
   std::size_t size = 0;
   for (const auto& child : holder.children) {
     size += child->record.size() + indent + line_room;
-    if (!child->children.empty()) {
-      size += 2 * (indent + line_room) + HeldRoom(*child, indent + 1, line_room);
+    if (KindOf(*child) == NodeKind::kBlock) {
+      size += 4 * child->record.size() + kBlockRoom + 2 * (indent + line_room) +
+              HeldRoom(*child, indent + 1, line_room);
+    } else if (const std::optional<TextSpan> code = StatementSpan(child->record);
+               code && EveryoneLoopFor(*child, *code) != nullptr) {
+      size += kEveryoneRoom + indent;
     }
   }
   return size;
@@ -140,75 +152,280 @@ class Lines {
   int next_line_ = 1;
 };
 
-// A command's statement, on one line indented by `indent` tabs (a statement split by its
-// escapes makes more).
-void WriteStatement(const TreeNode& command, TextSpan code, int indent, Lines& lines,
-                    std::vector<TextSpan>& answers) {
-  const int first_line = lines.next_line();
-  std::string& line = lines.line();
-  line.append(static_cast<std::size_t>(indent), '\t');
-  const std::string_view text = std::string_view(command.record).substr(code.offset, code.size);
+// A statement's text and the user's answers in it, counted from its start: Save writes the
+// escapes of the entry's own text and the answers as typed.
+void AppendStatement(std::string& line, std::string_view text, std::span<const TextSpan> typed) {
   // Escapes all begin with "%": a statement without one is written as it stands, answers and
   // all, and that is nearly every statement.
   if (text.find('%') == std::string_view::npos) {
     line += text;
-  } else if (command.answers.empty()) {
-    AppendLineEscapes(line, text);
   } else {
-    AnswersIn(command, code, answers);
-    AppendLineEscapes(line, text, answers);
+    AppendLineEscapes(line, text, typed);
   }
-  lines.End();
-  lines.Note(command, first_line);
 }
 
-void WriteHeld(const TreeNode& holder, int indent, Lines& lines, std::vector<TextSpan>& answers);
+constexpr std::string_view kMapNameBuffer = "map_name";
 
-// A block: its opening line, then what it holds in braces, one tab further in.
-void WriteBlock(const TreeNode& block, std::string_view opening, int indent, Lines& lines,
-                std::vector<TextSpan>& answers) {
-  const int first = lines.next_line();
-  const auto tabs = static_cast<std::size_t>(indent);
-  lines.line().append(tabs, '\t').append(opening);
-  lines.End();
-  lines.line().append(tabs, '\t').append("{");
-  lines.End();
-  WriteHeld(block, indent + 1, lines, answers);
-  lines.line().append(tabs, '\t').append("}");
-  lines.End();
-  lines.Note(block, first);
-}
+// Writes the functions of the plugin's events, each followed by the functions its delays run.
+class FunctionWriter {
+ public:
+  explicit FunctionWriter(Lines& lines) : lines_(lines) {}
 
-// What stands under `holder`, in its order: each command's statement and each block; any other
-// node writes nothing.
-void WriteHeld(const TreeNode& holder, int indent, Lines& lines, std::vector<TextSpan>& answers) {
-  for (const auto& child : holder.children) {
-    const TreeNode& node = *child;
-    if (const std::optional<TextSpan> code = StatementSpan(node.record)) {
-      WriteStatement(node, *code, indent, lines, answers);
-      continue;
+  void Event(const TreeNode& event, std::string_view head) {
+    const std::vector<ScopeName> scope = EventScope(event);
+    const int first = lines_.next_line();
+    lines_.line().append("public ").append(head);
+    lines_.End();
+    Body(event, scope);
+    lines_.Note(event, first);
+    lines_.Blank(2);
+    // What a delay holds may hold delays again: each function is written after the one that
+    // starts its task.
+    while (!pending_.empty()) {
+      const Pending next = std::move(pending_.front());
+      pending_.pop_front();
+      DelayFunction(*next.delay, next.scope);
     }
-    if (KindOf(node) != NodeKind::kBlock) continue;
-    const Fields fields = SplitRecord(node.record);
-    if (const std::optional<BlockView> block = BlockView::Of(fields)) {
-      if (const std::optional<std::string_view> opening = block->opening()) {
-        WriteBlock(node, *opening, indent, lines, answers);
+  }
+
+ private:
+  struct Pending {
+    const TreeNode* delay;
+    std::vector<ScopeName> scope;  // the names around the delay
+  };
+
+  void Line(int indent, std::string_view text) {
+    lines_.line().append(static_cast<std::size_t>(indent), '\t').append(text);
+    lines_.End();
+  }
+
+  // A function's braces around what `holder` holds, with what the function declares first.
+  void Body(const TreeNode& holder, const std::vector<ScopeName>& scope) {
+    lines_.Write("{");
+    Declarations(holder, scope);
+    Held(holder, 1, scope);
+    lines_.Write("}");
+  }
+
+  // Written at the top of a function, and only when its code needs them: the `player` that
+  // "For every player" keeps of the `id` around it, and the map's name that a condition asks.
+  void Declarations(const TreeNode& holder, const std::vector<ScopeName>& scope) {
+    if (FindName(scope, kPlayerName) != nullptr && FindName(scope, kOuterPlayerName) == nullptr &&
+        LoopUsesOuterPlayer(holder)) {
+      lines_.line().append("\tnew ").append(kOuterPlayerName).append(" = ").append(kPlayerName);
+      lines_.End();
+    }
+    if (BlockCodeUses(holder, kMapNameBuffer)) {
+      lines_.line().append("\tnew ").append(kMapNameBuffer).append("[64]");
+      lines_.End();
+      lines_.line()
+          .append("\tget_mapname(")
+          .append(kMapNameBuffer)
+          .append(", charsmax(")
+          .append(kMapNameBuffer)
+          .append("))");
+      lines_.End();
+    }
+  }
+
+  // Whether a loop in this function (delays have functions of their own) uses `player`.
+  static bool LoopUsesOuterPlayer(const TreeNode& holder) {
+    for (const auto& child : holder.children) {
+      const std::optional<BlockSubkind> kind = BlockKindOf(*child);
+      if (!kind || *kind == BlockSubkind::kAfterSeconds) continue;
+      if (*kind == BlockSubkind::kForEveryPlayer ? UsesName(*child, kOuterPlayerName)
+                                                 : LoopUsesOuterPlayer(*child)) {
+        return true;
       }
     }
+    return false;
   }
-}
 
-void WriteFunction(const TreeNode& event, std::string_view head, Lines& lines) {
-  const int first = lines.next_line();
-  lines.line().append("public ").append(head);
-  lines.End();
-  lines.Write("{");
-  std::vector<TextSpan> answers;  // one buffer for the answers of every statement
-  WriteHeld(event, 1, lines, answers);
-  lines.Write("}");
-  lines.Note(event, first);
-  lines.Blank(2);
-}
+  // Whether the code of a block in this function (delays have functions of their own) uses
+  // `name`: only a block's code asks for what a function declares, so no command is read.
+  static bool BlockCodeUses(const TreeNode& holder, std::string_view name) {
+    for (const auto& child : holder.children) {
+      if (KindOf(*child) != NodeKind::kBlock) continue;
+      if (CodeUsesName(BlockCode(*child), name)) return true;
+      if (BlockKindOf(*child) != BlockSubkind::kAfterSeconds && BlockCodeUses(*child, name)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // What stands under `holder`, in its order: each command's statement and each block; any
+  // other node writes nothing.
+  void Held(const TreeNode& holder, int indent, const std::vector<ScopeName>& scope) {
+    const TreeNode* previous = nullptr;
+    for (const auto& child : holder.children) {
+      const TreeNode& node = *child;
+      if (const std::optional<TextSpan> code = StatementSpan(node.record)) {
+        Statement(node, *code, indent);
+      } else if (KindOf(node) == NodeKind::kBlock) {
+        Block(node, previous, indent, scope);
+      }
+      previous = &node;
+    }
+  }
+
+  // A command's statement, on one line indented by `indent` tabs (a statement split by its
+  // escapes makes more); a command whose native takes no player 0 for everyone, answered 0,
+  // inside a loop over the connected players.
+  void Statement(const TreeNode& command, TextSpan code, int indent) {
+    const int first_line = lines_.next_line();
+    const std::string_view text = std::string_view(command.record).substr(code.offset, code.size);
+    const auto tabs = static_cast<std::size_t>(indent);
+    if (const EveryoneLoop* loop = EveryoneLoopFor(command, code)) {
+      lines_.line()
+          .append(tabs, '\t')
+          .append("for (new ")
+          .append(kEveryoneName)
+          .append(" = 1; ")
+          .append(kEveryoneName)
+          .append(" <= get_maxplayers(); ")
+          .append(kEveryoneName)
+          .append("++)");
+      lines_.End();
+      std::string& line = lines_.line();
+      line.append(tabs + 1, '\t').append("if (is_user_connected(").append(kEveryoneName).append(")) ");
+      // The player's answer, "0", becomes the loop's player; the answers after it move along.
+      AnswersIn(command, code, answers_);
+      const std::size_t player_at = loop->native.size() + 1;
+      std::string statement(text.substr(0, player_at));
+      statement += kEveryoneName;
+      statement += text.substr(player_at + 1);
+      const std::size_t grown = kEveryoneName.size() - 1;
+      std::vector<TextSpan> typed;
+      for (std::size_t i = 1; i < answers_.size(); ++i) {
+        typed.push_back({answers_[i].offset + grown, answers_[i].size});
+      }
+      AppendStatement(line, statement, typed);
+    } else {
+      std::string& line = lines_.line().append(tabs, '\t');
+      // Escapes all begin with "%": a statement without one is written as it stands, answers
+      // and all, and that is nearly every statement.
+      if (text.find('%') == std::string_view::npos) {
+        line += text;
+      } else if (command.answers.empty()) {
+        AppendLineEscapes(line, text);
+      } else {
+        AnswersIn(command, code, answers_);
+        AppendLineEscapes(line, text, answers_);
+      }
+    }
+    lines_.End();
+    lines_.Note(command, first_line);
+  }
+
+  // A block: the Pawn of its kind around what it holds.
+  void Block(const TreeNode& block, const TreeNode* previous, int indent,
+             const std::vector<ScopeName>& scope) {
+    const int first = lines_.next_line();
+    const std::string_view code = BlockCode(block);
+    switch (BlockKindOf(block).value_or(BlockSubkind::kOpening)) {
+      case BlockSubkind::kOpening:
+        Line(indent, code);
+        Braced(block, indent, scope);
+        break;
+      case BlockSubkind::kOnlyIf:
+        Line(indent, "if (" + std::string(code) + ")");
+        Braced(block, indent, scope);
+        break;
+      case BlockSubkind::kOnlyIfNot:
+        Line(indent, "if (!(" + std::string(code) + "))");
+        Braced(block, indent, scope);
+        break;
+      case BlockSubkind::kOtherwise:
+        // An "else" after anything but an "if" is no Pawn; what it holds never runs.
+        if (previous == nullptr || !IsCondition(*previous)) {
+          Line(indent, "// \"Otherwise\" without an \"Only if\" right before it: left out");
+          break;
+        }
+        Line(indent, "else");
+        Braced(block, indent, scope);
+        break;
+      case BlockSubkind::kForEveryPlayer:
+        PlayerLoop(block, indent, scope);
+        break;
+      case BlockSubkind::kAfterSeconds:
+        StartDelay(block, indent, scope);
+        break;
+    }
+    lines_.Note(block, first);
+  }
+
+  void Braced(const TreeNode& block, int indent, const std::vector<ScopeName>& scope) {
+    Line(indent, "{");
+    Held(block, indent + 1, scope);
+    Line(indent, "}");
+  }
+
+  // The loop names its player `id`, hiding the `id` around it, which stays reachable as
+  // `player` (declared at the top of the function when used).
+  void PlayerLoop(const TreeNode& loop, int indent, const std::vector<ScopeName>& scope) {
+    Line(indent, "for (new id = 1; id <= get_maxplayers(); id++)");
+    Line(indent, "{");
+    Line(indent + 1, "if (" + SkipTest(FiltersOf(loop)) + ") continue");
+    std::vector<ScopeName> inside = scope;
+    EnterPlayerLoop(inside);
+    Held(loop, indent + 1, inside);
+    Line(indent, "}");
+  }
+
+  // A task with the player as its id; the names besides `id` that what it holds uses go with
+  // it in an array.
+  void StartDelay(const TreeNode& delay, int indent, const std::vector<ScopeName>& scope) {
+    const std::string name = DelayHandlerName(delay);
+    const bool has_player = FindName(scope, kPlayerName) != nullptr;
+    const std::string id = has_player ? std::string(kPlayerName) : "0";
+    const std::vector<ScopeName> carried = CarriedNames(delay, scope);
+    const std::string call = "set_task(" + SecondsOf(delay) + ", \"" + name + "\", " + id;
+    if (carried.empty()) {
+      Line(indent, call + ")");
+    } else {
+      Line(indent, "{");
+      Line(indent + 1, "new carry[" + std::to_string(carried.size()) + "]");
+      for (std::size_t i = 0; i < carried.size(); ++i) {
+        Line(indent + 1, "carry[" + std::to_string(i) + "] = " + carried[i].name);
+      }
+      Line(indent + 1, call + ", carry, " + std::to_string(carried.size()) + ")");
+      Line(indent, "}");
+    }
+    pending_.push_back({&delay, scope});
+  }
+
+  // The function a delay's task runs: it takes back the names that went with the task, and
+  // stops when a player among them left the server in the meantime.
+  void DelayFunction(const TreeNode& delay, const std::vector<ScopeName>& around) {
+    const int first = lines_.next_line();
+    const bool has_player = FindName(around, kPlayerName) != nullptr;
+    const std::vector<ScopeName> carried = CarriedNames(delay, around);
+    std::vector<ScopeName> scope;
+    if (has_player) scope.push_back(*FindName(around, kPlayerName));
+    std::string head = "public " + DelayHandlerName(delay) + "(";
+    if (!carried.empty()) head += has_player ? "const carried[], id" : "const carried[]";
+    if (carried.empty() && has_player) head += kPlayerName;
+    Line(0, head + ")");
+    lines_.Write("{");
+    for (std::size_t i = 0; i < carried.size(); ++i) {
+      Line(1, "new " + carried[i].name + " = carried[" + std::to_string(i) + "]");
+      scope.push_back(carried[i]);
+    }
+    for (const ScopeName& name : scope) {
+      if (name.player) Line(1, "if (!is_user_connected(" + name.name + ")) return");
+    }
+    Declarations(delay, scope);
+    Held(delay, 1, scope);
+    lines_.Write("}");
+    lines_.Note(delay, first);
+    lines_.Blank(2);
+  }
+
+  Lines& lines_;
+  std::vector<TextSpan> answers_;  // one buffer for the answers of every statement
+  std::deque<Pending> pending_;
+};
 
 // "/" and "\" would lead out of the program folder; a control character is no part of a name
 // anyone means to type, and the system stops reading a name at a NUL, which would write the
@@ -281,10 +498,9 @@ void WriteSource(const PluginInfo& info, const IncludeList& includes, const Plug
   }
   lines.Write("}");
   lines.Blank(1);
+  FunctionWriter functions(lines);
   for (const auto& event : tree.roots()) {
-    if (const auto head = HandlerHead(event->record)) {
-      WriteFunction(*event, *head, lines);
-    }
+    if (const auto head = HandlerHead(event->record)) functions.Event(*event, *head);
   }
 }
 
