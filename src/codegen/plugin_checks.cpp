@@ -5,8 +5,10 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "codegen/block_code.h"
 #include "codegen/pawn_lexer.h"
 #include "model/node_kind.h"
+#include "model/node_scope.h"
 #include "records/entry_record.h"
 #include "records/line_escapes.h"
 #include "records/printable_text.h"
@@ -165,9 +167,6 @@ void CheckPluginTexts(const PluginInfo& info, std::vector<SourceProblem>& proble
 
 // --- Code ---
 
-// The names an event hands its function: the player "id", the touched entity "id1".
-constexpr std::string_view kEventParameters[] = {"id", "id1"};
-
 struct Function {
   std::string name;  // as written, up to "(", blanks included
   std::vector<std::string> parameters;
@@ -195,26 +194,34 @@ std::string_view TrimEnd(std::string_view text) {
   return text;
 }
 
-// "id" or "id1" used in `written` where `function` has no such parameter.
-void CheckEventParameters(const TreeNode& node, const Written& written, const Function& function,
-                          std::vector<SourceProblem>& problems) {
+// A name that some event or block provides, used in `written` where nothing around `node`
+// provides it: `scope` holds what does.
+void CheckNames(const TreeNode& node, const Written& written, const Function& function,
+                const std::vector<ScopeName>& scope, std::vector<SourceProblem>& problems) {
   const PawnLine code = LexPawn(written.text);
-  for (const std::string_view name : kEventParameters) {
-    if (std::find(function.parameters.begin(), function.parameters.end(), name) !=
-        function.parameters.end()) {
-      continue;
-    }
+  for (const std::string_view name : ProvidedNames()) {
+    if (FindName(scope, name) != nullptr) continue;
     const bool used = std::any_of(code.tokens.begin(), code.tokens.end(), [&](const auto& t) {
       return t.kind == PawnTokenKind::kIdentifier && TextOf(written.text, t) == name;
     });
     if (!used) continue;
-    problems.push_back(
-        {node.key,
-         Subject(node) + " uses " + Quoted(name) + " in the function " + Quoted(function.head) +
-             ", which has no " + Quoted(name) +
-             ": the compiler does not know the name. Answer 0 (all players) instead, or put the "
-             "command under an event of a player.",
-         CheckSeverity::kError});
+    std::string message = Subject(node) + " uses " + Quoted(name);
+    if (name == kOuterPlayerName) {
+      message +=
+          ", the player of the event inside \"For every player\", where there is none: no "
+          "\"For every player\" holds it, or the function " +
+          Quoted(function.head) +
+          " has no \"id\". The compiler does not know the name. Use it inside \"For every "
+          "player\" under an event of a player.";
+    } else {
+      message += " in the function " + Quoted(function.head) + ", which has no " + Quoted(name) +
+                 ": the compiler does not know the name.";
+      message += name == kPlayerName
+                     ? " Answer 0 (all players) instead, put it inside \"For every player\", or "
+                       "put it under an event of a player."
+                     : " Put it under an event that has it.";
+    }
+    problems.push_back({node.key, std::move(message), CheckSeverity::kError});
   }
 }
 
@@ -343,7 +350,7 @@ void CheckFunctionName(const TreeNode& event, const Written& head, const Functio
 }
 
 void CheckCommand(const Function& function, const TreeNode& command,
-                  std::vector<SourceProblem>& problems) {
+                  const std::vector<ScopeName>& scope, std::vector<SourceProblem>& problems) {
   const Fields fields = SplitRecord(command.record);
   if (!WritesStatement(fields)) return;
   if (command.statement_emptied) {
@@ -358,7 +365,7 @@ void CheckCommand(const Function& function, const TreeNode& command,
   }
   const auto statement = WrittenField(command, record_field::kCode, true);
   CheckTextAnswers(command, *statement, problems);
-  CheckEventParameters(command, *statement, function, problems);
+  CheckNames(command, *statement, function, scope, problems);
   if (TrimEnd(function.name) != kPrecacheFunction && Precaches(*statement)) {
     problems.push_back({command.key,
                         Subject(command) +
@@ -371,16 +378,109 @@ void CheckCommand(const Function& function, const TreeNode& command,
   CheckEmptyArguments(command, *statement, problems);
 }
 
-// Every command that stands under `holder`, inside blocks too, in the order Save writes them.
 void CheckHeld(const Function& function, const TreeNode& holder,
+               const std::vector<ScopeName>& scope, SeenNames& seen,
+               std::vector<SourceProblem>& problems);
+
+// A block's code as Save writes it: its condition, its filters or its seconds, whose blanks are
+// checked as a command's are; `empty` says what a code left empty means.
+void CheckBlockCode(const TreeNode& block, const Function& function,
+                    const std::vector<ScopeName>& scope, std::string_view empty,
+                    std::vector<SourceProblem>& problems) {
+  const std::optional<Written> code = WrittenField(block, record_field::kCode, false);
+  if (!code || code->text.empty()) {
+    if (!empty.empty()) {
+      problems.push_back({block.key, Subject(block) + " " + std::string(empty),
+                          CheckSeverity::kError});
+    }
+    return;
+  }
+  CheckTextAnswers(block, *code, problems);
+  CheckNames(block, *code, function, scope, problems);
+  CheckEmptyArguments(block, *code, problems);
+}
+
+// The function a delay's task runs: a name of its own, which no other function may have.
+Function DelayFunction(const TreeNode& delay, SeenNames& seen,
+                       std::vector<SourceProblem>& problems) {
+  Function function;
+  function.name = DelayHandlerName(delay);
+  function.head = function.name + "()";
+  const auto [first, added] =
+      seen.emplace(function.name.substr(0, kSymbolLength), SeenName{&delay, function.name.size()});
+  if (!added) {
+    problems.push_back({delay.key,
+                        Subject(delay) + " runs later in the function " + Quoted(function.name) +
+                            ", a name " + Quoted(first->second.event->caption) +
+                            " writes too: the compiler refuses a second function of one name.",
+                        CheckSeverity::kError});
+  }
+  return function;
+}
+
+void CheckBlock(const Function& function, const TreeNode& block,
+                const std::vector<ScopeName>& scope, SeenNames& seen,
+                std::vector<SourceProblem>& problems) {
+  if (IsOrphanOtherwise(block)) {
+    problems.push_back({block.key,
+                        Subject(block) +
+                            " follows no \"Only if\": an \"Otherwise\" belongs right after one. "
+                            "Save leaves it out, with what it holds. Move it right after an "
+                            "\"Only if\", or delete it.",
+                        CheckSeverity::kError});
+    return;
+  }
+  if (block.children.empty()) {
+    problems.push_back({block.key,
+                        Subject(block) +
+                            " holds nothing, so it does nothing. Add commands into it, or delete "
+                            "it.",
+                        CheckSeverity::kWarning});
+  }
+  switch (BlockKindOf(block).value_or(BlockSubkind::kOpening)) {
+    case BlockSubkind::kOnlyIf:
+    case BlockSubkind::kOnlyIfNot:
+      CheckBlockCode(block, function, scope,
+                     "has no condition: a question was left unanswered, and \"if ()\" does not "
+                     "compile. Answer it again (Edit Answers).",
+                     problems);
+      break;
+    case BlockSubkind::kForEveryPlayer: {
+      std::vector<ScopeName> inside = scope;
+      EnterPlayerLoop(inside);
+      CheckBlockCode(block, function, inside, {}, problems);
+      CheckHeld(function, block, inside, seen, problems);
+      return;
+    }
+    case BlockSubkind::kAfterSeconds: {
+      CheckBlockCode(block, function, scope,
+                     "has no seconds: its question was left unanswered, and set_task needs them. "
+                     "Answer it again (Edit Answers).",
+                     problems);
+      CheckHeld(DelayFunction(block, seen, problems), block, scope, seen, problems);
+      return;
+    }
+    case BlockSubkind::kOpening:
+      CheckBlockCode(block, function, scope, {}, problems);
+      break;
+    case BlockSubkind::kOtherwise:
+      break;
+  }
+  CheckHeld(function, block, scope, seen, problems);
+}
+
+// Every command and block that stands under `holder`, inside blocks too, in the order Save
+// writes them; `scope` holds the names the function gives them.
+void CheckHeld(const Function& function, const TreeNode& holder,
+               const std::vector<ScopeName>& scope, SeenNames& seen,
                std::vector<SourceProblem>& problems) {
   for (const auto& child : holder.children) {
     switch (KindOf(*child)) {
       case NodeKind::kCommand:
-        CheckCommand(function, *child, problems);
+        CheckCommand(function, *child, scope, problems);
         break;
       case NodeKind::kBlock:
-        CheckHeld(function, *child, problems);
+        CheckBlock(function, *child, scope, seen, problems);
         break;
       case NodeKind::kEvent:
       case NodeKind::kUnknown:
@@ -398,10 +498,10 @@ void CheckEvent(const TreeNode& event, SeenNames& seen, std::vector<SourceProble
   if (fields->registration) {
     const auto registration = WrittenField(event, *fields->registration, false);
     CheckTextAnswers(event, *registration, problems);
-    CheckEventParameters(event, *registration, ReadFunction("plugin_init()"), problems);
+    CheckNames(event, *registration, ReadFunction("plugin_init()"), {}, problems);
     CheckEmptyArguments(event, *registration, problems);
   }
-  CheckHeld(function, event, problems);
+  CheckHeld(function, event, EventScope(event), seen, problems);
 }
 
 // --- Includes ---

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editing/add_block.h"
 #include "editing/instantiate_record.h"
 #include "model/node_kind.h"
 #include "records/record_views.h"
@@ -17,6 +18,9 @@ AddResult AddCommand(Document& document, const Catalogue& catalogue,
   // Taken before the target is known: a command chosen with no event to go under still uses
   // its number up.
   const UseCounter use = document.use_counters.Take(command->key);
+  if (KindOfRecord(command->record) == NodeKind::kBlock) {
+    return AddBlock(document, *command, use, target, prompt);
+  }
 
   // A command goes into the selected node when it may hold one, else into the nearest node
   // above it that may: a selected command stands for what holds it.
