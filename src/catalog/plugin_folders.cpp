@@ -409,8 +409,8 @@ class CatalogueLoader {
     }
     if (quote != 0) return std::string("the condition's code ends inside a text: close its quote");
     if (!open.empty()) {
-      return "the condition's code leaves a bracket open: " + QuoteForMessage(open) +
-             " would close it";
+      return "the condition's code leaves a bracket open: " +
+             QuoteForMessage(std::string(open.rbegin(), open.rend())) + " would close it";
     }
     return {};
   }
