@@ -5,12 +5,12 @@
 #include "codegen/pawn_lexer.h"
 #include "model/node_kind.h"
 #include "records/entry_record.h"
+#include "records/pawn_name.h"
 #include "records/record_fields.h"
 
 namespace quorvel {
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The code of a node that may use a name: a command's statement, a block's code.
@@ -42,15 +42,11 @@ bool IsWholeNumber(std::string_view text) {
 
 }  // namespace
 
-std::string PawnName(std::string_view text) {
-  std::string name;
-  name.reserve(text.size() + 1);
-  if (text.empty() || IsAsciiDigit(text.front())) name += '_';
-  for (const char c : text) name += IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_' ? c : '_';
+std::string DelayHandlerName(const TreeNode& delay) {
+  std::string name = PawnNamePart(delay.key);
+  if (name.empty() || IsAsciiDigit(name.front())) name.insert(0, kMadeNamePrefix);
   return name;
 }
-
-std::string DelayHandlerName(const TreeNode& delay) { return PawnName(delay.key); }
 
 std::string_view BlockCode(const TreeNode& block) {
   return RecordField(block.record, record_field::kCode).value_or(std::string_view());

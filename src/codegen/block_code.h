@@ -12,12 +12,10 @@ namespace quorvel {
 // What the source writer and the checks both read of a block's record, so that what the checks
 // find is what Save writes.
 
-// A text made a Pawn name, the one rule for every name Save makes from something typed or a
-// key: each byte that is no ASCII letter, digit or "_" becomes "_", a name that would begin with
-// a digit gets a "_" before it, and the empty text is "_".
-std::string PawnName(std::string_view text);
-
-// The public function that runs what "After N seconds" holds: the block's key made a Pawn name.
+// The public function that runs what "After N seconds" holds: the block's key made a Pawn name
+// by the program's one rule (records/pawn_name.h), with kMadeNamePrefix before a key that is
+// empty or begins with a digit. Keys are unique in the tree; a name that an event's function
+// has too is for the checks to report.
 std::string DelayHandlerName(const TreeNode& delay);
 
 // Field 2 of a block's record, the code that its answers filled, as it stands; empty when the
