@@ -22,7 +22,8 @@ using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-constexpr const char* kSpawn = "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)";
+constexpr const char* kSpawn =
+    "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)";
 constexpr const char* kTimed = "1•3•set_task(5.0,\"task_t\",0)•task_t()•Time:•Name:";
 constexpr const char* kSay = "2•1•client_print(id,print_chat,\"hi\")•Who:•amxmodx";
 constexpr const char* kAlive = "3•2•is_user_alive(id)•amxmodx";
@@ -107,7 +108,7 @@ TEST_F(BlockChecksTest, NamesAreKnownOnlyWhereAnEventOrABlockProvidesThem) {
   Add("", "timed", kTimed);
   Add("timed", "alive", kAlive);  // no id in task_t()
   Add("alive", "say1", kSay);
-  Add("timed", "loop", kLoop);    // the loop's id: known
+  Add("timed", "loop", kLoop);  // the loop's id: known
   Add("loop", "say2", kSay);
   Add("loop", "outer", "2•1•client_print(player,print_chat,\"hi\")•Who:•amxmodx");
   Add("", "spawn", kSpawn);

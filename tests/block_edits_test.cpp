@@ -105,9 +105,10 @@ TEST_F(BlockEditsTest, EachBlockGoesWhereItBelongs) {
   TreeNode* inside = Add("player-setuserhealth", health, {"id", "100"});
   EXPECT_EQ(inside->parent, health);
   EXPECT_EQ(Add("block-otherwise", inside, {})->parent, loop_);
-  EXPECT_EQ(Shape(), "playerspawn[player-giveitem0 condition-alive0 block-otherwise0 "
-                     "block-foreveryplayer0[condition-healthbelow0[player-setuserhealth0] "
-                     "block-otherwise-1]]");
+  EXPECT_EQ(Shape(),
+            "playerspawn[player-giveitem0 condition-alive0 block-otherwise0 "
+            "block-foreveryplayer0[condition-healthbelow0[player-setuserhealth0] "
+            "block-otherwise-1]]");
   Add("block-otherwise", loop_, {}, AddOutcome::kNoTarget);
   Add("block-otherwise", alive_, {}, AddOutcome::kNoTarget);
   Add("block-otherwise", event_, {}, AddOutcome::kNoTarget);
@@ -136,20 +137,24 @@ TEST_F(BlockEditsTest, BlocksNestToTheirBoundAndNoDeeper) {
 TEST_F(BlockEditsTest, AnOnlyIfAndItsOtherwiseMoveUpAndDownAsOne) {
   const std::string start = Shape();
   Keep(MoveNodeUpReversibly(document_, *loop_));  // passes the pair whole
-  EXPECT_EQ(Shape(), "playerspawn[player-giveitem0 block-foreveryplayer0 condition-alive0 "
-                     "block-otherwise0]");
+  EXPECT_EQ(Shape(),
+            "playerspawn[player-giveitem0 block-foreveryplayer0 condition-alive0 "
+            "block-otherwise0]");
   Keep(MoveNodeUpReversibly(document_, *otherwise_));  // from either of them
   Keep(MoveNodeUpReversibly(document_, *alive_));
-  EXPECT_EQ(Shape(), "playerspawn[condition-alive0 block-otherwise0 player-giveitem0 "
-                     "block-foreveryplayer0]");
+  EXPECT_EQ(Shape(),
+            "playerspawn[condition-alive0 block-otherwise0 player-giveitem0 "
+            "block-foreveryplayer0]");
   EXPECT_FALSE(MoveNodeUpReversibly(document_, *otherwise_).edit.changed);
   Keep(MoveNodeDownReversibly(document_, *give_));
-  EXPECT_EQ(Shape(), "playerspawn[condition-alive0 block-otherwise0 block-foreveryplayer0 "
-                     "player-giveitem0]");
+  EXPECT_EQ(Shape(),
+            "playerspawn[condition-alive0 block-otherwise0 block-foreveryplayer0 "
+            "player-giveitem0]");
   UndoAll(start);
   for (const auto& step : steps_) static_cast<void>(step->Redo(document_));
-  EXPECT_EQ(Shape(), "playerspawn[condition-alive0 block-otherwise0 block-foreveryplayer0 "
-                     "player-giveitem0]");
+  EXPECT_EQ(Shape(),
+            "playerspawn[condition-alive0 block-otherwise0 block-foreveryplayer0 "
+            "player-giveitem0]");
 }
 
 TEST_F(BlockEditsTest, NodesMoveIntoAndOutOfBlocksWhereTheRuleAllows) {
@@ -190,8 +195,9 @@ TEST_F(BlockEditsTest, NodesMoveIntoAndOutOfBlocksWhereTheRuleAllows) {
   // An "Otherwise" on its own goes only right after an "Only if" that has none.
   TreeNode* bot = Add("condition-bot", event_, {});
   Keep(MoveNodeToReversibly(document_, *otherwise_, event_, 3));
-  EXPECT_EQ(Shape(), "playerspawn[player-giveitem0 block-foreveryplayer0[condition-alive0] "
-                     "condition-bot0 block-otherwise0]");
+  EXPECT_EQ(Shape(),
+            "playerspawn[player-giveitem0 block-foreveryplayer0[condition-alive0] "
+            "condition-bot0 block-otherwise0]");
   EXPECT_EQ(OtherwiseAfter(*bot), otherwise_);
   UndoAll(start);
 }
@@ -201,12 +207,14 @@ TEST_F(BlockEditsTest, DeletingAnOnlyIfTakesItsOtherwiseAndUndoGivesBothBack) {
   EXPECT_EQ(Shape(), "playerspawn[player-giveitem0 block-foreveryplayer0]");
   EXPECT_EQ(deleted.edit.select, loop_);
   static_cast<void>(deleted.reversible->Undo(document_));
-  EXPECT_EQ(Shape(), "playerspawn[player-giveitem0 condition-alive0 block-otherwise0 "
-                     "block-foreveryplayer0]");
+  EXPECT_EQ(Shape(),
+            "playerspawn[player-giveitem0 condition-alive0 block-otherwise0 "
+            "block-foreveryplayer0]");
   static_cast<void>(deleted.reversible->Redo(document_));
   static_cast<void>(deleted.reversible->Undo(document_));
   // The "Otherwise" alone goes alone.
-  ReversibleTreeEdit alone = DeleteNodeReversibly(document_, *document_.tree.Find("block-otherwise0"));
+  ReversibleTreeEdit alone =
+      DeleteNodeReversibly(document_, *document_.tree.Find("block-otherwise0"));
   EXPECT_EQ(Shape(), "playerspawn[player-giveitem0 condition-alive0 block-foreveryplayer0]");
   static_cast<void>(alone.reversible->Undo(document_));
   EXPECT_NE(OtherwiseAfter(*document_.tree.Find("condition-alive0")), nullptr);

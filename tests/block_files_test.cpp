@@ -105,12 +105,9 @@ class BlockFilesTest : public testing::Test {
                             [](int) { return std::nullopt; });
   }
   ProjectLoad Read(const fs::path& file) const {
-    return LoadProjectFile(file, {[this](std::string_view key) {
-                                    return catalogue_.pictures().Find(key);
-                                  },
-                                  [this](std::string_view key) {
-                                    return catalogue_.HasPaletteKey(key);
-                                  }});
+    return LoadProjectFile(
+        file, {[this](std::string_view key) { return catalogue_.pictures().Find(key); },
+               [this](std::string_view key) { return catalogue_.HasPaletteKey(key); }});
   }
 
   TempFolder program_;
@@ -122,9 +119,9 @@ class BlockFilesTest : public testing::Test {
 // QUORVEL_REGENERATE_GOLDEN=1 rewrites both golden files; read their diff before committing.
 TEST_F(BlockFilesTest, EveryBlockKindOpensAndSavesTheSameBytes) {
   Build();
-  const std::string text = WriteProjectText(
-      {document_.info, document_.includes, document_.use_counters, document_.tree},
-      [](int) { return std::nullopt; });
+  const std::string text =
+      WriteProjectText({document_.info, document_.includes, document_.use_counters, document_.tree},
+                       [](int) { return std::nullopt; });
   StringSink source;
   WriteSource(document_.info, document_.includes, document_.tree, source);
   if (Regenerate()) {

@@ -51,9 +51,9 @@ class EventPrompt : public Prompt {
 
 // The answers each condition's questions take.
 const std::map<std::string, std::vector<std::string>> kConditionAnswers = {
-    {"condition-team", {"2"}},          {"condition-adminflags", {"d"}},
-    {"condition-healthbelow", {"50"}},  {"condition-healthabove", {"50"}},
-    {"condition-chance", {"30"}},       {"condition-playercount", {"2"}},
+    {"condition-team", {"2"}},         {"condition-adminflags", {"d"}},
+    {"condition-healthbelow", {"50"}}, {"condition-healthabove", {"50"}},
+    {"condition-chance", {"30"}},      {"condition-playercount", {"2"}},
     {"condition-map", {"de_dust2"}},
 };
 
@@ -133,8 +133,11 @@ TEST_F(BlockTableTest, EveryConditionUnderEveryEventCompiles) {
   for (const SourceProblem& problem : CheckPlugin(document_)) {
     ADD_FAILURE() << problem.node_key << ": " << problem.message;
   }
-  document_.info = {.file_name = "blocks", .name = "Blocks", .version = "1.0",
-                    .author = "Quorvel", .description = "Every condition under every event"};
+  document_.info = {.file_name = "blocks",
+                    .name = "Blocks",
+                    .version = "1.0",
+                    .author = "Quorvel",
+                    .description = "Every condition under every event"};
   ASSERT_EQ(SaveSource(document_, program_.path()).status, SaveStatus::kSaved);
   if (!HaveAmxxCompiler()) GTEST_SKIP() << "no AMX Mod X compiler at " << AmxxCompiler();
   const CompileResult compiled = CompileSource(program_.path() / "blocks.sma");
@@ -142,7 +145,8 @@ TEST_F(BlockTableTest, EveryConditionUnderEveryEventCompiles) {
   EXPECT_THAT(compiled.output, ::testing::Not(::testing::HasSubstr("error"))) << compiled.output;
   // The one warning is the platform's of the event Player Disconnect's own function.
   EXPECT_THAT(compiled.output, ::testing::HasSubstr("1 Warning.")) << compiled.output;
-  EXPECT_THAT(compiled.output, ::testing::HasSubstr("\"client_disconnect\" is marked as deprecated"));
+  EXPECT_THAT(compiled.output,
+              ::testing::HasSubstr("\"client_disconnect\" is marked as deprecated"));
   if (::testing::Test::HasFailure()) ADD_FAILURE() << ReadFile(program_.path() / "blocks.sma");
 }
 

@@ -144,7 +144,8 @@ TEST_F(EveryoneLoopTest, ZeroIsWrittenAsALoopOnlyWhereTheNativeRefusesIt) {
       EXPECT_EQ(zero.find("\t" + native + "(0"), 0u) << zero;
     } else {
       EXPECT_THAT(zero, HasSubstr("\tfor (new each = 1; each <= get_maxplayers(); each++)\n"
-                                  "\t\tif (is_user_connected(each)) " + native + "(each"));
+                                  "\t\tif (is_user_connected(each)) " +
+                                  native + "(each"));
     }
     // Any other answer stands as typed, "0" inside a longer one too.
     EXPECT_EQ(Written(command->key, "id").find("\t" + native + "(id"), 0u);
@@ -156,8 +157,7 @@ TEST_F(EveryoneLoopTest, ZeroIsWrittenAsALoopOnlyWhereTheNativeRefusesIt) {
 // The same code in a plug-in's command is the plug-in author's: written as typed.
 TEST_F(EveryoneLoopTest, PluginCommandsAreWrittenAsTheirAuthorsWroteThem) {
   TreeNode* command = NodeOf(document_.tree.AddChild(event_->key, "mine0", "Mine", std::nullopt));
-  document_.tree.SetRecord(*command, "2•1•give_item(0,\"weapon_knife\")•Who:•Item:•fun",
-                           {{12, 1}});
+  document_.tree.SetRecord(*command, "2•1•give_item(0,\"weapon_knife\")•Who:•Item:•fun", {{12, 1}});
   command->palette_key = "mine";
   StringSink sink;
   WriteSource(document_.info, document_.includes, document_.tree, sink);
@@ -167,7 +167,10 @@ TEST_F(EveryoneLoopTest, PluginCommandsAreWrittenAsTheirAuthorsWroteThem) {
 
 TEST_F(EveryoneLoopTest, EveryCommandAnsweredZeroCompiles) {
   for (const PaletteNode* command : ZeroForAll()) static_cast<void>(Written(command->key, "0"));
-  document_.info = {.file_name = "zero", .name = "Zero", .version = "1.0", .author = "Quorvel",
+  document_.info = {.file_name = "zero",
+                    .name = "Zero",
+                    .version = "1.0",
+                    .author = "Quorvel",
                     .description = "Every command for everyone"};
   ASSERT_EQ(SaveSource(document_, program_.path()).status, SaveStatus::kSaved);
   if (!HaveAmxxCompiler()) GTEST_SKIP() << "no AMX Mod X compiler at " << AmxxCompiler();

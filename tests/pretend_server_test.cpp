@@ -67,14 +67,16 @@ class PretendServerTest : public testing::Test {
 
   // Saves, compiles and runs the plugin through `script`.
   ServerRun Play(std::string_view script) {
-    document_.info = {.file_name = "played", .name = "Played", .version = "1.0",
-                      .author = "Quorvel", .description = "Played on the pretend server"};
+    document_.info = {.file_name = "played",
+                      .name = "Played",
+                      .version = "1.0",
+                      .author = "Quorvel",
+                      .description = "Played on the pretend server"};
     EXPECT_EQ(SaveSource(document_, program_.path()).status, SaveStatus::kSaved);
     const fs::path plugin = program_.path() / "played.amxx";
-    const std::string compile = "'" + AmxxCompiler().string() + "' '" +
-                                (program_.path() / "played.sma").string() + "' '" +
-                                plugin.string() + "' > '" +
-                                (program_.path() / "compiled.txt").string() + "' 2>&1";
+    const std::string compile =
+        "'" + AmxxCompiler().string() + "' '" + (program_.path() / "played.sma").string() + "' '" +
+        plugin.string() + "' > '" + (program_.path() / "compiled.txt").string() + "' 2>&1";
     const int compiled = std::system(compile.c_str());
     if (!WIFEXITED(compiled) || WEXITSTATUS(compiled) != 0) {
       ADD_FAILURE() << ReadFile(program_.path() / "compiled.txt");

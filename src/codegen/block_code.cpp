@@ -64,8 +64,8 @@ PlayerFilters FiltersOf(const TreeNode& loop) {
              loop.answers[next_answer].offset + loop.answers[next_answer].size <= at) {
         ++next_answer;
       }
-      const bool typed = next_answer < loop.answers.size() &&
-                         loop.answers[next_answer].offset <= at;
+      const bool typed =
+          next_answer < loop.answers.size() && loop.answers[next_answer].offset <= at;
       if (loop.record[at] == '|' && !typed) {
         parts.emplace_back();
       } else {

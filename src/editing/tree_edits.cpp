@@ -91,7 +91,8 @@ TreeEdit MoveNodeDown(PluginTree& tree, TreeNode& node) {
 TreeEdit MoveNodeTo(PluginTree& tree, TreeNode& node, TreeNode* parent, int row, RunPlace* from,
                     RunPlace* to) {
   const TreeEdit unchanged{.changed = false, .select = &node};
-  const std::vector<TreeNode*> run = IsOtherwise(node) ? std::vector<TreeNode*>{&node} : RunOf(node);
+  const std::vector<TreeNode*> run =
+      IsOtherwise(node) ? std::vector<TreeNode*>{&node} : RunOf(node);
   if (parent != nullptr && tree.Find(parent->key) != parent) return unchanged;
   for (const TreeNode* moved : run) {
     if (!MayHoldSubtree(parent, *moved)) return unchanged;
@@ -112,8 +113,9 @@ TreeEdit MoveNodeTo(PluginTree& tree, TreeNode& node, TreeNode* parent, int row,
   const auto at_without = [&](int index) -> const TreeNode* {
     if (index < 0) return nullptr;
     const int real = same_list && index >= first ? index + size : index;
-    return static_cast<std::size_t>(real) < siblings.size() ? siblings[static_cast<std::size_t>(real)]
-                                                            : nullptr;
+    return static_cast<std::size_t>(real) < siblings.size()
+               ? siblings[static_cast<std::size_t>(real)]
+               : nullptr;
   };
   if (!MayStandBetween(at_without(without - 1), at_without(without), BlockKindOf(*run.front()))) {
     return unchanged;
@@ -134,10 +136,10 @@ void MoveRun(PluginTree& tree, const std::vector<TreeNode*>& run, const RunPlace
   const bool same_list = !run.empty() && &tree.Siblings(*run.front()) == &siblings;
   const std::size_t first = same_list ? static_cast<std::size_t>(tree.Row(*run.front())) : 0;
   // One node one row along is a swap with its neighbour, which a view repaints as two rows.
-  if (same_list && run.size() == 1 && (place.row == static_cast<int>(first) + 1 ||
-                                       place.row + 1 == static_cast<int>(first))) {
+  if (same_list && run.size() == 1 &&
+      (place.row == static_cast<int>(first) + 1 || place.row + 1 == static_cast<int>(first))) {
     const MoveOutcome moved = place.row > static_cast<int>(first) ? tree.MoveDown(*run.front())
-                                                                   : tree.MoveUp(*run.front());
+                                                                  : tree.MoveUp(*run.front());
     assert(moved == MoveOutcome::kMoved && "the neighbour is there");
     static_cast<void>(moved);
     return;
