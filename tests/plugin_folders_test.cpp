@@ -609,8 +609,8 @@ class ConditionLines : public GeneratedPlugins,
 TEST_P(ConditionLines, AreTakenOrRefusedWithTheirLine) {
   const ConditionCase& c = GetParam();
   WriteGoodFolder("c");
-  WriteLines("c/commands.txt", {"// a comment first", c.line, "command|cgroup|Go|c-go|*|1|go()|x",
-                                "*END*"});
+  WriteLines("c/commands.txt",
+             {"// a comment first", c.line, "command|cgroup|Go|c-go|*|1|go()|x", "*END*"});
   Loaded loaded;
   Load(plugins(), loaded);
   const std::optional<int> added = loaded.palette.Find("c-if");
@@ -661,8 +661,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "ends inside a text"},
         ConditionCase{"SeveralLines", "condition|cgroup|X|c-if|*|a%NEWLINE%b|amxmodx", "",
                       "one line"},
-        ConditionCase{"UnknownGroup", "condition|nogroup|X|c-if|*|a|amxmodx", "",
-                      "names no node"}),
+        ConditionCase{"UnknownGroup", "condition|nogroup|X|c-if|*|a|amxmodx", "", "names no node"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -124,8 +124,9 @@ class ProjectFileTest : public testing::Test {
       const PaletteNode& entry = catalogue_.commands().at(position);
       if (entry.record.empty()) continue;
       // An "Otherwise" goes after the "Only if" added just before it.
-      target_ = entry.key == "block-otherwise" ? last
-                                               : roots[static_cast<std::size_t>(added) % roots.size()];
+      target_ = entry.key == "block-otherwise"
+                    ? last
+                    : roots[static_cast<std::size_t>(added) % roots.size()];
       ScriptedPrompt prompt(answers(12));
       const AddResult result = AddCommand(project_, catalogue_, position, target_, prompt);
       ASSERT_EQ(result.outcome, AddOutcome::kAdded) << entry.key;

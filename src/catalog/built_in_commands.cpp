@@ -154,8 +154,7 @@ constexpr BuiltInNode kBuiltInNodes[] = {
     {"conditiongroup", "condition-adminflags", "Player has admin flags", 27,
      R"(3•2•get_user_flags(id) & read_flags("&1"))"
      R"(•Admin flags, as letters (any of them will do) (eg: d = ban | m = custom):•amxmodx)"},
-    {"conditiongroup", "condition-bot", "Player is a bot", 40,
-     R"(3•2•is_user_bot(id)•amxmodx)"},
+    {"conditiongroup", "condition-bot", "Player is a bot", 40, R"(3•2•is_user_bot(id)•amxmodx)"},
     {"conditiongroup", "condition-healthbelow", "Player's health is below", 21,
      R"(3•2•get_user_health(id) < #1•Health below:•fun)"},
     {"conditiongroup", "condition-healthabove", "Player's health is above", 50,

@@ -344,11 +344,12 @@ class CatalogueLoader {
     }
     if (Refusal refusal = ExpressionRefusal(fields[5])) return refusal;
     if (fields.back().empty()) {
-      return std::string("the condition's include module (the last part) is empty: name the "
-                         "module its code needs, such as amxmodx");
+      return std::string(
+          "the condition's include module (the last part) is empty: name the "
+          "module its code needs, such as amxmodx");
     }
-    std::string record = std::string(kBlockKind) + std::string(kSeparator) +
-                         std::string(block_subkind::kOnlyIf);
+    std::string record =
+        std::string(kBlockKind) + std::string(kSeparator) + std::string(block_subkind::kOnlyIf);
     for (std::size_t i = 5; i < fields.size(); ++i) {
       record += kSeparator;
       record += fields[i];
@@ -369,13 +370,15 @@ class CatalogueLoader {
     }
     own += code.substr(from);
     if (own.find_first_not_of(" \t") == std::string::npos) {
-      return std::string("the condition's code (the sixth part) holds nothing besides its "
-                         "blanks: give it text of its own, such as \"#1 > 0\"");
+      return std::string(
+          "the condition's code (the sixth part) holds nothing besides its "
+          "blanks: give it text of its own, such as \"#1 > 0\"");
     }
     if (code.find("%NEWLINE%") != std::string_view::npos ||
         code.find("%TAB%") != std::string_view::npos) {
-      return std::string("the condition's code is one expression on one line: it cannot hold "
-                         "%NEWLINE% or %TAB%");
+      return std::string(
+          "the condition's code is one expression on one line: it cannot hold "
+          "%NEWLINE% or %TAB%");
     }
     std::string open;  // the brackets still open, innermost last
     char quote = 0;
@@ -392,11 +395,13 @@ class CatalogueLoader {
       if (c == '"' || c == '\'') {
         quote = c;
       } else if (c == ';') {
-        return std::string("the condition's code holds \";\": it is one expression, not "
-                           "statements");
+        return std::string(
+            "the condition's code holds \";\": it is one expression, not "
+            "statements");
       } else if (c == '/' && i + 1 < code.size() && (code[i + 1] == '/' || code[i + 1] == '*')) {
-        return std::string("the condition's code holds a comment, which would hide the end "
-                           "of \"if (...)\"");
+        return std::string(
+            "the condition's code holds a comment, which would hide the end "
+            "of \"if (...)\"");
       } else if (c == '(' || c == '[' || c == '{') {
         open += c == '(' ? ')' : c == '[' ? ']' : '}';
       } else if (c == ')' || c == ']' || c == '}') {

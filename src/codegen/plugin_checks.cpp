@@ -390,8 +390,8 @@ void CheckBlockCode(const TreeNode& block, const Function& function,
   const std::optional<Written> code = WrittenField(block, record_field::kCode, false);
   if (!code || code->text.empty()) {
     if (!empty.empty()) {
-      problems.push_back({block.key, Subject(block) + " " + std::string(empty),
-                          CheckSeverity::kError});
+      problems.push_back(
+          {block.key, Subject(block) + " " + std::string(empty), CheckSeverity::kError});
     }
     return;
   }

@@ -84,8 +84,8 @@ std::string WithSubkind(std::string_view record, std::string_view subkind) {
   return changed;
 }
 
-EditAnswersOutcome EditBlockAnswers(Document& document, const Catalogue& catalogue,
-                                    TreeNode& node, Prompt& prompt);
+EditAnswersOutcome EditBlockAnswers(Document& document, const Catalogue& catalogue, TreeNode& node,
+                                    Prompt& prompt);
 
 }  // namespace
 
@@ -171,8 +171,8 @@ namespace {
 
 // A block asks its palette entry's questions again as a command does; an "Only if not" stays
 // one, its record read back as the entry's subkind and written again as its own.
-EditAnswersOutcome EditBlockAnswers(Document& document, const Catalogue& catalogue,
-                                    TreeNode& node, Prompt& prompt) {
+EditAnswersOutcome EditBlockAnswers(Document& document, const Catalogue& catalogue, TreeNode& node,
+                                    Prompt& prompt) {
   const PaletteNode* entry = catalogue.CommandAt(catalogue.commands().Find(node.palette_key));
   if (entry == nullptr || KindOfRecord(entry->record) != NodeKind::kBlock) {
     return EditAnswersOutcome::kNotInPalette;

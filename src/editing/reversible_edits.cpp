@@ -252,8 +252,8 @@ ReversibleTreeEdit MoveNodeToReversibly(Document& document, TreeNode& node, Tree
   RunPlace to;
   const TreeEdit moved = MoveNodeTo(document.tree, node, parent, row, &from, &to);
   if (!moved.changed) return {moved, nullptr};
-  return {moved, std::make_unique<RunMoveEdit>(node.key, KeysOf(run), std::move(from),
-                                               std::move(to))};
+  return {moved,
+          std::make_unique<RunMoveEdit>(node.key, KeysOf(run), std::move(from), std::move(to))};
 }
 
 ReversibleTreeEdit NegateConditionReversibly(Document& document, TreeNode& node) {
