@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,30 @@ TEST_F(BlockFilesTest, AVersionOneFileOpensAndSavesTheSameBytes) {
   const std::string text = Written(*load.project);
   EXPECT_EQ(text, ReadFile(Fixture("project", "welcome.qvproj")));
   EXPECT_THAT(text, HasSubstr("\"version\": 1,"));
+}
+
+// The README shows a part of both golden files.
+TEST(BlockFilesReadmeTest, ShowsPartsOfTheGoldenFiles) {
+  const std::string readme = ReadFile(fs::path(QUORVEL_SOURCE_DIR) / "README.md");
+  const std::string marker = "under Player Spawn:\n\n```json\n";
+  const std::size_t start = readme.find(marker);
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t end = readme.find("```\n", start + marker.size());
+  // Each line of the excerpt stands in the file four levels deeper.
+  std::string deeper;
+  std::istringstream lines(readme.substr(start + marker.size(), end - start - marker.size()));
+  for (std::string line; std::getline(lines, line);) deeper += "        " + line + "\n";
+  EXPECT_THAT(ReadFile(Fixture("project", "blocks.qvproj")), HasSubstr(deeper));
+
+  std::string source = ReadFile(Fixture("source", "blocks.sma"));
+  for (std::size_t at = source.find('\r'); at != std::string::npos; at = source.find('\r', at)) {
+    source.erase(at, 1);
+  }
+  const std::size_t function = source.find("public event_spawn(id)");
+  const std::size_t task = source.find("\tif (!is_user_connected(id)) return\n", function);
+  ASSERT_NE(task, std::string::npos);
+  EXPECT_THAT(readme, HasSubstr(source.substr(function, task - function) +
+                                "\tif (!is_user_connected(id)) return\n\t...\n}\n```"));
 }
 
 }  // namespace

@@ -146,6 +146,23 @@ TEST(PluginFolders, ShippedExampleLoadsWithoutProblems) {
             "Say it to who? (id = the player of the event) (0 = ALL):\u2022Message:\u2022amxmodx");
 }
 
+// The README shows the example's files as they are, "•" for the separator byte.
+TEST(PluginFolders, ReadmeShowsTheShippedExampleAsItIs) {
+  const std::string readme = ReadFile(fs::path(QUORVEL_SOURCE_DIR) / "README.md");
+  for (const char* name : {"precache_program.txt", "info.txt", "commands.txt"}) {
+    std::string shown;
+    for (const char c : ReadFile(fs::path(QUORVEL_EXAMPLES) / "plugins" / "greetings" / name)) {
+      if (c == '\x95') {
+        shown += "\u2022";
+      } else if (c != '\r') {
+        shown += c;
+      }
+    }
+    EXPECT_THAT(readme, HasSubstr("`" + std::string(name) + "`\n```\n" + shown + "```\n"))
+        << name;
+  }
+}
+
 // --- Golden cases: each folder under fixtures/plugins/ beside the dump it must give ---
 
 // Bytes below 0x20 written as \xNN, so that line ends inside texts stay visible.
