@@ -6,6 +6,7 @@
 #include "model/node_kind.h"
 #include "records/entry_record.h"
 #include "records/pawn_name.h"
+#include "records/record_views.h"
 #include "records/record_fields.h"
 
 namespace quorvel {
@@ -13,9 +14,14 @@ namespace {
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The code of a node that may use a name: a command's statement, a block's code.
+// The code of a node that may use a name: a command's statement, a block's code. Read in
+// place, as the source writer reads a statement, for it is asked of every command a loop or a
+// delay holds.
 std::string_view CodeOf(const TreeNode& node) {
-  if (KindOf(node) != NodeKind::kCommand && KindOf(node) != NodeKind::kBlock) return {};
+  if (const std::optional<TextSpan> statement = StatementSpan(node.record)) {
+    return std::string_view(node.record).substr(statement->offset, statement->size);
+  }
+  if (!IsBlockRecord(node.record)) return {};
   return RecordField(node.record, record_field::kCode).value_or(std::string_view());
 }
 
@@ -103,25 +109,47 @@ std::string SecondsOf(const TreeNode& delay) {
   return seconds;
 }
 
-bool UsesName(const TreeNode& node, std::string_view name, bool into_delays) {
-  if (CodeUsesName(CodeOf(node), name)) return true;
-  for (const auto& child : node.children) {
-    if (!into_delays && BlockKindOf(*child) == BlockSubkind::kAfterSeconds) {
-      if (CodeUsesName(CodeOf(*child), name)) return true;
-      continue;
-    }
-    if (UsesName(*child, name, into_delays)) return true;
-  }
-  return false;
+std::size_t NameUses::Bit(std::string_view name) {
+  const auto found = std::find(names_.begin(), names_.end(), name);
+  if (found != names_.end()) return static_cast<std::size_t>(found - names_.begin());
+  names_.emplace_back(name);
+  return names_.size() - 1;
 }
 
-std::vector<ScopeName> CarriedNames(const TreeNode& delay, const std::vector<ScopeName>& scope) {
+bool NameUses::Uses(const TreeNode& node, std::string_view name) {
+  // Nearly every record holds no such text at all, which one look over it finds.
+  if (node.record.find(name) != std::string::npos && CodeUsesName(CodeOf(node), name)) {
+    return true;
+  }
+  return !node.children.empty() && UsedUnder(node, name);
+}
+
+bool NameUses::UsedUnder(const TreeNode& holder, std::string_view name) {
+  const std::size_t bit = Bit(name);
+  // More names than bits are never asked for; they are looked for again each time.
+  if (bit >= 32) {
+    return std::any_of(holder.children.begin(), holder.children.end(),
+                       [&](const TreeNode* child) { return Uses(*child, name); });
+  }
+  const std::uint32_t mask = std::uint32_t{1} << bit;
+  if (const auto found = known_.find(&holder);
+      found != known_.end() && (found->second.asked & mask) != 0) {
+    return (found->second.used & mask) != 0;
+  }
+  const bool used = std::any_of(holder.children.begin(), holder.children.end(),
+                                [&](const TreeNode* child) { return Uses(*child, name); });
+  // Found again: the map may have grown while what `holder` holds was asked.
+  Known& known = known_[&holder];
+  known.asked |= mask;
+  if (used) known.used |= mask;
+  return used;
+}
+
+std::vector<ScopeName> CarriedNames(const TreeNode& delay, const std::vector<ScopeName>& scope,
+                                    NameUses& uses) {
   std::vector<ScopeName> carried;
   for (const ScopeName& name : scope) {
-    if (name.name == kPlayerName) continue;
-    bool used = false;
-    for (const auto& child : delay.children) used = used || UsesName(*child, name.name);
-    if (used) carried.push_back(name);
+    if (name.name != kPlayerName && uses.UsedUnder(delay, name.name)) carried.push_back(name);
   }
   return carried;
 }

@@ -40,8 +40,7 @@ constexpr EveryoneLoop kEveryoneLoops[] = {
 
 std::span<const EveryoneLoop> EveryoneLoops() { return kEveryoneLoops; }
 
-const EveryoneLoop* EveryoneLoopFor(const TreeNode& command, TextSpan statement) {
-  // Nearly every command is answered otherwise: the answer is looked at before the key.
+const EveryoneLoop* EveryoneLoopOf(const TreeNode& command, TextSpan statement) {
   if (command.answers.empty()) return nullptr;
   const TextSpan& first = command.answers.front();
   if (first.size != 1 || first.offset >= command.record.size() ||

@@ -23,8 +23,13 @@ struct EveryoneLoop {
 std::span<const EveryoneLoop> EveryoneLoops();
 
 // The entry for `command`, whose statement stands at `statement` in its record, when it is a
-// command of the table whose player was answered exactly "0"; nullptr otherwise.
-const EveryoneLoop* EveryoneLoopFor(const TreeNode& command, TextSpan statement);
+// command of the table whose player was answered exactly "0"; nullptr otherwise. Save asks it of
+// every command, nearly all answered otherwise: that is told here, before any key is looked at.
+const EveryoneLoop* EveryoneLoopOf(const TreeNode& command, TextSpan statement);
+inline const EveryoneLoop* EveryoneLoopFor(const TreeNode& command, TextSpan statement) {
+  if (command.answers.empty() || command.answers.front().size != 1) return nullptr;
+  return EveryoneLoopOf(command, statement);
+}
 
 // The name the loop gives each player in turn.
 inline constexpr std::string_view kEveryoneName = "each";

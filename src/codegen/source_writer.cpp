@@ -53,29 +53,27 @@ void AnswersIn(const TreeNode& node, TextSpan span, std::vector<TextSpan>& insid
   }
 }
 
-// The bytes that what stands under `holder` takes at most, `indent` tabs in: a block writes its
-// code a few times over with the Pawn around it, two lines of braces and, after a delay, a
-// function of its own; a command written once per player writes its loop besides.
+// The bytes that what stands under `holder` takes, `indent` tabs in: a block that holds
+// something writes its code a few times over with the Pawn around it, two lines of braces and,
+// after a delay, a function of its own. An empty block, and a command written once per player,
+// may write a little more than this: the text then grows as any text does.
 std::size_t HeldRoom(const TreeNode& holder, std::size_t indent, std::size_t line_room) {
   constexpr std::size_t kBlockRoom = 512;
-  constexpr std::size_t kEveryoneRoom = 128;
   std::size_t size = 0;
   for (const auto& child : holder.children) {
     size += child->record.size() + indent + line_room;
-    if (KindOf(*child) == NodeKind::kBlock) {
+    if (!child->children.empty()) {
       size += 4 * child->record.size() + kBlockRoom + 2 * (indent + line_room) +
               HeldRoom(*child, indent + 1, line_room);
-    } else if (const std::optional<TextSpan> code = StatementSpan(child->record);
-               code && EveryoneLoopFor(*child, *code) != nullptr) {
-      size += kEveryoneRoom + indent;
     }
   }
   return size;
 }
 
-// At least as many bytes as the source of the plugin takes: no statement is longer than its
-// record (its escapes only shorten it), and an event writes two of its fields. Knowing it, the
-// text is made room for once, rather than copied each time it has grown too big.
+// About as many bytes as the source of the plugin takes, and for a plugin of commands at least as
+// many: no statement is longer than its record (its escapes only shorten it), and an event
+// writes two of its fields. Knowing it, the text is made room for once, rather than copied each
+// time it has grown too big.
 std::size_t MostWritten(const PluginInfo& info, const IncludeList& includes,
                         const PluginTree& tree) {
   constexpr std::size_t kLineRoom = 16;  // "#include <>", a tab, "public ", line ends
@@ -120,7 +118,7 @@ class Lines {
     // each "\n" in it; only the map needs the count.
     if (map_ != nullptr) next_line_ += LineBreaksIn(std::string_view(*line_).substr(start_));
     if (direct_ != nullptr) {
-      direct_->append("\r\n");
+      direct_->append("\r\n", 2);
       start_ = direct_->size();
     } else {
       sink_.WriteLine(scratch_);
@@ -184,14 +182,16 @@ class FunctionWriter {
     while (!pending_.empty()) {
       const Pending next = std::move(pending_.front());
       pending_.pop_front();
-      DelayFunction(*next.delay, next.scope);
+      DelayFunction(next);
     }
   }
 
  private:
   struct Pending {
     const TreeNode* delay;
-    std::vector<ScopeName> scope;  // the names around the delay
+    // The names its function knows: the player of its task's id, if any, then those carried.
+    std::vector<ScopeName> scope;
+    std::size_t carried = 0;
   };
 
   void Line(int indent, std::string_view text) {
@@ -207,15 +207,24 @@ class FunctionWriter {
     lines_.Write("}");
   }
 
+  // What a function's code needs declared at its top.
+  struct Needs {
+    bool outer_player = false;  // a loop uses `player`, the `id` around it
+    bool map_name = false;      // a condition asks the map's name
+  };
+
   // Written at the top of a function, and only when its code needs them: the `player` that
   // "For every player" keeps of the `id` around it, and the map's name that a condition asks.
   void Declarations(const TreeNode& holder, const std::vector<ScopeName>& scope) {
-    if (FindName(scope, kPlayerName) != nullptr && FindName(scope, kOuterPlayerName) == nullptr &&
-        LoopUsesOuterPlayer(holder)) {
+    Needs needs;
+    const bool keeps_player =
+        FindName(scope, kPlayerName) != nullptr && FindName(scope, kOuterPlayerName) == nullptr;
+    FindNeeds(holder, keeps_player, needs);
+    if (needs.outer_player) {
       lines_.line().append("\tnew ").append(kOuterPlayerName).append(" = ").append(kPlayerName);
       lines_.End();
     }
-    if (BlockCodeUses(holder, kMapNameBuffer)) {
+    if (needs.map_name) {
       lines_.line().append("\tnew ").append(kMapNameBuffer).append("[64]");
       lines_.End();
       lines_.line()
@@ -228,30 +237,26 @@ class FunctionWriter {
     }
   }
 
-  // Whether a loop in this function (delays have functions of their own) uses `player`.
-  static bool LoopUsesOuterPlayer(const TreeNode& holder) {
+  // Looks through the blocks of this function (a delay's have a function of their own) and
+  // no command: only a block's code asks for the map's name, and whether a loop's commands use
+  // `player` is asked of the loop.
+  void FindNeeds(const TreeNode& holder, bool keeps_player, Needs& needs) {
     for (const auto& child : holder.children) {
+      if (!IsBlockRecord(child->record)) continue;
+      if (!needs.map_name && CodeUsesName(BlockCode(*child), kMapNameBuffer)) {
+        needs.map_name = true;
+      }
       const std::optional<BlockSubkind> kind = BlockKindOf(*child);
-      if (!kind || *kind == BlockSubkind::kAfterSeconds) continue;
-      if (*kind == BlockSubkind::kForEveryPlayer ? UsesName(*child, kOuterPlayerName)
-                                                 : LoopUsesOuterPlayer(*child)) {
-        return true;
+      if (kind == BlockSubkind::kAfterSeconds) continue;
+      if (kind == BlockSubkind::kForEveryPlayer && keeps_player) {
+        if (!needs.outer_player && uses_.UsedUnder(*child, kOuterPlayerName)) {
+          needs.outer_player = true;
+        }
+        FindNeeds(*child, false, needs);
+        continue;
       }
+      FindNeeds(*child, keeps_player, needs);
     }
-    return false;
-  }
-
-  // Whether the code of a block in this function (delays have functions of their own) uses
-  // `name`: only a block's code asks for what a function declares, so no command is read.
-  static bool BlockCodeUses(const TreeNode& holder, std::string_view name) {
-    for (const auto& child : holder.children) {
-      if (KindOf(*child) != NodeKind::kBlock) continue;
-      if (CodeUsesName(BlockCode(*child), name)) return true;
-      if (BlockKindOf(*child) != BlockSubkind::kAfterSeconds && BlockCodeUses(*child, name)) {
-        return true;
-      }
-    }
-    return false;
   }
 
   // What stands under `holder`, in its order: each command's statement and each block; any
@@ -275,37 +280,10 @@ class FunctionWriter {
   void Statement(const TreeNode& command, TextSpan code, int indent) {
     const int first_line = lines_.next_line();
     const std::string_view text = std::string_view(command.record).substr(code.offset, code.size);
-    const auto tabs = static_cast<std::size_t>(indent);
     if (const EveryoneLoop* loop = EveryoneLoopFor(command, code)) {
-      lines_.line()
-          .append(tabs, '\t')
-          .append("for (new ")
-          .append(kEveryoneName)
-          .append(" = 1; ")
-          .append(kEveryoneName)
-          .append(" <= get_maxplayers(); ")
-          .append(kEveryoneName)
-          .append("++)");
-      lines_.End();
-      std::string& line = lines_.line();
-      line.append(tabs + 1, '\t')
-          .append("if (is_user_connected(")
-          .append(kEveryoneName)
-          .append(")) ");
-      // The player's answer, "0", becomes the loop's player; the answers after it move along.
-      AnswersIn(command, code, answers_);
-      const std::size_t player_at = loop->native.size() + 1;
-      std::string statement(text.substr(0, player_at));
-      statement += kEveryoneName;
-      statement += text.substr(player_at + 1);
-      const std::size_t grown = kEveryoneName.size() - 1;
-      std::vector<TextSpan> typed;
-      for (std::size_t i = 1; i < answers_.size(); ++i) {
-        typed.push_back({answers_[i].offset + grown, answers_[i].size});
-      }
-      AppendStatement(line, statement, typed);
+      ForEveryone(command, code, *loop, indent);
     } else {
-      std::string& line = lines_.line().append(tabs, '\t');
+      std::string& line = lines_.line().append(static_cast<std::size_t>(indent), '\t');
       // Escapes all begin with "%": a statement without one is written as it stands, answers
       // and all, and that is nearly every statement.
       if (text.find('%') == std::string_view::npos) {
@@ -319,6 +297,37 @@ class FunctionWriter {
     }
     lines_.End();
     lines_.Note(command, first_line);
+  }
+
+  // The statement once for each connected player, as the loop's first line and the statement
+  // with its test, which the caller ends.
+  void ForEveryone(const TreeNode& command, TextSpan code, const EveryoneLoop& loop, int indent) {
+    const std::string_view text = std::string_view(command.record).substr(code.offset, code.size);
+    const auto tabs = static_cast<std::size_t>(indent);
+    lines_.line()
+        .append(tabs, '\t')
+        .append("for (new ")
+        .append(kEveryoneName)
+        .append(" = 1; ")
+        .append(kEveryoneName)
+        .append(" <= get_maxplayers(); ")
+        .append(kEveryoneName)
+        .append("++)");
+    lines_.End();
+    std::string& line = lines_.line();
+    line.append(tabs + 1, '\t').append("if (is_user_connected(").append(kEveryoneName).append(")) ");
+    // The player's answer, "0", becomes the loop's player; the answers after it move along.
+    AnswersIn(command, code, answers_);
+    const std::size_t player_at = loop.native.size() + 1;
+    std::string statement(text.substr(0, player_at));
+    statement += kEveryoneName;
+    statement += text.substr(player_at + 1);
+    const std::size_t grown = kEveryoneName.size() - 1;
+    std::vector<TextSpan> typed;
+    for (std::size_t i = 1; i < answers_.size(); ++i) {
+      typed.push_back({answers_[i].offset + grown, answers_[i].size});
+    }
+    AppendStatement(line, statement, typed);
   }
 
   // A block: the Pawn of its kind around what it holds.
@@ -382,7 +391,7 @@ class FunctionWriter {
     const std::string name = DelayHandlerName(delay);
     const bool has_player = FindName(scope, kPlayerName) != nullptr;
     const std::string id = has_player ? std::string(kPlayerName) : "0";
-    const std::vector<ScopeName> carried = CarriedNames(delay, scope);
+    std::vector<ScopeName> carried = CarriedNames(delay, scope, uses_);
     const std::string call = "set_task(" + SecondsOf(delay) + ", \"" + name + "\", " + id;
     if (carried.empty()) {
       Line(indent, call + ")");
@@ -395,39 +404,45 @@ class FunctionWriter {
       Line(indent + 1, call + ", carry, " + std::to_string(carried.size()) + ")");
       Line(indent, "}");
     }
-    pending_.push_back({&delay, scope});
+    // The function knows the player by its task's id and the other names by what went along.
+    std::vector<ScopeName> inside;
+    if (has_player) inside.push_back(*FindName(scope, kPlayerName));
+    inside.insert(inside.end(), carried.begin(), carried.end());
+    pending_.push_back({&delay, std::move(inside), carried.size()});
   }
 
   // The function a delay's task runs: it takes back the names that went with the task, and
   // stops when a player among them left the server in the meantime.
-  void DelayFunction(const TreeNode& delay, const std::vector<ScopeName>& around) {
+  void DelayFunction(const Pending& delay) {
     const int first = lines_.next_line();
-    const bool has_player = FindName(around, kPlayerName) != nullptr;
-    const std::vector<ScopeName> carried = CarriedNames(delay, around);
-    std::vector<ScopeName> scope;
-    if (has_player) scope.push_back(*FindName(around, kPlayerName));
-    std::string head = "public " + DelayHandlerName(delay) + "(";
-    if (!carried.empty()) head += has_player ? "const carried[], id" : "const carried[]";
-    if (carried.empty() && has_player) head += kPlayerName;
+    const std::vector<ScopeName>& scope = delay.scope;
+    const bool has_player = FindName(scope, kPlayerName) != nullptr;
+    std::string head = "public " + DelayHandlerName(*delay.delay) + "(";
+    if (delay.carried > 0) {
+      head += has_player ? "const carried[], id" : "const carried[]";
+    } else if (has_player) {
+      head += kPlayerName;
+    }
     Line(0, head + ")");
     lines_.Write("{");
-    for (std::size_t i = 0; i < carried.size(); ++i) {
-      Line(1, "new " + carried[i].name + " = carried[" + std::to_string(i) + "]");
-      scope.push_back(carried[i]);
+    const std::size_t first_carried = scope.size() - delay.carried;
+    for (std::size_t i = first_carried; i < scope.size(); ++i) {
+      Line(1, "new " + scope[i].name + " = carried[" + std::to_string(i - first_carried) + "]");
     }
     for (const ScopeName& name : scope) {
       if (name.player) Line(1, "if (!is_user_connected(" + name.name + ")) return");
     }
-    Declarations(delay, scope);
-    Held(delay, 1, scope);
+    Declarations(*delay.delay, scope);
+    Held(*delay.delay, 1, scope);
     lines_.Write("}");
-    lines_.Note(delay, first);
+    lines_.Note(*delay.delay, first);
     lines_.Blank(2);
   }
 
   Lines& lines_;
   std::vector<TextSpan> answers_;  // one buffer for the answers of every statement
   std::deque<Pending> pending_;
+  NameUses uses_;
 };
 
 // "/" and "\" would lead out of the program folder; a control character is no part of a name
