@@ -45,15 +45,15 @@ struct BuiltPlugin {
     give_item = catalogue.commands().Find("player-giveitem").value_or(0);
     const int events = static_cast<int>(kQuietEvents.size()) / (block_depth > 0 ? 2 : 1);
     for (int e = 0; e < events; ++e) {
-      static_cast<void>(AddEvent(document, catalogue, kQuietEvents[static_cast<std::size_t>(e)],
-                                 prompt));
+      static_cast<void>(
+          AddEvent(document, catalogue, kQuietEvents[static_cast<std::size_t>(e)], prompt));
     }
     for (int e = 0; e < events; ++e) {
       const TreeNode* holder = Event(e);
       for (int depth = 0; depth < block_depth; ++depth) {
         const std::string_view block = kChainBlocks[static_cast<std::size_t>(depth) % 3];
-        holder = AddCommand(document, catalogue, catalogue.commands().Find(block), holder, prompt)
-                     .added;
+        holder =
+            AddCommand(document, catalogue, catalogue.commands().Find(block), holder, prompt).added;
       }
       holders.push_back(holder);
     }

@@ -6,8 +6,8 @@
 #include "model/node_kind.h"
 #include "records/entry_record.h"
 #include "records/pawn_name.h"
-#include "records/record_views.h"
 #include "records/record_fields.h"
+#include "records/record_views.h"
 
 namespace quorvel {
 namespace {

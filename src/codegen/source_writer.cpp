@@ -315,7 +315,10 @@ class FunctionWriter {
         .append("++)");
     lines_.End();
     std::string& line = lines_.line();
-    line.append(tabs + 1, '\t').append("if (is_user_connected(").append(kEveryoneName).append(")) ");
+    line.append(tabs + 1, '\t')
+        .append("if (is_user_connected(")
+        .append(kEveryoneName)
+        .append(")) ");
     // The player's answer, "0", becomes the loop's player; the answers after it move along.
     AnswersIn(command, code, answers_);
     const std::size_t player_at = loop.native.size() + 1;
