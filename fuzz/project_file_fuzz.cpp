@@ -1,6 +1,8 @@
 // The project-file reader: any text is either refused with a printable message that names the
 // file, or loads into a document that saves back to a text which loads into an equal document
-// (saving that one gives the same text again), with no picture or palette key lost twice.
+// (saving that one gives the same text again), with no picture or palette key lost twice. A
+// loaded document, whatever blocks and records it holds, is written as Pawn and checked, the
+// same source both times.
 
 #include <array>
 #include <cstddef>
@@ -11,6 +13,9 @@
 
 #include "records/printable_text.h"
 #include "app/project_file.h"
+#include "codegen/plugin_checks.h"
+#include "codegen/source_map.h"
+#include "codegen/source_writer.h"
 #include "fuzz_support.h"
 #include "model/picture_list.h"
 
@@ -51,6 +56,15 @@ std::string Saved(const LoadedProject& project) {
                           PictureKey);
 }
 
+// The Pawn the document writes, with its line map; the checks run over it too.
+std::string Source(const LoadedProject& project) {
+  StringSink sink;
+  SourceMap map;
+  WriteSource(project.info, project.includes, *project.tree, sink, &map);
+  static_cast<void>(CheckPlugin(project.info, project.includes, *project.tree));
+  return sink.text();
+}
+
 }  // namespace
 }  // namespace quorvel::fuzz
 
@@ -79,5 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(second.project->use_counters == first.project->use_counters);
   FUZZ_CHECK(second.project->includes.names() == first.project->includes.names());
   FUZZ_CHECK(Saved(*second.project) == saved);
+  FUZZ_CHECK(Source(*second.project) == Source(*first.project));
   return 0;
 }
