@@ -28,5 +28,6 @@ int main(int argc, char** argv) {
   RegisterSourcePaneBenchmarks();
   RegisterProjectFileBenchmarks();
   RegisterCompilerOutputBenchmarks();
+  RegisterBlockBenchmarks();
   return RunWithFloors(argc, argv);
 }

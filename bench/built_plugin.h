@@ -1,11 +1,16 @@
 #pragma once
 
 // A plugin of a given number of nodes, built by the program's own operations: ten events, and
-// the rest commands ("Give Item") spread evenly under them.
+// the rest commands ("Give Item") spread evenly under them; or, with blocks, five events each
+// holding a chain of blocks nested that deep ("Only if", "For every player", "After N seconds"
+// in turn) with the commands in the innermost, so that at 100 nodes too each block of commands
+// holds a few.
 
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/start_up.h"
 #include "editing/add_command.h"
@@ -33,18 +38,32 @@ inline StartedProgram StartWithoutPlugins() {
       pictures);
 }
 
+// The blocks of a chain, in turn from the event down.
+inline constexpr std::array<std::string_view, 3> kChainBlocks = {
+    "condition-alive", "block-foreveryplayer", "block-afterseconds"};
+
 struct BuiltPlugin {
-  explicit BuiltPlugin(int nodes) : started(StartWithoutPlugins()) {
+  explicit BuiltPlugin(int nodes, int block_depth = 0) : started(StartWithoutPlugins()) {
     give_item = catalogue.commands().Find("player-giveitem").value_or(0);
-    for (const int event : kQuietEvents) {
-      static_cast<void>(AddEvent(document, catalogue, event, prompt));
+    const int events = static_cast<int>(kQuietEvents.size()) / (block_depth > 0 ? 2 : 1);
+    for (int e = 0; e < events; ++e) {
+      static_cast<void>(
+          AddEvent(document, catalogue, kQuietEvents[static_cast<std::size_t>(e)], prompt));
+    }
+    for (int e = 0; e < events; ++e) {
+      const TreeNode* holder = Event(e);
+      for (int depth = 0; depth < block_depth; ++depth) {
+        const std::string_view block = kChainBlocks[static_cast<std::size_t>(depth) % 3];
+        holder =
+            AddCommand(document, catalogue, catalogue.commands().Find(block), holder, prompt).added;
+      }
+      holders.push_back(holder);
     }
     // Event by event, as a user builds a plugin.
-    const int events = static_cast<int>(kQuietEvents.size());
-    const int commands = nodes - events;
+    const int commands = nodes - events * (1 + block_depth);
     for (int e = 0; e < events; ++e) {
       for (int c = commands * e / events; c < commands * (e + 1) / events; ++c) {
-        static_cast<void>(AddCommandUnder(Event(e)));
+        static_cast<void>(AddCommandUnder(holders[static_cast<std::size_t>(e)]));
       }
     }
   }
@@ -54,10 +73,12 @@ struct BuiltPlugin {
   }
 
   TreeNode* Event(int i) const { return document.tree.roots()[static_cast<std::size_t>(i)]; }
-  // The event in the middle of the plugin, and the command in the middle of that event.
-  TreeNode* MiddleEvent() const { return Event(static_cast<int>(kQuietEvents.size()) / 2); }
+  // The event in the middle of the plugin, what holds its commands (itself, or its innermost
+  // block), and the command in the middle of those.
+  TreeNode* MiddleEvent() const { return Event(static_cast<int>(holders.size()) / 2); }
+  TreeNode* MiddleHolder() const { return const_cast<TreeNode*>(holders[holders.size() / 2]); }
   TreeNode* MiddleCommand() const {
-    const auto& commands = MiddleEvent()->children;
+    const auto& commands = MiddleHolder()->children;
     return commands[commands.size() / 2];
   }
 
@@ -66,6 +87,7 @@ struct BuiltPlugin {
   Document& document = started.document;
   FixedAnswer prompt;
   int give_item = 0;
+  std::vector<const TreeNode*> holders;  // each event's, in order
 };
 
 }  // namespace quorvel::bench

@@ -1,7 +1,8 @@
 // The project-file reader: any text is either refused with a printable message that names the
 // file, or loads into a document that saves back to a text which loads into an equal document
-// (saving that one gives the same text again), with no picture or palette key lost twice.
-// Then the writer: the same bytes, read as a user's clicks and typing, edit the document the
+// (saving that one gives the same text again), with no picture or palette key lost twice. A
+// loaded document, whatever blocks and records it holds, is written as Pawn and checked, the
+// same source both times. Then the writer: the same bytes, read as a user's clicks and typing, edit the document the
 // text opened to (or an empty one) as the window can, and what that makes is written and
 // opens again to the same document and the same text.
 
@@ -17,6 +18,9 @@
 #include "../tests/window_edits.h"
 #include "app/project_io.h"
 #include "app/start_up.h"
+#include "codegen/plugin_checks.h"
+#include "codegen/source_map.h"
+#include "codegen/source_writer.h"
 #include "fuzz_support.h"
 #include "model/picture_list.h"
 #include "records/printable_text.h"
@@ -56,6 +60,16 @@ std::optional<std::string> PictureKey(int position) {
 std::string Saved(const LoadedProject& project) {
   return WriteProjectText({project.info, project.includes, project.use_counters, *project.tree},
                           PictureKey);
+}
+
+// The Pawn the document writes, with its line map, whatever blocks and records it holds; the
+// checks run over it too.
+std::string Source(const LoadedProject& project) {
+  StringSink sink;
+  SourceMap map;
+  WriteSource(project.info, project.includes, *project.tree, sink, &map);
+  static_cast<void>(CheckPlugin(project.info, project.includes, *project.tree));
+  return *sink.CollectedText();
 }
 
 class AcceptingLoader : public PictureLoader {
@@ -132,5 +146,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(second.project->use_counters == first.project->use_counters);
   FUZZ_CHECK(second.project->includes.names() == first.project->includes.names());
   FUZZ_CHECK(Saved(*second.project) == saved);
+  FUZZ_CHECK(Source(*second.project) == Source(*first.project));
   return 0;
 }

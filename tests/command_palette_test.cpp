@@ -24,12 +24,12 @@ class BuiltInCommandsTest : public testing::Test {
   CommandPalette palette_;
 };
 
-TEST_F(BuiltInCommandsTest, FiveGroupsHoldTheirCommandsAtTheirPositions) {
-  ASSERT_EQ(palette_.size(), 40u);
-  EXPECT_EQ(palette_.roots(), (std::vector<int>{1, 25, 30, 36, 39}));
-  // Each group's commands follow it at once, up to the next group.
+TEST_F(BuiltInCommandsTest, SevenGroupsHoldTheirEntriesAtTheirPositions) {
+  ASSERT_EQ(palette_.size(), 54u);
+  EXPECT_EQ(palette_.roots(), (std::vector<int>{1, 25, 30, 36, 39, 41, 51}));
+  // Each group's entries follow it at once, up to the next group.
   std::vector<int> roots = palette_.roots();
-  roots.push_back(41);
+  roots.push_back(55);
   for (std::size_t g = 0; g + 1 < roots.size(); ++g) {
     const PaletteNode& group = palette_.at(roots[g]);
     SCOPED_TRACE(group.key);
@@ -61,17 +61,28 @@ TEST_F(BuiltInCommandsTest, KeysAreDistinctAndNamedAfterTheirGroup) {
   }
 }
 
-// Kind 2, subkind 1, a template, one question per text or number placeholder (numbered from 1,
-// each once, no stray digit in the way of the scan, no re-use placeholder), then the module.
-TEST_F(BuiltInCommandsTest, EveryCommandRecordHasTheCommandForm) {
+// Kind 2, subkind 1 (a block: kind 3, a condition's subkind 2 in the group of conditions, each
+// other block once in its own group), a template, one question per text or number placeholder
+// (numbered from 1, each once, no stray digit in the way of the scan, no re-use placeholder),
+// then the module.
+TEST_F(BuiltInCommandsTest, EveryEntryRecordHasTheFormOfItsKind) {
+  std::vector<std::string> blocks;
   for (int position = 1; position <= static_cast<int>(palette_.size()); ++position) {
     const PaletteNode& node = palette_.at(position);
     if (!node.parent) continue;
     SCOPED_TRACE(node.key);
     const Fields fields = SplitRecord(node.record);
     ASSERT_GE(fields.size(), 4u);
-    EXPECT_EQ(fields[0], "2");
-    EXPECT_EQ(fields[1], "1");
+    const std::string& group = palette_.at(*node.parent).key;
+    if (group == "conditiongroup") {
+      EXPECT_EQ(fields[0] + fields[1], "32");
+    } else if (group == "blockgroup") {
+      EXPECT_EQ(fields[0], "3");
+      blocks.push_back(fields[1]);
+    } else {
+      EXPECT_EQ(fields[0], "2");
+      EXPECT_EQ(fields[1], "1");
+    }
     for (const std::string& field : fields) EXPECT_FALSE(field.empty());
     const int questions = static_cast<int>(fields.size()) - 4;
     EXPECT_EQ(NumbersAfter(fields[2], "&#"), OneTo(questions));
@@ -81,17 +92,18 @@ TEST_F(BuiltInCommandsTest, EveryCommandRecordHasTheCommandForm) {
     const std::string& module = fields.back();
     EXPECT_TRUE(module == "amxmodx" || module == "fun" || module == "engine") << module;
   }
+  EXPECT_EQ(blocks, (std::vector<std::string>{"4", "5", "6"}));
 }
 
 // Every built-in picture is shown somewhere; only picture 12 twice (the event "Precache" and the
-// group "Precache Commands").
+// group "Precache Commands"). The conditions and blocks after position 40 borrow theirs.
 TEST_F(BuiltInCommandsTest, BothPalettesUseEveryPictureOnceButTwelveTwice) {
   std::map<int, int> uses;
   for (const EventEntry& event : BuiltInEvents()) {
     ASSERT_TRUE(event.picture.has_value()) << event.key;
     ++uses[*event.picture];
   }
-  for (int position = 1; position <= static_cast<int>(palette_.size()); ++position) {
+  for (int position = 1; position <= 40; ++position) {
     ASSERT_TRUE(palette_.at(position).picture.has_value()) << palette_.at(position).key;
     ++uses[*palette_.at(position).picture];
   }
@@ -104,10 +116,10 @@ TEST_F(BuiltInCommandsTest, BothPalettesUseEveryPictureOnceButTwelveTwice) {
 }
 
 TEST_F(BuiltInCommandsTest, PluginCommandJoinsABuiltInGroupAfterItsLastCommand) {
-  EXPECT_EQ(palette_.Add("playergroup", "player-extra", "Extra", 57), 41);
+  EXPECT_EQ(palette_.Add("playergroup", "player-extra", "Extra", 57), 55);
   const std::vector<int>& children = palette_.at(1).children;
   ASSERT_EQ(children.size(), 24u);
-  EXPECT_EQ(children.back(), 41);
+  EXPECT_EQ(children.back(), 55);
   EXPECT_EQ(palette_.at(children[22]).key, "player-slayplayer");
 }
 
@@ -144,7 +156,7 @@ class CommandVerbatimTest : public testing::TestWithParam<VerbatimCase> {
 
 TEST_P(CommandVerbatimTest, MatchesTheCatalogue) {
   const VerbatimCase& expected = GetParam();
-  ASSERT_EQ(palette_.size(), 40u);
+  ASSERT_EQ(palette_.size(), 54u);
   const PaletteNode& node = palette_.at(expected.position);
   EXPECT_EQ(node.key, expected.key);
   EXPECT_EQ(node.caption, expected.caption);

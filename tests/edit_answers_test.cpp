@@ -67,7 +67,7 @@ class EditAnswersTest : public testing::Test {
     ScriptedPrompt prompt(std::move(answers));
     const AddResult added = AddCommand(document_, catalogue_, position, target_, prompt);
     EXPECT_EQ(added.outcome, AddOutcome::kAdded);
-    return *EventOf(*target_).children.back();
+    return *added.added;
   }
   std::optional<std::vector<std::string>> Earlier(const TreeNode& node) {
     const bool is_event = node.parent == nullptr;
@@ -109,11 +109,17 @@ TEST_F(EditAnswersTest, EveryEntrysAnswersAreReadBackFromItsRecord) {
     const auto given = answers_for("e" + std::to_string(event));
     check(AddEventWith(event, given), given);
   }
-  target_ = document_.tree.roots().front();
+  const TreeNode* event = document_.tree.roots().front();
+  const TreeNode* last = nullptr;
   for (int position = 1; position <= static_cast<int>(catalogue_.commands().size()); ++position) {
-    if (catalogue_.commands().at(position).record.empty()) continue;
+    const PaletteNode& entry = catalogue_.commands().at(position);
+    if (entry.record.empty()) continue;
+    // An "Otherwise" goes after the "Only if" added just before it.
+    target_ = entry.key == "block-otherwise" ? last : event;
     const auto given = answers_for("c" + std::to_string(position));
-    check(AddCommandWith(position, given), given);
+    const TreeNode& added = AddCommandWith(position, given);
+    check(added, given);
+    last = &added;
   }
   EXPECT_GT(read_back, 90) << "the answers of most questions stand in their records";
 }

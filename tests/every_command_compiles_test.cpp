@@ -17,6 +17,7 @@
 #include "editing/add_command.h"
 #include "editing/add_event.h"
 #include "editing/prompt.h"
+#include "model/node_kind.h"
 #include "temp_folder.h"
 
 namespace quorvel {
@@ -89,6 +90,8 @@ TEST(EveryCommandCompilesTest, OnePluginOfEverythingChecksCleanAndCompiles) {
   for (int position = 1; position <= static_cast<int>(catalogue.commands().size()); ++position) {
     const PaletteNode& node = catalogue.commands().at(position);
     if (node.record.empty()) continue;  // a group
+    // A condition or a block holds commands: block_table_test builds each with some.
+    if (KindOfRecord(node.record) == NodeKind::kBlock) continue;
     // A precache belongs to the Precache event, everything else to one that has a player.
     const bool precaches = node.record.find("precache_") != std::string::npos;
     const TreeNode* event = events.at(precaches ? "precache" : "clientcommand");

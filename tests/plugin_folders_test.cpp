@@ -139,12 +139,29 @@ TEST(PluginFolders, ShippedExampleLoadsWithoutProblems) {
   EXPECT_EQ(group.caption, "Greetings Commands [Plugin]");
   EXPECT_EQ(group.picture, kBuiltInPictures + 1);
   EXPECT_THAT(ChildKeys(loaded.palette, "greet-welcome"),
-              ElementsAre("greet-hello", "greet-twolines"));
+              ElementsAre("greet-hello", "greet-twolines", "greet-new"));
   EXPECT_THAT(ChildKeys(loaded.palette, "playergroup"),
               ElementsAre("player-slayplayer", "greet-centre"));
   EXPECT_EQ(loaded.palette.at(*loaded.palette.Find("greet-hello")).record,
             "2\u20221\u2022client_print(#1,print_chat,\"&2\")\u2022"
             "Say it to who? (id = the player of the event) (0 = ALL):\u2022Message:\u2022amxmodx");
+}
+
+// The README shows the example's files as they are, "•" for the separator byte.
+TEST(PluginFolders, ReadmeShowsTheShippedExampleAsItIs) {
+  const std::string readme = ReadFile(fs::path(QUORVEL_SOURCE_DIR) / "README.md");
+  for (const char* name : {"precache_program.txt", "info.txt", "commands.txt"}) {
+    std::string shown;
+    for (const char c : ReadFile(fs::path(QUORVEL_EXAMPLES) / "plugins" / "greetings" / name)) {
+      if (c == '\x95') {
+        shown += "\u2022";
+      } else if (c != '\r') {
+        shown += c;
+      }
+    }
+    EXPECT_THAT(readme, HasSubstr("`" + std::string(name) + "`\n```\n" + shown + "```\n"))
+        << name;
+  }
 }
 
 // --- Golden cases: each folder under fixtures/plugins/ beside the dump it must give ---
@@ -659,6 +676,81 @@ TEST(PluginFolders, ProblemDescriptionEscapesTheFolderName) {
   EXPECT_EQ(DescribePluginProblem({fs::path("caf\xe9"), "info.txt", 2, "why"}),
             "caf\\xe9/info.txt: line 2: why");
 }
+
+}  // namespace
+}  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// A "condition" line: accepted as an "Only if" record, or refused with its line and why.
+struct ConditionCase {
+  const char* name;
+  std::string_view line;    // "|" stands for the separator
+  std::string_view record;  // empty: refused
+  std::string_view problem;
+};
+
+class ConditionLines : public GeneratedPlugins,
+                       public ::testing::WithParamInterface<ConditionCase> {};
+
+TEST_P(ConditionLines, AreTakenOrRefusedWithTheirLine) {
+  const ConditionCase& c = GetParam();
+  WriteGoodFolder("c");
+  WriteLines("c/commands.txt",
+             {"// a comment first", c.line, "command|cgroup|Go|c-go|*|1|go()|x", "*END*"});
+  Loaded loaded;
+  Load(plugins(), loaded);
+  const std::optional<int> added = loaded.palette.Find("c-if");
+  if (c.record.empty()) {
+    EXPECT_EQ(added, std::nullopt);
+    ASSERT_EQ(loaded.problems.size(), 1u);
+    EXPECT_EQ(loaded.problems[0].file, "commands.txt");
+    EXPECT_EQ(loaded.problems[0].line, 2);
+    EXPECT_THAT(loaded.problems[0].reason, HasSubstr(c.problem));
+    EXPECT_EQ(loaded.palette.Find("c-go"), std::nullopt) << "the rest of the file is skipped";
+    return;
+  }
+  EXPECT_THAT(loaded.problems, IsEmpty());
+  ASSERT_NE(added, std::nullopt);
+  std::string record(c.record);
+  for (std::size_t at = record.find('|'); at != std::string::npos; at = record.find('|', at)) {
+    record.replace(at, 1, "\u2022");
+  }
+  EXPECT_EQ(loaded.palette.at(*added).record, record);
+  EXPECT_NE(loaded.palette.Find("c-go"), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConditionLines,
+    ::testing::Values(
+        ConditionCase{"Plain", "condition|cgroup|Alive|c-if|*|is_user_alive(id)|amxmodx",
+                      "3|2|is_user_alive(id)|amxmodx", ""},
+        ConditionCase{"WithAQuestion",
+                      "condition|cgroup|Frags|c-if|*|get_user_frags(id) > #1|Frags above:|fun",
+                      "3|2|get_user_frags(id) > #1|Frags above:|fun", ""},
+        ConditionCase{"IntoABuiltInGroup",
+                      "condition|playergroup|Named|c-if|*|equal(map_name, \"a(\")|amxmodx",
+                      "3|2|equal(map_name, \"a(\")|amxmodx", ""},
+        ConditionCase{"WithoutItsModule", "condition|cgroup|X|c-if|*|is_user_alive(id)", "",
+                      "at least seven parts"},
+        ConditionCase{"AnEmptyModule", "condition|cgroup|X|c-if|*|#1 > 2|Q:|", "",
+                      "include module (the last part) is empty"},
+        ConditionCase{"NothingButBlanks", "condition|cgroup|X|c-if|*|#1|Q:|amxmodx", "",
+                      "nothing besides its blanks"},
+        ConditionCase{"TwoStatements", "condition|cgroup|X|c-if|*|a(); b()|amxmodx", "",
+                      "holds \";\""},
+        ConditionCase{"AComment", "condition|cgroup|X|c-if|*|a // b|amxmodx", "", "a comment"},
+        ConditionCase{"ClosesWhatItDidNotOpen", "condition|cgroup|X|c-if|*|a) || (b|amxmodx", "",
+                      "closes \")\""},
+        ConditionCase{"LeavesABracketOpen", "condition|cgroup|X|c-if|*|f(a[1|amxmodx", "",
+                      "leaves a bracket open: \"])\""},
+        ConditionCase{"EndsInsideAText", "condition|cgroup|X|c-if|*|equal(a, \"b)|amxmodx", "",
+                      "ends inside a text"},
+        ConditionCase{"SeveralLines", "condition|cgroup|X|c-if|*|a%NEWLINE%b|amxmodx", "",
+                      "one line"},
+        ConditionCase{"UnknownGroup", "condition|nogroup|X|c-if|*|a|amxmodx", "", "names no node"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorvel

@@ -118,12 +118,18 @@ class ProjectFileTest : public testing::Test {
     }
     const auto& roots = project_.tree.roots();
     int added = 0;
+    const TreeNode* last = nullptr;
     for (int position = 1; position <= static_cast<int>(catalogue_.commands().size()); ++position) {
-      if (catalogue_.commands().at(position).record.empty()) continue;
-      target_ = roots[static_cast<std::size_t>(added) % roots.size()];
+      const PaletteNode& entry = catalogue_.commands().at(position);
+      if (entry.record.empty()) continue;
+      // An "Otherwise" goes after the "Only if" added just before it.
+      target_ = entry.key == "block-otherwise"
+                    ? last
+                    : roots[static_cast<std::size_t>(added) % roots.size()];
       ScriptedPrompt prompt(answers(12));
-      ASSERT_EQ(AddCommand(project_, catalogue_, position, target_, prompt).outcome,
-                AddOutcome::kAdded);
+      const AddResult result = AddCommand(project_, catalogue_, position, target_, prompt);
+      ASSERT_EQ(result.outcome, AddOutcome::kAdded) << entry.key;
+      last = result.added;
       ++added;
     }
     // A second give-item, every answer left empty.

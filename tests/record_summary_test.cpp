@@ -58,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"CalledByName", "1•2•client_putinserver(id)",
                     "Handles: public client_putinserver(id)\n"
                     "Registers nothing: the server calls it by its name."},
+        SummaryCase{"Condition", "3•2•get_user_health(id) < #1•Health below:•fun",
+                    "Writes: if (get_user_health(id) < #1)\n"
+                    "Runs what it holds only when that holds.\n"
+                    "Asks:\n1. Health below: (a number)\nNeeds the module: fun"},
+        SummaryCase{"NegatedCondition", "3•3•is_user_bot(id)•amxmodx",
+                    "Writes: if (!(is_user_bot(id)))\n"
+                    "Runs what it holds only when that does not hold.\nNeeds the module: amxmodx"},
         SummaryCase{"EventWithQuestions",
                     "1•3•set_task(#1,\"task_&2\",0)•task_>2()•Time:•Function Name:",
                     "Registers: set_task(#1,\"task_&2\",0)\n"
@@ -72,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"KindOnly", "2", "Writes nothing into the plugin."},
         SummaryCase{"NoTemplate", "2•1", "Writes nothing into the plugin."},
         SummaryCase{"OnlySeparators", "••••", "Writes nothing into the plugin."},
-        SummaryCase{"UnknownKind", "3•1•f(#1)•Q•fun", "Writes nothing into the plugin."},
+        SummaryCase{"UnknownKind", "4•1•f(#1)•Q•fun", "Writes nothing into the plugin."},
+        SummaryCase{"BlockOfUnknownSubkind", "3•9•f(#1)•Q•fun",
+                    "Writes: f(#1)\nAsks:\n1. Q (a number)"},
         SummaryCase{"EventOfUnknownSubkind", "1•9•f()•g()", "Writes nothing into the plugin."},
         SummaryCase{"CommandWithoutModule", "2•1•f()", "Writes: f()"},
         SummaryCase{"EmptyModule", "2•1•f(#1)•Q•", "Writes: f(#1)\nAsks:\n1. Q (a number)"},
@@ -230,7 +239,9 @@ TEST_F(TooltipMatchesPromptsTest, EveryBuiltInAndExampleCommand) {
   for (int position = 1; position <= static_cast<int>(catalogue_.commands().size()); ++position) {
     CheckCommand(catalogue_, position);
   }
-  EXPECT_EQ(checked_commands_, 35 + 3);
+  // The 35 built-in commands, the 9 conditions and 3 blocks, the example's 3 commands and its
+  // condition.
+  EXPECT_EQ(checked_commands_, 35 + 9 + 3 + 4);
 }
 
 // Plug-in authors can write any code; whatever the prompts make of it, the tooltip says.

@@ -14,12 +14,14 @@ struct BuiltInNode {
   std::string_view group_key;
   std::string_view key;
   std::string_view caption;
-  int picture;
+  std::optional<int> picture;
   std::string_view record;
 };
 
-// In position order, 1 to 40: every group is followed at once by its commands. Records are split
-// only at their separators to keep the lines short; each piece is the record's own text.
+// In position order: every group is followed at once by its commands. Records are split only at
+// their separators to keep the lines short; each piece is the record's own text. The conditions
+// and the blocks come after the 40 groups and commands, which keep their positions: a condition
+// adds an "Only if" block (record kind "3", subkind "2"), an entry of "Blocks" the block it names.
 constexpr BuiltInNode kBuiltInNodes[] = {
     {"", "playergroup", "Player Commands", 9, ""},
     {"playergroup", "player-printsmessageonuser(onchat)", "Prints Message on user (On Chat)", 7,
@@ -144,6 +146,33 @@ constexpr BuiltInNode kBuiltInNodes[] = {
     {"entitygroup", "entity-forceuse", "Force Use", 45,
      R"(2•1•force_use(#1,#2)•Entity (USE) id (Can be player id):)"
      R"(•Entity (USED) id (Can be player id):•engine)"},
+    {"", "conditiongroup", "Conditions (Only if...)", 29, ""},
+    {"conditiongroup", "condition-alive", "Player is alive", 13,
+     R"(3•2•is_user_alive(id)•amxmodx)"},
+    {"conditiongroup", "condition-team", "Player is on a team", 9,
+     R"(3•2•get_user_team(id) == #1•Team (1 = T | 2 = CT | 3 = Spectator):•amxmodx)"},
+    {"conditiongroup", "condition-adminflags", "Player has admin flags", 27,
+     R"(3•2•get_user_flags(id) & read_flags("&1"))"
+     R"(•Admin flags, as letters (any of them will do) (eg: d = ban | m = custom):•amxmodx)"},
+    {"conditiongroup", "condition-bot", "Player is a bot", 40, R"(3•2•is_user_bot(id)•amxmodx)"},
+    {"conditiongroup", "condition-healthbelow", "Player's health is below", 21,
+     R"(3•2•get_user_health(id) < #1•Health below:•fun)"},
+    {"conditiongroup", "condition-healthabove", "Player's health is above", 50,
+     R"(3•2•get_user_health(id) > #1•Health above:•fun)"},
+    {"conditiongroup", "condition-chance", "A random chance", 30,
+     R"(3•2•#1 > random_num(0, 99)•Chance in percent (0 to 100):•amxmodx)"},
+    {"conditiongroup", "condition-playercount", "At least N players connected", 2,
+     R"(3•2•get_playersnum() >= #1•Players connected, at least:•amxmodx)"},
+    {"conditiongroup", "condition-map", "The map's name is", 24,
+     R"(3•2•equal(map_name, "&1")•Map name (eg: de_dust2):•amxmodx)"},
+    {"", "blockgroup", "Blocks", 44, ""},
+    {"blockgroup", "block-otherwise", "Otherwise", 26, R"(3•4•else•amxmodx)"},
+    {"blockgroup", "block-foreveryplayer", "For every player", 9,
+     R"(3•5•#1|#2|#3•Only living players? (1 = Yes | 0 = No):)"
+     R"(•Only one team? (0 = All | 1 = T | 2 = CT | 3 = Spectator):)"
+     R"(•Leave bots out? (1 = Yes | 0 = No):•amxmodx)"},
+    {"blockgroup", "block-afterseconds", "After N seconds", 38,
+     R"(3•6•#1•Seconds (FLOAT -- eg: 5.0):•amxmodx)"},
 };
 
 }  // namespace

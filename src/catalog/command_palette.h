@@ -50,7 +50,8 @@ class CommandPalette {
   std::unordered_map<std::string, int> positions_;
 };
 
-// Adds the 40 built-in groups and commands, in palette order, with their records.
+// Adds the built-in groups, commands, conditions and blocks, in palette order, with their
+// records: the 40 groups and commands first.
 void FillCommandPalette(CommandPalette& palette);
 
 }  // namespace quorvel

@@ -17,6 +17,7 @@
 #include "records/entry_record.h"
 #include "records/printable_text.h"
 #include "records/record_views.h"
+#include "records/record_fields.h"
 
 namespace quorvel {
 namespace {
@@ -245,6 +246,7 @@ class CatalogueLoader {
     if (IsComment(fields)) return {};
     if (fields[0] == "group") return AddSubGroup(fields);
     if (fields[0] == "command") return AddCommand(fields);
+    if (fields[0] == "condition") return AddCondition(fields);
     return {};
   }
 
@@ -471,6 +473,93 @@ class CatalogueLoader {
     }
     return AddNodes(fields[1], state_.caption, fields[4], CommandRecord(fields),
                     {.empty_key = "the command's key (the fourth part) is empty"});
+  }
+
+  // A condition is a command's line without the kind of command: its code is one Pawn
+  // expression, written inside "if (...)" by an "Only if" block.
+  Refusal AddCondition(const Fields& fields) {
+    if (fields.size() > 2) state_.caption = fields[2];
+    if (fields.size() > 3) state_.key = fields[3];
+    if (fields.size() < 7) {
+      return "a \"condition\" line needs at least seven parts: condition\u2022parent "
+             "key\u2022caption\u2022key\u2022picture\u2022code\u2022include module";
+    }
+    if (Refusal refusal = ExpressionRefusal(fields[5])) return refusal;
+    if (fields.back().empty()) {
+      return std::string(
+          "the condition's include module (the last part) is empty: name the "
+          "module its code needs, such as amxmodx");
+    }
+    std::string record =
+        std::string(kBlockKind) + std::string(kSeparator) + std::string(block_subkind::kOnlyIf);
+    for (std::size_t i = 5; i < fields.size(); ++i) {
+      record += kSeparator;
+      record += fields[i];
+    }
+    return AddNodes(fields[1], state_.caption, fields[4], record,
+                    {.empty_key = "the condition's key (the fourth part) is empty"});
+  }
+
+  // Why `code` is no one Pawn expression that "if (...)" can hold, or none. Its blanks must
+  // leave something of its own, so that no answer can empty it; it holds no ";", no comment
+  // and no line escape, and its brackets close in order outside its texts.
+  static Refusal ExpressionRefusal(std::string_view code) {
+    std::string own;
+    std::size_t from = 0;
+    for (const Placeholder& blank : FindPlaceholders(code, "&#")) {
+      own += code.substr(from, blank.at - from);
+      from = blank.at + blank.size;
+    }
+    own += code.substr(from);
+    if (own.find_first_not_of(" \t") == std::string::npos) {
+      return std::string(
+          "the condition's code (the sixth part) holds nothing besides its "
+          "blanks: give it text of its own, such as \"#1 > 0\"");
+    }
+    if (code.find("%NEWLINE%") != std::string_view::npos ||
+        code.find("%TAB%") != std::string_view::npos) {
+      return std::string(
+          "the condition's code is one expression on one line: it cannot hold "
+          "%NEWLINE% or %TAB%");
+    }
+    std::string open;  // the brackets still open, innermost last
+    char quote = 0;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+      const char c = code[i];
+      if (quote != 0) {
+        if (c == '^') {
+          ++i;
+        } else if (c == quote) {
+          quote = 0;
+        }
+        continue;
+      }
+      if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == ';') {
+        return std::string(
+            "the condition's code holds \";\": it is one expression, not "
+            "statements");
+      } else if (c == '/' && i + 1 < code.size() && (code[i + 1] == '/' || code[i + 1] == '*')) {
+        return std::string(
+            "the condition's code holds a comment, which would hide the end "
+            "of \"if (...)\"");
+      } else if (c == '(' || c == '[' || c == '{') {
+        open += c == '(' ? ')' : c == '[' ? ']' : '}';
+      } else if (c == ')' || c == ']' || c == '}') {
+        if (open.empty() || open.back() != c) {
+          return "the condition's code closes " + QuoteForMessage(std::string(1, c)) +
+                 " that it did not open";
+        }
+        open.pop_back();
+      }
+    }
+    if (quote != 0) return std::string("the condition's code ends inside a text: close its quote");
+    if (!open.empty()) {
+      return "the condition's code leaves a bracket open: " +
+             QuoteForMessage(std::string(open.rbegin(), open.rend())) + " would close it";
+    }
+    return {};
   }
 
   // "2", then the separator and each field from 5 on: the picture in field 4 is not copied.

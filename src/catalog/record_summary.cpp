@@ -135,6 +135,45 @@ void DescribeCommand(const CommandView& command, Summary& summary) {
   }
 }
 
+// What a block writes around the commands it holds.
+void DescribeBlock(const BlockView& block, Summary& summary) {
+  const std::string code(block.code().value_or(std::string_view()));
+  switch (block.subkind().value_or(BlockSubkind::kOpening)) {
+    case BlockSubkind::kOpening:
+      summary.AddLine("Writes: " + code);
+      break;
+    case BlockSubkind::kOnlyIf:
+      summary.AddLine("Writes: if (" + code + ")");
+      summary.AddLine("Runs what it holds only when that holds.");
+      break;
+    case BlockSubkind::kOnlyIfNot:
+      summary.AddLine("Writes: if (!(" + code + "))");
+      summary.AddLine("Runs what it holds only when that does not hold.");
+      break;
+    case BlockSubkind::kOtherwise:
+      summary.AddLine("Writes: else");
+      summary.AddLine("Goes right after an \"Only if\": runs what it holds when that did not.");
+      break;
+    case BlockSubkind::kForEveryPlayer:
+      summary.AddLine("Writes: for (new id = 1; id <= get_maxplayers(); id++)");
+      summary.AddLine(
+          "Runs what it holds once for each connected player the filters keep: inside it, id is "
+          "that player, and player the id of the event.");
+      break;
+    case BlockSubkind::kAfterSeconds:
+      summary.AddLine("Writes: set_task(" + code + ", ...)");
+      summary.AddLine(
+          "Runs what it holds that many seconds later, for the same player; not when that "
+          "player left in between.");
+      break;
+  }
+  summary.AddQuestions(kCommandQuestionOffset);
+  if (const std::optional<std::string_view> module = block.include_module();
+      module && !module->empty()) {
+    summary.AddField("Needs the module: ", module);
+  }
+}
+
 std::string Describe(std::string_view record, bool asks) {
   if (record.empty()) return "";
   Summary summary(record, asks);
@@ -143,6 +182,9 @@ std::string Describe(std::string_view record, bool asks) {
   }
   if (const std::optional<CommandView> command = CommandView::Of(summary.fields())) {
     DescribeCommand(*command, summary);
+  }
+  if (const std::optional<BlockView> block = BlockView::Of(summary.fields())) {
+    DescribeBlock(*block, summary);
   }
   return summary.Text();
 }

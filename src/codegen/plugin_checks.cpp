@@ -5,8 +5,10 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "codegen/block_code.h"
 #include "codegen/pawn_lexer.h"
 #include "model/node_kind.h"
+#include "model/node_scope.h"
 #include "records/entry_record.h"
 #include "records/line_escapes.h"
 #include "records/printable_text.h"
@@ -174,15 +176,13 @@ constexpr std::string_view kBuiltInPlayers[] = {"id", "id1", "killer", "victim"}
 // What the function that a command is written into offers it.
 struct Function {
   std::string name;  // as written, up to "(", blanks included
-  std::vector<std::string> offered;  // the names it hands its commands
   std::string head;
 };
 
-Function ReadFunction(std::string_view head, std::vector<std::string> offered = {}) {
+Function ReadFunction(std::string_view head) {
   Function function;
   function.head = std::string(head);
   function.name = std::string(head.substr(0, head.find('(')));
-  function.offered = std::move(offered);
   return function;
 }
 
@@ -212,28 +212,41 @@ KnownNames KnownNamesOf(const PluginTree& tree) {
       if (!Holds(known.players, name)) known.players.emplace_back(name);
     }
   }
+  // Inside "For every player", the event's own player.
+  known.names.emplace_back(kOuterPlayerName);
+  known.players.emplace_back(kOuterPlayerName);
   return known;
 }
 
-// A name some event offers, used in `written` where `function` does not offer it.
-void CheckEventParameters(const TreeNode& node, const Written& written, const Function& function,
-                          const KnownNames& known, std::vector<SourceProblem>& problems) {
+// A name that some event or block provides, used in `written` where nothing around `node`
+// provides it: `scope` holds what does, `known` every name that events and blocks provide.
+void CheckNames(const TreeNode& node, const Written& written, const Function& function,
+                const std::vector<ScopeName>& scope, const KnownNames& known,
+                std::vector<SourceProblem>& problems) {
   const PawnLine code = LexPawn(written.text);
   for (const std::string& name : known.names) {
-    if (Holds(function.offered, name)) continue;
+    if (FindName(scope, name) != nullptr) continue;
     const bool used = std::any_of(code.tokens.begin(), code.tokens.end(), [&](const auto& t) {
       return t.kind == PawnTokenKind::kIdentifier && TextOf(written.text, t) == name;
     });
     if (!used) continue;
-    const std::string instead =
-        Holds(known.players, name)
-            ? "Answer 0 (all players) instead, or put the command under an event of a player."
-            : "Put the command under an event that offers it.";
-    problems.push_back({node.key,
-                        Subject(node) + " uses " + Quoted(name) + " in the function " +
-                            Quoted(function.head) + ", which has no " + Quoted(name) +
-                            ": the compiler does not know the name. " + instead,
-                        CheckSeverity::kError});
+    std::string message = Subject(node) + " uses " + Quoted(name);
+    if (name == kOuterPlayerName) {
+      message +=
+          ", the player of the event inside \"For every player\", where there is none: no "
+          "\"For every player\" holds it, or the function " +
+          Quoted(function.head) +
+          " has no \"id\". The compiler does not know the name. Use it inside \"For every "
+          "player\" under an event of a player.";
+    } else {
+      message += " in the function " + Quoted(function.head) + ", which has no " + Quoted(name) +
+                 ": the compiler does not know the name.";
+      message += name == kPlayerName
+                     ? " Answer 0 (all players) instead, put it inside \"For every player\", or "
+                       "put it under an event of a player."
+                     : " Put the command under an event that offers it.";
+    }
+    problems.push_back({node.key, std::move(message), CheckSeverity::kError});
   }
 }
 
@@ -361,7 +374,8 @@ void CheckFunctionName(const TreeNode& event, const Written& head, const Functio
   }
 }
 
-void CheckCommand(const Function& function, const TreeNode& command, const KnownNames& known,
+void CheckCommand(const Function& function, const TreeNode& command,
+                  const std::vector<ScopeName>& scope, const KnownNames& known,
                   std::vector<SourceProblem>& problems) {
   const Fields fields = SplitRecord(command.record);
   if (!WritesStatement(fields)) return;
@@ -377,7 +391,7 @@ void CheckCommand(const Function& function, const TreeNode& command, const Known
   }
   const auto statement = WrittenField(command, record_field::kCode, true);
   CheckTextAnswers(command, *statement, problems);
-  CheckEventParameters(command, *statement, function, known, problems);
+  CheckNames(command, *statement, function, scope, known, problems);
   if (TrimEnd(function.name) != kPrecacheFunction && Precaches(*statement)) {
     problems.push_back({command.key,
                         Subject(command) +
@@ -390,16 +404,110 @@ void CheckCommand(const Function& function, const TreeNode& command, const Known
   CheckEmptyArguments(command, *statement, problems);
 }
 
-// Every command that stands under `holder`, inside blocks too, in the order Save writes them.
-void CheckHeld(const Function& function, const TreeNode& holder, const KnownNames& known,
+void CheckHeld(const Function& function, const TreeNode& holder,
+               const std::vector<ScopeName>& scope, const KnownNames& known, SeenNames& seen,
+               std::vector<SourceProblem>& problems);
+
+// A block's code as Save writes it: its condition, its filters or its seconds, whose blanks are
+// checked as a command's are; `empty` says what a code left empty means.
+void CheckBlockCode(const TreeNode& block, const Function& function,
+                    const std::vector<ScopeName>& scope, const KnownNames& known,
+                    std::string_view empty,
+                    std::vector<SourceProblem>& problems) {
+  const std::optional<Written> code = WrittenField(block, record_field::kCode, false);
+  if (!code || code->text.empty()) {
+    if (!empty.empty()) {
+      problems.push_back(
+          {block.key, Subject(block) + " " + std::string(empty), CheckSeverity::kError});
+    }
+    return;
+  }
+  CheckTextAnswers(block, *code, problems);
+  CheckNames(block, *code, function, scope, known, problems);
+  CheckEmptyArguments(block, *code, problems);
+}
+
+// The function a delay's task runs: a name of its own, which no other function may have.
+Function DelayFunction(const TreeNode& delay, SeenNames& seen,
+                       std::vector<SourceProblem>& problems) {
+  Function function;
+  function.name = DelayHandlerName(delay);
+  function.head = function.name + "()";
+  const auto [first, added] =
+      seen.emplace(function.name.substr(0, kSymbolLength), SeenName{&delay, function.name.size()});
+  if (!added) {
+    problems.push_back({delay.key,
+                        Subject(delay) + " runs later in the function " + Quoted(function.name) +
+                            ", a name " + Quoted(first->second.event->caption) +
+                            " writes too: the compiler refuses a second function of one name.",
+                        CheckSeverity::kError});
+  }
+  return function;
+}
+
+void CheckBlock(const Function& function, const TreeNode& block,
+                const std::vector<ScopeName>& scope, const KnownNames& known, SeenNames& seen,
+                std::vector<SourceProblem>& problems) {
+  if (IsOrphanOtherwise(block)) {
+    problems.push_back({block.key,
+                        Subject(block) +
+                            " follows no \"Only if\": an \"Otherwise\" belongs right after one. "
+                            "Save leaves it out, with what it holds. Move it right after an "
+                            "\"Only if\", or delete it.",
+                        CheckSeverity::kError});
+    return;
+  }
+  if (block.children.empty()) {
+    problems.push_back({block.key,
+                        Subject(block) +
+                            " holds nothing, so it does nothing. Add commands into it, or delete "
+                            "it.",
+                        CheckSeverity::kWarning});
+  }
+  switch (BlockKindOf(block).value_or(BlockSubkind::kOpening)) {
+    case BlockSubkind::kOnlyIf:
+    case BlockSubkind::kOnlyIfNot:
+      CheckBlockCode(block, function, scope, known,
+                     "has no condition: a question was left unanswered, and \"if ()\" does not "
+                     "compile. Answer it again (Edit Answers).",
+                     problems);
+      break;
+    case BlockSubkind::kForEveryPlayer: {
+      std::vector<ScopeName> inside = scope;
+      EnterPlayerLoop(inside);
+      CheckBlockCode(block, function, inside, known, {}, problems);
+      CheckHeld(function, block, inside, known, seen, problems);
+      return;
+    }
+    case BlockSubkind::kAfterSeconds: {
+      CheckBlockCode(block, function, scope, known,
+                     "has no seconds: its question was left unanswered, and set_task needs them. "
+                     "Answer it again (Edit Answers).",
+                     problems);
+      CheckHeld(DelayFunction(block, seen, problems), block, scope, known, seen, problems);
+      return;
+    }
+    case BlockSubkind::kOpening:
+      CheckBlockCode(block, function, scope, known, {}, problems);
+      break;
+    case BlockSubkind::kOtherwise:
+      break;
+  }
+  CheckHeld(function, block, scope, known, seen, problems);
+}
+
+// Every command and block that stands under `holder`, inside blocks too, in the order Save
+// writes them; `scope` holds the names the function gives them.
+void CheckHeld(const Function& function, const TreeNode& holder,
+               const std::vector<ScopeName>& scope, const KnownNames& known, SeenNames& seen,
                std::vector<SourceProblem>& problems) {
   for (const auto& child : holder.children) {
     switch (KindOf(*child)) {
       case NodeKind::kCommand:
-        CheckCommand(function, *child, known, problems);
+        CheckCommand(function, *child, scope, known, problems);
         break;
       case NodeKind::kBlock:
-        CheckHeld(function, *child, known, problems);
+        CheckBlock(function, *child, scope, known, seen, problems);
         break;
       case NodeKind::kEvent:
       case NodeKind::kUnknown:
@@ -414,11 +522,7 @@ void CheckEvent(const TreeNode& event, const KnownNames& known, SeenNames& seen,
   const auto fields = EventFieldsOf(split);
   if (!fields) return;
   const auto head = WrittenField(event, fields->head, false);
-  std::vector<std::string> offered;
-  for (const std::string_view name : EventView::Of(split)->offered_names()) {
-    offered.emplace_back(name);
-  }
-  const Function function = ReadFunction(head->text, std::move(offered));
+  const Function function = ReadFunction(head->text);
   CheckFunctionName(event, *head, function, seen, problems);
   // The event's own Pawn: its registration, and the lines its handler starts and ends with.
   std::vector<std::size_t> own;
@@ -431,11 +535,11 @@ void CheckEvent(const TreeNode& event, const KnownNames& known, SeenNames& seen,
     if (!written) continue;
     CheckTextAnswers(event, *written, problems);
     if (index == fields->registration) {
-      CheckEventParameters(event, *written, ReadFunction("plugin_init()"), known, problems);
+      CheckNames(event, *written, ReadFunction("plugin_init()"), {}, known, problems);
     }
     CheckEmptyArguments(event, *written, problems);
   }
-  CheckHeld(function, event, known, problems);
+  CheckHeld(function, event, EventScope(event), known, seen, problems);
 }
 
 // --- Includes ---

@@ -28,24 +28,28 @@ inline constexpr std::size_t kSymbolLength = 63;
 inline constexpr std::size_t kOldSymbolLength = 31;
 
 // What makes the written source wrong although every record keeps its rules. The plugin's own
-// texts come first, then each event in root order followed by its commands, then the includes:
+// texts come first, then each event in root order followed by what it holds, blocks and
+// commands at any depth in the order Save writes them, then the includes:
 // - a plugin name, version or author that would end its text early (a double quote, a line
 //   break, a "^" that is no escape), a description holding a line break;
 // - an event whose function name, made from the user's answers, is no Pawn name; a function
-//   name that an earlier event writes too; one longer than kSymbolLength (or
-//   kOldSymbolLength, a warning);
+//   name that an earlier event (or a delay's function) writes too; one longer than
+//   kSymbolLength (or kOldSymbolLength, a warning);
 // - an answer standing inside a Pawn text that would end the text early, as above;
 // - a command whose answers emptied its statement, so that its first question is written as
 //   Pawn code;
-// - a command that uses a name some event hands its commands (the player "id", the touched
-//   entity "id1", a killing's "killer" and "victim", or a name an event of the plugin offers)
-//   under an event that does not hand it (Timed Event, Precache, the rounds);
+// - a name that events and blocks provide (the player "id", the touched entity "id1", a
+//   killing's "killer" and "victim", the event's player "player" inside "For every player")
+//   used where nothing around the node provides it: an event that does not hand it (Timed
+//   Event, Precache, the rounds), no loop around it;
 // - a precache command outside the Precache event (a warning: it fails when it runs);
-// - a command written with an empty argument, where a question was left unanswered;
+// - a command or a block's code written with an empty argument, where a question was left
+//   unanswered;
+// - a block that holds nothing (a warning); an "Otherwise" that follows no "Only if" (Save
+//   leaves it out); a condition or a delay whose code its answers left empty;
 // - an empty include module, written as "#include <>": one problem per command naming it, or
 //   one for no node when no command in the tree names it any more.
-// Only what Save writes is checked: the commands directly under an event. Empty when nothing is
-// found. The checks change nothing.
+// Only what Save writes is checked. Empty when nothing is found. The checks change nothing.
 [[nodiscard]] std::vector<SourceProblem> CheckPlugin(const PluginInfo& info,
                                                      const IncludeList& includes,
                                                      const PluginTree& tree);

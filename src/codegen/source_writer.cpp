@@ -2,12 +2,17 @@
 
 #include <cstddef>
 #include <cstring>
+#include <deque>
 #include <set>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "codegen/block_code.h"
+#include "codegen/everyone_loop.h"
 #include "codegen/pawn_lexer.h"
 #include "model/node_kind.h"
+#include "model/node_scope.h"
 #include "records/cp1252.h"
 #include "records/entry_record.h"
 #include "records/line_escapes.h"
@@ -50,22 +55,27 @@ void AnswersIn(const TreeNode& node, TextSpan span, std::vector<TextSpan>& insid
   }
 }
 
-// The bytes that what stands under `holder` takes at most, `indent` tabs in: a block writes its
-// record and two lines of braces.
+// The bytes that what stands under `holder` takes, `indent` tabs in: a block that holds
+// something writes its code a few times over with the Pawn around it, two lines of braces and,
+// after a delay, a function of its own. An empty block, and a command written once per player,
+// may write a little more than this: the text then grows as any text does.
 std::size_t HeldRoom(const TreeNode& holder, std::size_t indent, std::size_t line_room) {
+  constexpr std::size_t kBlockRoom = 512;
   std::size_t size = 0;
   for (const auto& child : holder.children) {
     size += child->record.size() + indent + line_room;
     if (!child->children.empty()) {
-      size += 2 * (indent + line_room) + HeldRoom(*child, indent + 1, line_room);
+      size += 4 * child->record.size() + kBlockRoom + 2 * (indent + line_room) +
+              HeldRoom(*child, indent + 1, line_room);
     }
   }
   return size;
 }
 
-// At least as many bytes as the source of the plugin takes: no statement is longer than its
-// record (its escapes only shorten it), and an event writes two of its fields. Knowing it, the
-// text is made room for once, rather than copied each time it has grown too big.
+// About as many bytes as the source of the plugin takes, and for a plugin of commands at least as
+// many: no statement is longer than its record (its escapes only shorten it), and an event
+// writes two of its fields. Knowing it, the text is made room for once, rather than copied each
+// time it has grown too big.
 std::size_t MostWritten(const PluginInfo& info, const IncludeList& includes,
                         const PluginTree& tree) {
   constexpr std::size_t kLineRoom = 16;  // "#include <>", a tab, "public ", line ends
@@ -110,7 +120,7 @@ class Lines {
     // each "\n" in it; only the map needs the count.
     if (map_ != nullptr) next_line_ += LineBreaksIn(std::string_view(*line_).substr(start_));
     if (direct_ != nullptr) {
-      direct_->append("\r\n");
+      direct_->append("\r\n", 2);
       start_ = direct_->size();
     } else {
       sink_.WriteLine(scratch_);
@@ -142,61 +152,15 @@ class Lines {
   int next_line_ = 1;
 };
 
-// A command's statement, on one line indented by `indent` tabs (a statement split by its
-// escapes makes more).
-void WriteStatement(const TreeNode& command, TextSpan code, int indent, Lines& lines,
-                    std::vector<TextSpan>& answers) {
-  const int first_line = lines.next_line();
-  std::string& line = lines.line();
-  line.append(static_cast<std::size_t>(indent), '\t');
-  const std::string_view text = std::string_view(command.record).substr(code.offset, code.size);
+// A statement's text and the user's answers in it, counted from its start: Save writes the
+// escapes of the entry's own text and the answers as typed.
+void AppendStatement(std::string& line, std::string_view text, std::span<const TextSpan> typed) {
   // Escapes all begin with "%": a statement without one is written as it stands, answers and
   // all, and that is nearly every statement.
   if (text.find('%') == std::string_view::npos) {
     line += text;
-  } else if (command.answers.empty()) {
-    AppendLineEscapes(line, text);
   } else {
-    AnswersIn(command, code, answers);
-    AppendLineEscapes(line, text, answers);
-  }
-  lines.End();
-  lines.Note(command, first_line);
-}
-
-void WriteHeld(const TreeNode& holder, int indent, Lines& lines, std::vector<TextSpan>& answers);
-
-// A block: its opening line, then what it holds in braces, one tab further in.
-void WriteBlock(const TreeNode& block, std::string_view opening, int indent, Lines& lines,
-                std::vector<TextSpan>& answers) {
-  const int first = lines.next_line();
-  const auto tabs = static_cast<std::size_t>(indent);
-  lines.line().append(tabs, '\t').append(opening);
-  lines.End();
-  lines.line().append(tabs, '\t').append("{");
-  lines.End();
-  WriteHeld(block, indent + 1, lines, answers);
-  lines.line().append(tabs, '\t').append("}");
-  lines.End();
-  lines.Note(block, first);
-}
-
-// What stands under `holder`, in its order: each command's statement and each block; any other
-// node writes nothing.
-void WriteHeld(const TreeNode& holder, int indent, Lines& lines, std::vector<TextSpan>& answers) {
-  for (const auto& child : holder.children) {
-    const TreeNode& node = *child;
-    if (const std::optional<TextSpan> code = StatementSpan(node.record)) {
-      WriteStatement(node, *code, indent, lines, answers);
-      continue;
-    }
-    if (KindOf(node) != NodeKind::kBlock) continue;
-    const Fields fields = SplitRecord(node.record);
-    if (const std::optional<BlockView> block = BlockView::Of(fields)) {
-      if (const std::optional<std::string_view> opening = block->opening()) {
-        WriteBlock(node, *opening, indent, lines, answers);
-      }
-    }
+    AppendLineEscapes(line, text, typed);
   }
 }
 
@@ -249,35 +213,305 @@ void CollectNames(const TreeNode& holder, std::set<std::string, std::less<>>& na
   }
 }
 
-// The handler's own lines around what stands under the event: its start, where a line that
-// declares a value ("new killer = ...") is written only when something under the event uses
-// that value, and its end.
-void WriteHandlerBody(const TreeNode& event, Lines& lines, std::vector<TextSpan>& answers) {
-  std::set<std::string, std::less<>> used;
-  CollectNames(event, used);
-  WriteFieldLines(event, record_field::kHandlerStart, lines, answers, [&](std::string_view line) {
-    const std::optional<std::string_view> declared = DeclaredName(line);
-    return !declared || used.contains(*declared);
-  });
-  WriteHeld(event, 1, lines, answers);
-  WriteFieldLines(event, record_field::kHandlerEnd, lines, answers, kEveryLine);
-}
+constexpr std::string_view kMapNameBuffer = "map_name";
 
-void WriteFunction(const TreeNode& event, std::string_view head, Lines& lines) {
-  const int first = lines.next_line();
-  lines.line().append("public ").append(head);
-  lines.End();
-  lines.Write("{");
-  std::vector<TextSpan> answers;  // one buffer for the answers of every statement
-  if (DescribesItsHandler(event.record)) {
-    WriteHandlerBody(event, lines, answers);
-  } else {
-    WriteHeld(event, 1, lines, answers);
+// Writes the functions of the plugin's events, each followed by the functions its delays run.
+class FunctionWriter {
+ public:
+  explicit FunctionWriter(Lines& lines) : lines_(lines) {}
+
+  void Event(const TreeNode& event, std::string_view head) {
+    const std::vector<ScopeName> scope = EventScope(event);
+    const int first = lines_.next_line();
+    lines_.line().append("public ").append(head);
+    lines_.End();
+    Body(event, scope);
+    lines_.Note(event, first);
+    lines_.Blank(2);
+    // What a delay holds may hold delays again: each function is written after the one that
+    // starts its task.
+    while (!pending_.empty()) {
+      const Pending next = std::move(pending_.front());
+      pending_.pop_front();
+      DelayFunction(next);
+    }
   }
-  lines.Write("}");
-  lines.Note(event, first);
-  lines.Blank(2);
-}
+
+ private:
+  struct Pending {
+    const TreeNode* delay;
+    // The names its function knows: the player of its task's id, if any, then those carried.
+    std::vector<ScopeName> scope;
+    std::size_t carried = 0;
+  };
+
+  void Line(int indent, std::string_view text) {
+    lines_.line().append(static_cast<std::size_t>(indent), '\t').append(text);
+    lines_.End();
+  }
+
+  // A function's braces around what `holder` holds, with what the function declares first.
+  // An event that describes its handler in full writes its own lines around them: its start,
+  // where a line that declares a value ("new killer = ...") is written only when something
+  // under the event uses that value, and its end.
+  void Body(const TreeNode& holder, const std::vector<ScopeName>& scope) {
+    lines_.Write("{");
+    const bool full = holder.parent == nullptr && DescribesItsHandler(holder.record);
+    if (full) {
+      std::set<std::string, std::less<>> used;
+      CollectNames(holder, used);
+      WriteFieldLines(holder, record_field::kHandlerStart, lines_, answers_,
+                      [&](std::string_view line) {
+                        const std::optional<std::string_view> declared = DeclaredName(line);
+                        return !declared || used.contains(*declared);
+                      });
+    }
+    Declarations(holder, scope);
+    Held(holder, 1, scope);
+    if (full) WriteFieldLines(holder, record_field::kHandlerEnd, lines_, answers_, kEveryLine);
+    lines_.Write("}");
+  }
+
+  // What a function's code needs declared at its top.
+  struct Needs {
+    bool outer_player = false;  // a loop uses `player`, the `id` around it
+    bool map_name = false;      // a condition asks the map's name
+  };
+
+  // Written at the top of a function, and only when its code needs them: the `player` that
+  // "For every player" keeps of the `id` around it, and the map's name that a condition asks.
+  void Declarations(const TreeNode& holder, const std::vector<ScopeName>& scope) {
+    Needs needs;
+    const bool keeps_player =
+        FindName(scope, kPlayerName) != nullptr && FindName(scope, kOuterPlayerName) == nullptr;
+    FindNeeds(holder, keeps_player, needs);
+    if (needs.outer_player) {
+      lines_.line().append("\tnew ").append(kOuterPlayerName).append(" = ").append(kPlayerName);
+      lines_.End();
+    }
+    if (needs.map_name) {
+      lines_.line().append("\tnew ").append(kMapNameBuffer).append("[64]");
+      lines_.End();
+      lines_.line()
+          .append("\tget_mapname(")
+          .append(kMapNameBuffer)
+          .append(", charsmax(")
+          .append(kMapNameBuffer)
+          .append("))");
+      lines_.End();
+    }
+  }
+
+  // Looks through the blocks of this function (a delay's have a function of their own) and
+  // no command: only a block's code asks for the map's name, and whether a loop's commands use
+  // `player` is asked of the loop.
+  void FindNeeds(const TreeNode& holder, bool keeps_player, Needs& needs) {
+    for (const auto& child : holder.children) {
+      if (!IsBlockRecord(child->record)) continue;
+      if (!needs.map_name && CodeUsesName(BlockCode(*child), kMapNameBuffer)) {
+        needs.map_name = true;
+      }
+      const std::optional<BlockSubkind> kind = BlockKindOf(*child);
+      if (kind == BlockSubkind::kAfterSeconds) continue;
+      if (kind == BlockSubkind::kForEveryPlayer && keeps_player) {
+        if (!needs.outer_player && uses_.UsedUnder(*child, kOuterPlayerName)) {
+          needs.outer_player = true;
+        }
+        FindNeeds(*child, false, needs);
+        continue;
+      }
+      FindNeeds(*child, keeps_player, needs);
+    }
+  }
+
+  // What stands under `holder`, in its order: each command's statement and each block; any
+  // other node writes nothing.
+  void Held(const TreeNode& holder, int indent, const std::vector<ScopeName>& scope) {
+    const TreeNode* previous = nullptr;
+    for (const auto& child : holder.children) {
+      const TreeNode& node = *child;
+      if (const std::optional<TextSpan> code = StatementSpan(node.record)) {
+        Statement(node, *code, indent);
+      } else if (KindOf(node) == NodeKind::kBlock) {
+        Block(node, previous, indent, scope);
+      }
+      previous = &node;
+    }
+  }
+
+  // A command's statement, on one line indented by `indent` tabs (a statement split by its
+  // escapes makes more); a command whose native takes no player 0 for everyone, answered 0,
+  // inside a loop over the connected players.
+  void Statement(const TreeNode& command, TextSpan code, int indent) {
+    const int first_line = lines_.next_line();
+    const std::string_view text = std::string_view(command.record).substr(code.offset, code.size);
+    if (const EveryoneLoop* loop = EveryoneLoopFor(command, code)) {
+      ForEveryone(command, code, *loop, indent);
+    } else {
+      std::string& line = lines_.line().append(static_cast<std::size_t>(indent), '\t');
+      // Escapes all begin with "%": a statement without one is written as it stands, answers
+      // and all, and that is nearly every statement.
+      if (text.find('%') == std::string_view::npos) {
+        line += text;
+      } else if (command.answers.empty()) {
+        AppendLineEscapes(line, text);
+      } else {
+        AnswersIn(command, code, answers_);
+        AppendLineEscapes(line, text, answers_);
+      }
+    }
+    lines_.End();
+    lines_.Note(command, first_line);
+  }
+
+  // The statement once for each connected player, as the loop's first line and the statement
+  // with its test, which the caller ends.
+  void ForEveryone(const TreeNode& command, TextSpan code, const EveryoneLoop& loop, int indent) {
+    const std::string_view text = std::string_view(command.record).substr(code.offset, code.size);
+    const auto tabs = static_cast<std::size_t>(indent);
+    lines_.line()
+        .append(tabs, '\t')
+        .append("for (new ")
+        .append(kEveryoneName)
+        .append(" = 1; ")
+        .append(kEveryoneName)
+        .append(" <= get_maxplayers(); ")
+        .append(kEveryoneName)
+        .append("++)");
+    lines_.End();
+    std::string& line = lines_.line();
+    line.append(tabs + 1, '\t')
+        .append("if (is_user_connected(")
+        .append(kEveryoneName)
+        .append(")) ");
+    // The player's answer, "0", becomes the loop's player; the answers after it move along.
+    AnswersIn(command, code, answers_);
+    const std::size_t player_at = loop.native.size() + 1;
+    std::string statement(text.substr(0, player_at));
+    statement += kEveryoneName;
+    statement += text.substr(player_at + 1);
+    const std::size_t grown = kEveryoneName.size() - 1;
+    std::vector<TextSpan> typed;
+    for (std::size_t i = 1; i < answers_.size(); ++i) {
+      typed.push_back({answers_[i].offset + grown, answers_[i].size});
+    }
+    AppendStatement(line, statement, typed);
+  }
+
+  // A block: the Pawn of its kind around what it holds.
+  void Block(const TreeNode& block, const TreeNode* previous, int indent,
+             const std::vector<ScopeName>& scope) {
+    const int first = lines_.next_line();
+    const std::string_view code = BlockCode(block);
+    switch (BlockKindOf(block).value_or(BlockSubkind::kOpening)) {
+      case BlockSubkind::kOpening:
+        Line(indent, code);
+        Braced(block, indent, scope);
+        break;
+      case BlockSubkind::kOnlyIf:
+        Line(indent, "if (" + std::string(code) + ")");
+        Braced(block, indent, scope);
+        break;
+      case BlockSubkind::kOnlyIfNot:
+        Line(indent, "if (!(" + std::string(code) + "))");
+        Braced(block, indent, scope);
+        break;
+      case BlockSubkind::kOtherwise:
+        // An "else" after anything but an "if" is no Pawn; what it holds never runs.
+        if (previous == nullptr || !IsCondition(*previous)) {
+          Line(indent, "// \"Otherwise\" without an \"Only if\" right before it: left out");
+          break;
+        }
+        Line(indent, "else");
+        Braced(block, indent, scope);
+        break;
+      case BlockSubkind::kForEveryPlayer:
+        PlayerLoop(block, indent, scope);
+        break;
+      case BlockSubkind::kAfterSeconds:
+        StartDelay(block, indent, scope);
+        break;
+    }
+    lines_.Note(block, first);
+  }
+
+  void Braced(const TreeNode& block, int indent, const std::vector<ScopeName>& scope) {
+    Line(indent, "{");
+    Held(block, indent + 1, scope);
+    Line(indent, "}");
+  }
+
+  // The loop names its player `id`, hiding the `id` around it, which stays reachable as
+  // `player` (declared at the top of the function when used).
+  void PlayerLoop(const TreeNode& loop, int indent, const std::vector<ScopeName>& scope) {
+    Line(indent, "for (new id = 1; id <= get_maxplayers(); id++)");
+    Line(indent, "{");
+    Line(indent + 1, "if (" + SkipTest(FiltersOf(loop)) + ") continue");
+    std::vector<ScopeName> inside = scope;
+    EnterPlayerLoop(inside);
+    Held(loop, indent + 1, inside);
+    Line(indent, "}");
+  }
+
+  // A task with the player as its id; the names besides `id` that what it holds uses go with
+  // it in an array.
+  void StartDelay(const TreeNode& delay, int indent, const std::vector<ScopeName>& scope) {
+    const std::string name = DelayHandlerName(delay);
+    const bool has_player = FindName(scope, kPlayerName) != nullptr;
+    const std::string id = has_player ? std::string(kPlayerName) : "0";
+    std::vector<ScopeName> carried = CarriedNames(delay, scope, uses_);
+    const std::string call = "set_task(" + SecondsOf(delay) + ", \"" + name + "\", " + id;
+    if (carried.empty()) {
+      Line(indent, call + ")");
+    } else {
+      Line(indent, "{");
+      Line(indent + 1, "new carry[" + std::to_string(carried.size()) + "]");
+      for (std::size_t i = 0; i < carried.size(); ++i) {
+        Line(indent + 1, "carry[" + std::to_string(i) + "] = " + carried[i].name);
+      }
+      Line(indent + 1, call + ", carry, " + std::to_string(carried.size()) + ")");
+      Line(indent, "}");
+    }
+    // The function knows the player by its task's id and the other names by what went along.
+    std::vector<ScopeName> inside;
+    if (has_player) inside.push_back(*FindName(scope, kPlayerName));
+    inside.insert(inside.end(), carried.begin(), carried.end());
+    pending_.push_back({&delay, std::move(inside), carried.size()});
+  }
+
+  // The function a delay's task runs: it takes back the names that went with the task, and
+  // stops when a player among them left the server in the meantime.
+  void DelayFunction(const Pending& delay) {
+    const int first = lines_.next_line();
+    const std::vector<ScopeName>& scope = delay.scope;
+    const bool has_player = FindName(scope, kPlayerName) != nullptr;
+    std::string head = "public " + DelayHandlerName(*delay.delay) + "(";
+    if (delay.carried > 0) {
+      head += has_player ? "const carried[], id" : "const carried[]";
+    } else if (has_player) {
+      head += kPlayerName;
+    }
+    Line(0, head + ")");
+    lines_.Write("{");
+    const std::size_t first_carried = scope.size() - delay.carried;
+    for (std::size_t i = first_carried; i < scope.size(); ++i) {
+      Line(1, "new " + scope[i].name + " = carried[" + std::to_string(i - first_carried) + "]");
+    }
+    for (const ScopeName& name : scope) {
+      if (name.player) Line(1, "if (!is_user_connected(" + name.name + ")) return");
+    }
+    Declarations(*delay.delay, scope);
+    Held(*delay.delay, 1, scope);
+    lines_.Write("}");
+    lines_.Note(*delay.delay, first);
+    lines_.Blank(2);
+  }
+
+  Lines& lines_;
+  std::vector<TextSpan> answers_;  // one buffer for the answers of every statement
+  std::deque<Pending> pending_;
+  NameUses uses_;
+};
 
 // "/" and "\" would lead out of the program folder; a control character is no part of a name
 // anyone means to type, and the system stops reading a name at a NUL, which would write the
@@ -357,10 +591,9 @@ void WriteSource(const PluginInfo& info, const IncludeList& includes, const Plug
   }
   lines.Write("}");
   lines.Blank(1);
+  FunctionWriter functions(lines);
   for (const auto& event : tree.roots()) {
-    if (const auto head = HandlerHead(event->record)) {
-      WriteFunction(*event, *head, lines);
-    }
+    if (const auto head = HandlerHead(event->record)) functions.Event(*event, *head);
   }
 }
 

@@ -11,13 +11,16 @@
 namespace quorvel {
 
 // Writes the plugin as Pawn source lines: the include lines, the description comment,
-// plugin_init with the registrations, and one public function per event with its commands.
+// plugin_init with the registrations, and one public function per event with its commands and
+// blocks, each block the Pawn of its kind around what it holds. After an event's function come
+// the functions its delays' tasks run, in the order their tasks are started.
 void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
                  LineSink& sink);
 
 // The same, noting in `map` (when not null) the lines each node wrote: an event its
 // registration in plugin_init and its function from head to closing brace, a command its
-// statement. The map is added to, not cleared.
+// statement, a block its lines around what it holds (a delay also its task's function). The map
+// is added to, not cleared.
 void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
                  LineSink& sink, SourceMap* map);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editing/add_block.h"
 #include "editing/instantiate_record.h"
 #include "editing/player_note.h"
 #include "model/node_kind.h"
@@ -20,6 +21,9 @@ AddResult AddCommand(Document& document, const Catalogue& catalogue,
   // its number up.
   const std::optional<UseCounter> use = document.use_counters.Take(command->key);
   if (!use) return {AddOutcome::kCounterSpent};
+  if (KindOfRecord(command->record) == NodeKind::kBlock) {
+    return AddBlock(document, *command, *use, target, prompt);
+  }
 
   // A command goes into the selected node when it may hold one, else into the nearest node
   // above it that may: a selected command stands for what holds it.

@@ -8,7 +8,8 @@ namespace quorvel {
 enum class AddOutcome {
   kNoPaletteEntry,  // no palette entry was named, or a position outside the palette
   kNoRecord,        // the palette node carries no record (a group): nothing changed
-  kNoTarget,        // a command needs a node of the plugin tree that may hold it (MayHold)
+  kNoTarget,        // a command needs a node of the plugin tree that may hold it (MayHold), an
+                    // "Otherwise" an "Only if" that has none
   kDuplicateKey,    // the node's key is already in the plugin tree
   kCounterSpent,    // the command's use counter stands at kLeastUseCounter: no key is left for
                     // another copy, and nothing changed

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "editing/fill_event.h"
+#include "editing/add_block.h"
 #include "editing/instantiate_record.h"
 #include "editing/player_note.h"
 #include "model/node_kind.h"
@@ -78,6 +79,19 @@ const EventEntry* FindEvent(std::span<const EventEntry> events, std::string_view
   return found == events.end() ? nullptr : &*found;
 }
 
+// `record` with its subkind field replaced by `subkind`; the answers stay where they stand when
+// both are one character.
+std::string WithSubkind(std::string_view record, std::string_view subkind) {
+  std::string changed(record);
+  if (const std::optional<TextSpan> field = FieldSpan(record, record_field::kSubkind)) {
+    changed.replace(field->offset, field->size, subkind);
+  }
+  return changed;
+}
+
+EditAnswersOutcome EditBlockAnswers(Document& document, const Catalogue& catalogue, TreeNode& node,
+                                    Prompt& prompt);
+
 }  // namespace
 
 std::optional<std::vector<std::string>> EarlierAnswers(std::string_view palette_record,
@@ -118,6 +132,7 @@ std::optional<std::vector<std::string>> EarlierAnswers(std::string_view palette_
 EditAnswersOutcome EditAnswers(Document& document, const Catalogue& catalogue, TreeNode& node,
                                Prompt& prompt) {
   const NodeKind kind = KindOf(node);
+  if (kind == NodeKind::kBlock) return EditBlockAnswers(document, catalogue, node, prompt);
   if (kind != NodeKind::kEvent && kind != NodeKind::kCommand) {
     return EditAnswersOutcome::kNotInPalette;
   }
@@ -160,4 +175,45 @@ EditAnswersOutcome EditAnswers(Document& document, const Catalogue& catalogue, T
   return EditAnswersOutcome::kEdited;
 }
 
+}  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// A block asks its palette entry's questions again as a command does; an "Only if not" stays
+// one, its record read back as the entry's subkind and written again as its own.
+EditAnswersOutcome EditBlockAnswers(Document& document, const Catalogue& catalogue, TreeNode& node,
+                                    Prompt& prompt) {
+  const PaletteNode* entry = catalogue.CommandAt(catalogue.commands().Find(node.palette_key));
+  if (entry == nullptr || KindOfRecord(entry->record) != NodeKind::kBlock) {
+    return EditAnswersOutcome::kNotInPalette;
+  }
+  const std::string_view own_subkind =
+      RecordField(node.record, record_field::kSubkind).value_or(std::string_view());
+  const std::string_view entry_subkind =
+      RecordField(entry->record, record_field::kSubkind).value_or(std::string_view());
+  const bool negated = BlockSubkindOf(node.record) == BlockSubkind::kOnlyIfNot &&
+                       BlockSubkindOf(entry->record) == BlockSubkind::kOnlyIf;
+  const std::string as_entry = negated ? WithSubkind(node.record, entry_subkind) : node.record;
+  std::optional<std::vector<std::string>> earlier =
+      EarlierAnswers(entry->record, false, as_entry, node.answers);
+  if (!earlier) return EditAnswersOutcome::kFillStopped;
+  if (earlier->empty()) return EditAnswersOutcome::kNoQuestions;
+
+  AgainPrompt again(prompt, std::move(*earlier));
+  const InstantiateOutcome filled = Fill(entry->record, false, again);
+  if (again.cancelled()) return EditAnswersOutcome::kCancelled;
+  if (!filled.completed()) return EditAnswersOutcome::kFillStopped;
+  FilledBlock block = FilledBlockRecord(filled);
+  if (negated) block.record = WithSubkind(block.record, own_subkind);
+  document.tree.SetRecord(node, std::move(block.record), std::move(block.answers));
+  const Fields fields = SplitRecord(node.record);
+  if (const std::optional<BlockView> view = BlockView::Of(fields)) {
+    const std::optional<std::string_view> module = view->include_module();
+    if (module && !module->empty()) document.includes.AddIfMissing(*module);
+  }
+  return EditAnswersOutcome::kEdited;
+}
+
+}  // namespace
 }  // namespace quorvel

@@ -32,7 +32,8 @@ std::optional<std::vector<std::string>> EarlierAnswers(std::string_view palette_
 
 // Asks the questions of `node`'s palette entry again, each with its earlier answer already
 // typed, and refills the node's record from the entry as an add does. Nothing changes unless
-// every prompt was confirmed. The entry is found in `catalogue` by the node's palette key.
+// every prompt was confirmed. The entry is found in `catalogue` by the node's palette key. A
+// block is refilled as AddBlock fills it; an "Only if not" stays one.
 EditAnswersOutcome EditAnswers(Document& document, const Catalogue& catalogue, TreeNode& node,
                                Prompt& prompt);
 

@@ -5,6 +5,8 @@
 
 #include "editing/add_command.h"
 #include "editing/add_event.h"
+#include "editing/negate_condition.h"
+#include "model/node_kind.h"
 
 namespace quorvel {
 namespace {
@@ -45,15 +47,21 @@ ReversibleAdd Reversible(std::size_t includes_before, AddResult result) {
   return {result, std::make_unique<AddedNodeEdit>(result.added->key, includes_before)};
 }
 
+// What a delete took out: a node, or an "Only if" with its "Otherwise", last first.
 class DeleteEdit : public ReversibleEdit {
  public:
-  DeleteEdit(std::string key, DetachedNode removed)
+  DeleteEdit(std::string key, std::vector<DetachedNode> removed)
       : key_(std::move(key)), removed_(std::move(removed)) {}
 
   TreeEdit Undo(Document& document) override {
-    const AddedNode back = document.tree.Attach(std::move(removed_));
-    assert(back && "the tree is as it was after the delete");
-    return {.changed = back.has_value(), .select = NodeOf(back)};
+    TreeNode* select = nullptr;
+    for (auto back = removed_.rbegin(); back != removed_.rend(); ++back) {
+      const AddedNode attached = document.tree.Attach(std::move(*back));
+      assert(attached && "the tree is as it was after the delete");
+      if (attached && attached->get().key == key_) select = NodeOf(attached);
+    }
+    removed_.clear();
+    return {.changed = select != nullptr, .select = select};
   }
 
   TreeEdit Redo(Document& document) override {
@@ -65,33 +73,77 @@ class DeleteEdit : public ReversibleEdit {
 
  private:
   std::string key_;
-  DetachedNode removed_;
+  std::vector<DetachedNode> removed_;
 };
 
-class MoveEdit : public ReversibleEdit {
+// A run of siblings put at another place: back where it stood, and there again.
+class RunMoveEdit : public ReversibleEdit {
  public:
-  MoveEdit(std::string key, bool up) : key_(std::move(key)), up_(up) {}
+  RunMoveEdit(std::string key, std::vector<std::string> run, RunPlace from, RunPlace to)
+      : key_(std::move(key)), run_(std::move(run)), from_(std::move(from)), to_(std::move(to)) {}
 
-  TreeEdit Undo(Document& document) override { return Move(document, !up_); }
-  TreeEdit Redo(Document& document) override { return Move(document, up_); }
+  TreeEdit Undo(Document& document) override { return Put(document, from_); }
+  TreeEdit Redo(Document& document) override { return Put(document, to_); }
 
  private:
-  TreeEdit Move(Document& document, bool up) {
-    TreeNode* node = document.tree.Find(key_);
-    assert(node != nullptr && "the moved node is in the tree");
-    if (node == nullptr) return {};
-    return up ? MoveNodeUp(document.tree, *node) : MoveNodeDown(document.tree, *node);
+  TreeEdit Put(Document& document, const RunPlace& place) {
+    std::vector<TreeNode*> run;
+    for (const std::string& key : run_) {
+      TreeNode* node = document.tree.Find(key);
+      assert(node != nullptr && "the moved nodes are in the tree");
+      if (node == nullptr) return {};
+      run.push_back(node);
+    }
+    MoveRun(document.tree, run, place);
+    return {.changed = true, .select = document.tree.Find(key_)};
   }
 
   std::string key_;
-  bool up_;
+  std::vector<std::string> run_;
+  RunPlace from_;
+  RunPlace to_;
 };
 
+std::vector<std::string> KeysOf(const std::vector<TreeNode*>& run) {
+  std::vector<std::string> keys;
+  for (const TreeNode* node : run) keys.push_back(node->key);
+  return keys;
+}
+
+RunPlace PlaceOfRun(const PluginTree& tree, const std::vector<TreeNode*>& run) {
+  RunPlace place;
+  if (run.front()->parent != nullptr) place.parent_key = run.front()->parent->key;
+  place.row = tree.Row(*run.front());
+  return place;
+}
+
+// Up and down are put back where they stood, not moved the other way: a move may have put an
+// "Only if" before an "Otherwise" that followed none, and they would go back as one.
 ReversibleTreeEdit ReversibleMove(Document& document, TreeNode& node, bool up) {
+  const std::vector<TreeNode*> run = RunOf(node);
+  const RunPlace from = PlaceOfRun(document.tree, run);
   const TreeEdit moved = up ? MoveNodeUp(document.tree, node) : MoveNodeDown(document.tree, node);
   if (!moved.changed) return {moved, nullptr};
-  return {moved, std::make_unique<MoveEdit>(node.key, up)};
+  const RunPlace to = PlaceOfRun(document.tree, run);
+  return {moved, std::make_unique<RunMoveEdit>(node.key, KeysOf(run), from, to)};
 }
+
+// A negation is taken back by negating again.
+class NegateEdit : public ReversibleEdit {
+ public:
+  explicit NegateEdit(std::string key) : key_(std::move(key)) {}
+  TreeEdit Undo(Document& document) override { return Negate(document); }
+  TreeEdit Redo(Document& document) override { return Negate(document); }
+
+ private:
+  TreeEdit Negate(Document& document) {
+    TreeNode* node = document.tree.Find(key_);
+    assert(node != nullptr && "the negated node is in the tree");
+    if (node == nullptr) return {};
+    return NegateCondition(document.tree, *node);
+  }
+  std::string key_;
+};
 
 // What a node's record holds, as an Edit Answers found it or left it.
 struct FilledNode {
@@ -180,7 +232,7 @@ ReversibleAdd AddCommandReversibly(Document& document, const Catalogue& catalogu
 
 ReversibleTreeEdit DeleteNodeReversibly(Document& document, TreeNode& node) {
   std::string key = node.key;
-  DetachedNode removed;
+  std::vector<DetachedNode> removed;
   const TreeEdit deleted = DeleteNode(document.tree, node, removed);
   return {deleted, std::make_unique<DeleteEdit>(std::move(key), std::move(removed))};
 }
@@ -191,6 +243,23 @@ ReversibleTreeEdit MoveNodeUpReversibly(Document& document, TreeNode& node) {
 
 ReversibleTreeEdit MoveNodeDownReversibly(Document& document, TreeNode& node) {
   return ReversibleMove(document, node, false);
+}
+
+ReversibleTreeEdit MoveNodeToReversibly(Document& document, TreeNode& node, TreeNode* parent,
+                                        int row) {
+  std::vector<TreeNode*> run = IsOtherwise(node) ? std::vector<TreeNode*>{&node} : RunOf(node);
+  RunPlace from;
+  RunPlace to;
+  const TreeEdit moved = MoveNodeTo(document.tree, node, parent, row, &from, &to);
+  if (!moved.changed) return {moved, nullptr};
+  return {moved,
+          std::make_unique<RunMoveEdit>(node.key, KeysOf(run), std::move(from), std::move(to))};
+}
+
+ReversibleTreeEdit NegateConditionReversibly(Document& document, TreeNode& node) {
+  const TreeEdit negated = NegateCondition(document.tree, node);
+  if (!negated.changed) return {negated, nullptr};
+  return {negated, std::make_unique<NegateEdit>(node.key)};
 }
 
 std::string& InfoText(PluginInfo& info, InfoField field) {

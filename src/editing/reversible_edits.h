@@ -55,11 +55,18 @@ ReversibleAdd AddCommandReversibly(Document& document, const Catalogue& catalogu
                                    std::optional<int> palette_position, const TreeNode* target,
                                    Prompt& prompt);
 
-// DeleteNode, whose undo puts the subtree back at its row under its parent.
+// DeleteNode, whose undo puts the subtree back at its row under its parent (an "Only if" with
+// its "Otherwise").
 ReversibleTreeEdit DeleteNodeReversibly(Document& document, TreeNode& node);
 // MoveNodeUp and MoveNodeDown, whose undo moves the node back.
 ReversibleTreeEdit MoveNodeUpReversibly(Document& document, TreeNode& node);
 ReversibleTreeEdit MoveNodeDownReversibly(Document& document, TreeNode& node);
+// MoveNodeTo, into a block, out of one or anywhere else the shape rule allows; its undo puts
+// the node (and the "Otherwise" that went along) back where it stood.
+ReversibleTreeEdit MoveNodeToReversibly(Document& document, TreeNode& node, TreeNode* parent,
+                                        int row);
+// NegateCondition, whose undo negates again.
+ReversibleTreeEdit NegateConditionReversibly(Document& document, TreeNode& node);
 
 // What asking a node's questions again did, and how to take it back: `reversible` is set exactly
 // when the node or the includes changed (kEdited with answers other than the earlier ones).

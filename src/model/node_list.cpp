@@ -47,18 +47,6 @@ void NodeList::Clear() {
   size_ = 0;
 }
 
-NodeList::const_iterator::reference NodeList::const_iterator::operator*() const {
-  return list_->blocks_[block_]->nodes[offset_];
-}
-
-NodeList::const_iterator& NodeList::const_iterator::operator++() {
-  if (++offset_ == list_->blocks_[block_]->nodes.size()) {
-    ++block_;
-    offset_ = 0;
-  }
-  return *this;
-}
-
 NodeList::const_iterator& NodeList::const_iterator::operator--() {
   if (offset_ == 0) {
     --block_;

@@ -39,9 +39,16 @@ class NodeList {
     using reference = TreeNode* const&;
 
     const_iterator() = default;
-    reference operator*() const;
+    // Inline, as walking the tree (Save, its checks, the source pane) steps through every node.
+    reference operator*() const { return list_->blocks_[block_]->nodes[offset_]; }
     pointer operator->() const { return &**this; }
-    const_iterator& operator++();
+    const_iterator& operator++() {
+      if (++offset_ == list_->blocks_[block_]->nodes.size()) {
+        ++block_;
+        offset_ = 0;
+      }
+      return *this;
+    }
     const_iterator operator++(int) {
       const_iterator before = *this;
       ++*this;

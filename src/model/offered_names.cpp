@@ -1,29 +1,21 @@
 #include "model/offered_names.h"
 
-#include "model/node_kind.h"
-#include "records/record_views.h"
+#include "model/node_scope.h"
 
 namespace quorvel {
-namespace {
-
-template <typename Read>
-std::vector<std::string> Offered(const TreeNode& node, Read read) {
-  const Fields fields = SplitRecord(EventOf(node).record);
-  const std::optional<EventView> event = EventView::Of(fields);
-  if (!event) return {};
-  std::vector<std::string> names;
-  for (const std::string_view name : read(*event)) names.emplace_back(name);
-  return names;
-}
-
-}  // namespace
 
 std::vector<std::string> PlayersAt(const TreeNode& node) {
-  return Offered(node, [](const EventView& event) { return event.players(); });
+  std::vector<std::string> players;
+  for (const ScopeName& name : ScopeUnder(node)) {
+    if (name.player) players.push_back(name.name);
+  }
+  return players;
 }
 
 std::vector<std::string> NamesAt(const TreeNode& node) {
-  return Offered(node, [](const EventView& event) { return event.offered_names(); });
+  std::vector<std::string> names;
+  for (const ScopeName& name : ScopeUnder(node)) names.push_back(name.name);
+  return names;
 }
 
 }  // namespace quorvel

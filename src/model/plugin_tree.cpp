@@ -154,3 +154,30 @@ MoveOutcome PluginTree::Move(TreeNode& node, int step) {
 }
 
 }  // namespace quorvel
+
+namespace quorvel {
+
+MoveOutcome PluginTree::MoveTo(TreeNode& node, TreeNode* parent, int row) {
+  assert(Find(node.key) == &node && "the node is in this tree");
+  if (parent != nullptr && Find(parent->key) != parent) return MoveOutcome::kRefused;
+  for (const TreeNode* at = parent; at != nullptr; at = at->parent) {
+    if (at == &node) return MoveOutcome::kRefused;
+  }
+  NodeList& from = MutableSiblings(node);
+  NodeList& to = parent ? parent->children : roots_;
+  const int from_row = Row(node);
+  const std::size_t most = to.size() - (&from == &to ? 1 : 0);
+  if (row < 0 || static_cast<std::size_t>(row) > most) return MoveOutcome::kRefused;
+  if (&from == &to && row == from_row) return MoveOutcome::kMoved;
+  // The keys stay in the index: only the node's place changes.
+  if (observer_) observer_->BeforeRemove(node.parent, from_row);
+  std::unique_ptr<TreeNode> taken = from.Take(static_cast<std::size_t>(from_row));
+  if (observer_) observer_->AfterRemove();
+  if (observer_) observer_->BeforeInsert(parent, row);
+  taken->parent = parent;
+  to.Insert(static_cast<std::size_t>(row), std::move(taken));
+  if (observer_) observer_->AfterInsert();
+  return MoveOutcome::kMoved;
+}
+
+}  // namespace quorvel

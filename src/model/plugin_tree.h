@@ -69,6 +69,7 @@ struct DetachedNode {
 enum class MoveOutcome {
   kMoved,
   kNoNeighbour,  // the node stands first (last) among its siblings: nothing changed
+  kRefused,      // MoveTo: the place lies under the node itself or past the end of its siblings
 };
 
 // The plugin tree: keyed nodes in order. It knows nothing of a selection: that is the view's.
@@ -105,6 +106,13 @@ class PluginTree {
   // Moves `node`, with its subtree, one place up or down among its siblings.
   [[nodiscard]] MoveOutcome MoveUp(TreeNode& node) { return Move(node, -1); }
   [[nodiscard]] MoveOutcome MoveDown(TreeNode& node) { return Move(node, +1); }
+
+  // Moves `node`, with its subtree, under `parent` (nullptr: the root level) so that it stands
+  // at `row` among its new siblings, counted after the move: from 0 to their number without it.
+  // The tree's shape rule is the caller's (MayHoldSubtree); the tree refuses only a place under
+  // the node itself or past the end, and a `parent` that is not in the tree. A view is told of
+  // a removal and an insertion. Moving a node to where it stands changes nothing.
+  [[nodiscard]] MoveOutcome MoveTo(TreeNode& node, TreeNode* parent, int row);
 
   const NodeList& roots() const { return roots_; }
   // The siblings of `node` including itself: its parent's children, or the roots.

@@ -104,9 +104,39 @@ std::optional<std::string_view> CommandView::statement() const {
   return code();
 }
 
+namespace {
+
+std::optional<BlockSubkind> BlockSubkindNamed(std::optional<std::string_view> subkind) {
+  if (subkind == block_subkind::kOpening) return BlockSubkind::kOpening;
+  if (subkind == block_subkind::kOnlyIf) return BlockSubkind::kOnlyIf;
+  if (subkind == block_subkind::kOnlyIfNot) return BlockSubkind::kOnlyIfNot;
+  if (subkind == block_subkind::kOtherwise) return BlockSubkind::kOtherwise;
+  if (subkind == block_subkind::kForEveryPlayer) return BlockSubkind::kForEveryPlayer;
+  if (subkind == block_subkind::kAfterSeconds) return BlockSubkind::kAfterSeconds;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<BlockSubkind> BlockSubkindOf(std::string_view record) {
+  if (RecordField(record, record_field::kKind) != kBlockKind) return std::nullopt;
+  return BlockSubkindNamed(RecordField(record, record_field::kSubkind));
+}
+
 std::optional<BlockView> BlockView::Of(const Fields& fields) {
   if (FieldAt(fields, record_field::kKind) != kBlockKind) return std::nullopt;
   return BlockView(fields);
+}
+
+std::optional<BlockSubkind> BlockView::subkind() const {
+  return BlockSubkindNamed(FieldAt(*fields_, record_field::kSubkind));
+}
+
+std::optional<std::string_view> BlockView::include_module() const {
+  const std::optional<BlockSubkind> kind = subkind();
+  if (!kind || *kind == BlockSubkind::kOpening) return std::nullopt;
+  if (fields_->size() <= record_field::kCode + 1) return std::nullopt;
+  return std::string_view(fields_->back());
 }
 
 // Fields 0 and 1 read "2" and "1" and a field 2 follows: the record starts with "2•1•". Save

@@ -110,18 +110,42 @@ class CommandView {
   const Fields* fields_;  // never empty
 };
 
-// A block: a node that holds commands and other blocks, written as its opening line with what
-// it holds in braces below it.
+enum class BlockSubkind {
+  kOpening,         // "1": field 2 is the line that opens it, written as it stands
+  kOnlyIf,          // "2": its commands run when the condition of field 2 holds
+  kOnlyIfNot,       // "3": the same when it does not hold
+  kOtherwise,       // "4": its commands run when the "Only if" right before it did not
+  kForEveryPlayer,  // "5": its commands run once per connected player; field 2 the filters
+  kAfterSeconds,    // "6": its commands run later; field 2 the seconds
+};
+
+// The subkind that field 1 of a block record names, read in place; none for any other record
+// and for an unknown subkind.
+std::optional<BlockSubkind> BlockSubkindOf(std::string_view record);
+
+// A block: a node that holds commands and other blocks, written as Pawn code around what it
+// holds. Its record is "3", its subkind, its code (field 2), the questions of the code's blanks
+// (question n in field n + 2, as a command's) and, for every subkind but "1", the include module
+// its code needs, last. Adding a block keeps field 2 even when its answers left it empty.
 class BlockView {
  public:
   // A view of `fields` when field 0 is the block kind "3"; none for any other record.
   static std::optional<BlockView> Of(const Fields& fields);
   static std::optional<BlockView> Of(const Fields&& fields) = delete;
 
-  // The line that opens the block, field 2.
+  // None when field 1 is missing or names no subkind.
+  std::optional<BlockSubkind> subkind() const;
+  // Field 2: the opening line, the condition, the filters or the seconds.
+  std::optional<std::string_view> code() const { return FieldAt(*fields_, record_field::kCode); }
+  // The line that opens a block of subkind "1", field 2.
   std::optional<std::string_view> opening() const {
     return FieldAt(*fields_, record_field::kBlockOpening);
   }
+  // The include module, the last field, of a block that names one (every subkind but "1", with
+  // a field of its own after its code); none otherwise.
+  std::optional<std::string_view> include_module() const;
+  // The questions adding the block asks, in order.
+  QuestionPlan questions() const { return PlanQuestions(*fields_, kCommandQuestionOffset); }
 
  private:
   explicit BlockView(const Fields& fields) : fields_(&fields) {}

@@ -161,6 +161,37 @@ class PluginTreeModelTest : public QObject {
     QCOMPARE(model_->rowCount(model_->index(1, 0)), 3);
   }
 
+  // A node moved into a block and out of it again leaves one list of rows and joins another;
+  // the model's tester checks every signal on the way.
+  void NodesMoveIntoAndOutOfBlocks() {
+    QVERIFY(Event("a", "Event A", 1));
+    QVERIFY(Command("a", "a1", "Command A1", 8));
+    TreeNode* block = NodeOf(tree_->AddChild("a", "a2", "Block A2", 10));
+    QVERIFY(block != nullptr);
+    tree_->SetRecord(*block, "3•5•1|0|1•amxmodx");
+    QVERIFY(Command("a2", "a21", "Command A21", 8));
+    QTreeView view;
+    view.setModel(model_.get());
+    view.expandAll();
+    QSignalSpy removed(model_.get(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(model_.get(), &QAbstractItemModel::rowsInserted);
+
+    QCOMPARE(tree_->MoveTo(*tree_->Find("a1"), block, 1), MoveOutcome::kMoved);
+    const QModelIndex a = model_->index(0, 0);
+    const QModelIndex a2 = model_->index(0, 0, a);
+    QCOMPARE(model_->rowCount(a), 1);
+    QCOMPARE(model_->rowCount(a2), 2);
+    QCOMPARE(model_->index(1, 0, a2).data().toString(), QString("Command A1"));
+    QCOMPARE(model_->IndexOf(tree_->Find("a1")), model_->index(1, 0, a2));
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(inserted.count(), 1);
+
+    QCOMPARE(tree_->MoveTo(*tree_->Find("a1"), tree_->Find("a"), 0), MoveOutcome::kMoved);
+    QCOMPARE(model_->index(0, 0, a).data().toString(), QString("Command A1"));
+    QCOMPARE(model_->rowCount(model_->index(1, 0, a)), 1);
+    QCOMPARE(tree_->MoveTo(*block, block, 0), MoveOutcome::kRefused);
+  }
+
  private:
   // An event and a command as adding them makes them: each with a record of its kind.
   bool Event(const std::string& key, const std::string& caption, std::optional<int> picture) {

@@ -298,7 +298,8 @@ class ProjectWindowTest : public QObject {
     QVERIFY2(node.record.find("give_item(0,\"weapon_awp\")") != std::string::npos,
              node.record.c_str());
     QVERIFY(window.isWindowModified());
-    QVERIFY(window.source_pane()->source().find("give_item(0,\"weapon_awp\")") !=
+    // Player 0 is no player to give_item: the source gives the item to every player.
+    QVERIFY(window.source_pane()->source().find("give_item(each,\"weapon_awp\")") !=
             std::string::npos);
     // Asked once more, the new answers are the earlier ones; kept, the record stays.
     const std::string edited = node.record;
