@@ -24,12 +24,12 @@ class BuiltInCommandsTest : public testing::Test {
   CommandPalette palette_;
 };
 
-TEST_F(BuiltInCommandsTest, SevenGroupsHoldTheirEntriesAtTheirPositions) {
-  ASSERT_EQ(palette_.size(), 54u);
-  EXPECT_EQ(palette_.roots(), (std::vector<int>{1, 25, 30, 36, 39, 41, 51}));
+TEST_F(BuiltInCommandsTest, EightGroupsHoldTheirEntriesAtTheirPositions) {
+  ASSERT_EQ(palette_.size(), 61u);
+  EXPECT_EQ(palette_.roots(), (std::vector<int>{1, 25, 30, 36, 39, 41, 51, 55}));
   // Each group's entries follow it at once, up to the next group.
   std::vector<int> roots = palette_.roots();
-  roots.push_back(55);
+  roots.push_back(62);
   for (std::size_t g = 0; g + 1 < roots.size(); ++g) {
     const PaletteNode& group = palette_.at(roots[g]);
     SCOPED_TRACE(group.key);
@@ -79,6 +79,10 @@ TEST_F(BuiltInCommandsTest, EveryEntryRecordHasTheFormOfItsKind) {
     } else if (group == "blockgroup") {
       EXPECT_EQ(fields[0], "3");
       blocks.push_back(fields[1]);
+    } else if (group == "countergroup") {
+      // Its commands change a counter, its conditions test one.
+      EXPECT_TRUE(fields[0] + fields[1] == "21" || fields[0] + fields[1] == "32");
+      EXPECT_TRUE(fields[2].starts_with("{counter &1 of #2}"));
     } else {
       EXPECT_EQ(fields[0], "2");
       EXPECT_EQ(fields[1], "1");
@@ -116,10 +120,10 @@ TEST_F(BuiltInCommandsTest, BothPalettesUseEveryPictureOnceButTwelveTwice) {
 }
 
 TEST_F(BuiltInCommandsTest, PluginCommandJoinsABuiltInGroupAfterItsLastCommand) {
-  EXPECT_EQ(palette_.Add("playergroup", "player-extra", "Extra", 57), 55);
+  EXPECT_EQ(palette_.Add("playergroup", "player-extra", "Extra", 57), 62);
   const std::vector<int>& children = palette_.at(1).children;
   ASSERT_EQ(children.size(), 24u);
-  EXPECT_EQ(children.back(), 55);
+  EXPECT_EQ(children.back(), 62);
   EXPECT_EQ(palette_.at(children[22]).key, "player-slayplayer");
 }
 
@@ -156,7 +160,7 @@ class CommandVerbatimTest : public testing::TestWithParam<VerbatimCase> {
 
 TEST_P(CommandVerbatimTest, MatchesTheCatalogue) {
   const VerbatimCase& expected = GetParam();
-  ASSERT_EQ(palette_.size(), 54u);
+  ASSERT_EQ(palette_.size(), 61u);
   const PaletteNode& node = palette_.at(expected.position);
   EXPECT_EQ(node.key, expected.key);
   EXPECT_EQ(node.caption, expected.caption);

@@ -43,6 +43,7 @@ class ReadingPrompt : public Prompt {
       return "cmd" + std::to_string(++commands_);
     }
     if (question.find("Function Name") != std::string::npos) return "timer1";
+    if (question.find("Counter (its name") != std::string::npos) return "kills";
     if (question.find("Toucher") != std::string::npos) return "player";
     if (question.find("Touched") != std::string::npos) return "info_target";
     if (std::regex_search(question, found, example)) return found[1];
@@ -75,6 +76,8 @@ TEST(EveryCommandCompilesTest, OnePluginOfEverythingChecksCleanAndCompiles) {
   StartedProgram started = StartUp({.program_folder = program.path()}, pictures);
   const Catalogue& catalogue = started.catalogue;
   Document& document = started.document;
+  // The counter that the counter commands are answered with.
+  document.counters.Insert({"kills", true, true}, 0);
   ReadingPrompt prompt;
 
   std::map<std::string, const TreeNode*> events;  // palette key -> its node

@@ -125,7 +125,7 @@ expect_lines "save folder" "save folder: ${prefix}/bin"
 grep -qx 'event: Player Spawn' "${listed}" || fail "no Player Spawn event"
 grep -qx 'event: Player Spawned (Ham)' "${listed}" || fail "the installed plug-in's events are missing"
 groups=$(grep '^command: [^ ]' "${listed}" | sed 's/^command: //' | paste -sd '|')
-[ "${groups}" = "Player Commands|Precache Commands|Server Commands|System Commands|Entity Commands|Conditions (Only if...)|Blocks|Lights Commands [Plugin]|Greetings Commands [Plugin]|First Commands [Plugin]" ] ||
+[ "${groups}" = "Player Commands|Precache Commands|Server Commands|System Commands|Entity Commands|Conditions (Only if...)|Blocks|Counters|Lights Commands [Plugin]|Greetings Commands [Plugin]|First Commands [Plugin]" ] ||
   fail "the command palette's groups are ${groups}"
 grep -qx 'command:     Say hello in chat' "${listed}" || fail "the installed plug-in's commands are missing"
 echo "installed program (${way}): files, validators and start-up as expected"

@@ -239,9 +239,9 @@ TEST_F(TooltipMatchesPromptsTest, EveryBuiltInAndExampleCommand) {
   for (int position = 1; position <= static_cast<int>(catalogue_.commands().size()); ++position) {
     CheckCommand(catalogue_, position);
   }
-  // The 35 built-in commands, the 9 conditions and 3 blocks, the example's 3 commands and its
-  // condition.
-  EXPECT_EQ(checked_commands_, 35 + 9 + 3 + 4);
+  // The 35 built-in commands, the 9 conditions and 3 blocks, the 3 counter commands and 3
+  // counter conditions, the example's 3 commands and its condition.
+  EXPECT_EQ(checked_commands_, 35 + 9 + 3 + 6 + 4);
 }
 
 // Plug-in authors can write any code; whatever the prompts make of it, the tooltip says.

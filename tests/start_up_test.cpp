@@ -29,8 +29,8 @@ TEST(StartUpTest, WithoutPluginFoldersLeavesTheBuiltInState) {
     EXPECT_TRUE(project.catalogue.pictures().at(position).file.empty());
   }
   EXPECT_EQ(project.catalogue.events().size(), 23u);
-  EXPECT_EQ(project.catalogue.commands().size(), 54u);
-  EXPECT_EQ(project.catalogue.commands().roots().size(), 7u);
+  EXPECT_EQ(project.catalogue.commands().size(), 61u);
+  EXPECT_EQ(project.catalogue.commands().roots().size(), 8u);
   EXPECT_TRUE(project.document.use_counters.untouched());
   EXPECT_TRUE(project.document.tree.empty());
   EXPECT_EQ(project.document.info, PluginInfo{});
@@ -48,7 +48,7 @@ TEST(StartUpTest, ReportSaysWhyAPluginsFolderCannotBeRead) {
   }
   std::ofstream(program_folder.path() / "plugins") << "a file where the folder should be";
   const StartedProgram project = StartUp({.program_folder = program_folder.path()}, loader);
-  EXPECT_EQ(project.catalogue.commands().size(), 54u);
+  EXPECT_EQ(project.catalogue.commands().size(), 61u);
   EXPECT_EQ(StartUpReport(project.catalogue.loading()),
             std::vector<std::string>{"Quorvel: the plug-in folder \"" +
                                      (program_folder.path() / "plugins").string() +
@@ -103,10 +103,10 @@ TEST(StartUpTest, PluginFoldersFollowTheBuiltInPicturesAndNodes) {
   EXPECT_EQ(project.catalogue.pictures().at(kBuiltInPictures + 1).key, "lamp.bmp");
   EXPECT_EQ(project.catalogue.pictures().at(kBuiltInPictures + 2).key, "dark.bmp");
   // One counter per palette node, the plug-in's group and sub-group included.
-  EXPECT_EQ(project.catalogue.commands().size(), 58u);
+  EXPECT_EQ(project.catalogue.commands().size(), 65u);
   EXPECT_TRUE(project.document.use_counters.untouched());
-  EXPECT_EQ(project.catalogue.commands().at(55).key, "lightsgroup");
-  EXPECT_EQ(project.catalogue.commands().at(55).picture, kBuiltInPictures + 1);
+  EXPECT_EQ(project.catalogue.commands().at(62).key, "lightsgroup");
+  EXPECT_EQ(project.catalogue.commands().at(62).picture, kBuiltInPictures + 1);
   EXPECT_EQ(project.catalogue.events().size(), 23u);
   EXPECT_TRUE(project.catalogue.loading().problems.empty());
 }
@@ -159,7 +159,7 @@ TEST(StartUpTest, InstalledProgramReadsThePlacesInOrderPicturesFirst) {
   }
   EXPECT_EQ(groups,
             (std::vector<std::string>{"playergroup", "precachegroup", "servergroup", "systemgroup",
-                                      "entitygroup", "conditiongroup", "blockgroup", "lightsgroup",
+                                      "entitygroup", "conditiongroup", "blockgroup", "countergroup", "lightsgroup",
                                       "greetgroup", "firstgroup"}));
 }
 

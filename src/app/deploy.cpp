@@ -54,7 +54,7 @@ std::optional<DeployProblem> CheckPluginFileName(std::string_view name) {
 PluginSource SourceForCompiler(const Document& document) {
   PluginSource source;
   StringSink sink;
-  WriteSource(document.info, document.includes, document.tree, sink, &source.map);
+  WriteSource(document, sink, &source.map);
   std::string& text = *sink.CollectedText();
   if (const std::optional<EncodeError> error = EncodeCp1252InPlace(text)) {
     source.problem = Problem(DeployCode::kUnencodable, {}, 0, CodePointName(error->code_point));

@@ -173,6 +173,31 @@ constexpr BuiltInNode kBuiltInNodes[] = {
      R"(•Leave bots out? (1 = Yes | 0 = No):•amxmodx)"},
     {"blockgroup", "block-afterseconds", "After N seconds", 38,
      R"(3•6•#1•Seconds (FLOAT -- eg: 5.0):•amxmodx)"},
+    {"", "countergroup", "Counters", 34, ""},
+    {"countergroup", "counter-set", "Set counter", 34,
+     R"(2•1•{counter &1 of #2} = #3•Counter (its name, made under Edit > Counters):)"
+     R"(•For which player? (id = Player that triggered) (a counter of the server needs none):)"
+     R"(•Value:•amxmodx)"},
+    {"countergroup", "counter-add", "Add to counter", 34,
+     R"(2•1•{counter &1 of #2} += #3•Counter (its name, made under Edit > Counters):)"
+     R"(•For which player? (id = Player that triggered) (a counter of the server needs none):)"
+     R"(•Add (a negative number subtracts):•amxmodx)"},
+    {"countergroup", "counter-reset", "Reset counter", 34,
+     R"(2•1•{counter &1 of #2} = 0•Counter (its name, made under Edit > Counters):)"
+     R"(•For which player? (id = Player that triggered) (a counter of the server needs none):)"
+     R"(•amxmodx)"},
+    {"countergroup", "counter-atleast", "Counter is at least", 29,
+     R"(3•2•{counter &1 of #2} >= #3•Counter (its name, made under Edit > Counters):)"
+     R"(•For which player? (id = Player that triggered) (a counter of the server needs none):)"
+     R"(•At least:•amxmodx)"},
+    {"countergroup", "counter-below", "Counter is below", 29,
+     R"(3•2•{counter &1 of #2} < #3•Counter (its name, made under Edit > Counters):)"
+     R"(•For which player? (id = Player that triggered) (a counter of the server needs none):)"
+     R"(•Below:•amxmodx)"},
+    {"countergroup", "counter-equal", "Counter is equal to", 29,
+     R"(3•2•{counter &1 of #2} == #3•Counter (its name, made under Edit > Counters):)"
+     R"(•For which player? (id = Player that triggered) (a counter of the server needs none):)"
+     R"(•Equal to:•amxmodx)"},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "codegen/block_code.h"
 #include "codegen/pawn_lexer.h"
+#include "codegen/text_values.h"
 #include "model/node_kind.h"
 #include "model/node_scope.h"
 #include "records/entry_record.h"
@@ -169,6 +170,7 @@ void CheckPluginTexts(const PluginInfo& info, std::vector<SourceProblem>& proble
 struct KnownNames {
   std::vector<std::string> names;
   std::vector<std::string> players;  // those of `names` that stand for a player
+  const Counters* counters = nullptr;  // the plugin's counters, which its values may name
 };
 
 constexpr std::string_view kBuiltInPlayers[] = {"id", "id1", "killer", "victim"};
@@ -374,6 +376,63 @@ void CheckFunctionName(const TreeNode& event, const Written& head, const Functio
   }
 }
 
+// What the code at a node with `scope` may name: its players and the plugin's counters.
+ValueScope ValuesIn(const std::vector<ScopeName>& scope, const KnownNames& known) {
+  return {[&scope](std::string_view name) { return FindName(scope, name) != nullptr; },
+          [&known](std::string_view name) -> std::optional<bool> {
+            const Counter* counter = known.counters ? known.counters->Find(name) : nullptr;
+            if (counter == nullptr) return std::nullopt;
+            return counter->per_player;
+          }};
+}
+
+std::string ValueProblemText(const ValueProblem& problem) {
+  switch (problem.fault) {
+    case ValueFault::kUnknown:
+      return " names the value " + Quoted(problem.value) +
+             ", which is none Quorvel knows: the values are {name}, {killer}, {victim}, {map}, "
+             "{players}, {maxplayers}, {timeleft}, {hostname}, {health}, {armor}, {frags}, {team} "
+             "and {counter NAME}. Save writes it as typed; write \"{{\" for a brace.";
+    case ValueFault::kUnclosed:
+      return " holds " + Quoted(problem.value) +
+             ", a \"{\" without its \"}\". Save writes it as typed; write \"{{\" for a brace.";
+    case ValueFault::kNoPlayer:
+      return " names " + Quoted(problem.value) + ", which needs the player " +
+             Quoted(problem.player) +
+             ": its event and the blocks around it offer none. Put it under an event of a player, "
+             "or inside \"For every player\".";
+    case ValueFault::kUnknownCounter:
+      return " names " + Quoted(problem.value) +
+             ", but the plugin has no counter of that name. Make it under Edit > Counters…, or "
+             "answer again with a counter's name.";
+    case ValueFault::kNotInText:
+      return " names " + Quoted(problem.value) +
+             " outside a text: values are written only into the texts players read.";
+  }
+  return {};
+}
+
+// The values and counters a node's code names (in the texts it prints, "{name}"; in its code,
+// "{counter kills}"), where they cannot be written.
+void CheckValues(const TreeNode& node, const Written& written, const std::vector<ScopeName>& scope,
+                 const KnownNames& known, std::vector<SourceProblem>& problems) {
+  if (written.text.find('{') == std::string::npos) return;
+  const ValueScope values = ValuesIn(scope, known);
+  std::vector<ValueProblem> found = CheckCounterNames(written.text, values);
+  for (const TextSpan& answer : written.answers) {
+    const std::string_view typed = std::string_view(written.text).substr(answer.offset, answer.size);
+    if (!MayHoldValues(typed)) continue;
+    for (ValueProblem& problem : quorvel::CheckValues(typed, values)) {
+      found.push_back(std::move(problem));
+    }
+  }
+  for (const ValueProblem& problem : found) {
+    const CheckSeverity severity =
+        problem.fault == ValueFault::kUnclosed ? CheckSeverity::kWarning : CheckSeverity::kError;
+    problems.push_back({node.key, Subject(node) + ValueProblemText(problem), severity});
+  }
+}
+
 void CheckCommand(const Function& function, const TreeNode& command,
                   const std::vector<ScopeName>& scope, const KnownNames& known,
                   std::vector<SourceProblem>& problems) {
@@ -392,6 +451,7 @@ void CheckCommand(const Function& function, const TreeNode& command,
   const auto statement = WrittenField(command, record_field::kCode, true);
   CheckTextAnswers(command, *statement, problems);
   CheckNames(command, *statement, function, scope, known, problems);
+  CheckValues(command, *statement, scope, known, problems);
   if (TrimEnd(function.name) != kPrecacheFunction && Precaches(*statement)) {
     problems.push_back({command.key,
                         Subject(command) +
@@ -424,6 +484,7 @@ void CheckBlockCode(const TreeNode& block, const Function& function,
   }
   CheckTextAnswers(block, *code, problems);
   CheckNames(block, *code, function, scope, known, problems);
+  CheckValues(block, *code, scope, known, problems);
   CheckEmptyArguments(block, *code, problems);
 }
 
@@ -587,18 +648,24 @@ void CheckIncludes(const IncludeList& includes, const PluginTree& tree,
 }  // namespace
 
 std::vector<SourceProblem> CheckPlugin(const PluginInfo& info, const IncludeList& includes,
-                                       const PluginTree& tree) {
+                                       const PluginTree& tree, const Counters* counters) {
   std::vector<SourceProblem> problems;
   CheckPluginTexts(info, problems);
   SeenNames seen;
-  const KnownNames known = KnownNamesOf(tree);
+  KnownNames known = KnownNamesOf(tree);
+  known.counters = counters;
   for (const auto& event : tree.roots()) CheckEvent(*event, known, seen, problems);
   CheckIncludes(includes, tree, problems);
   return problems;
 }
 
+std::vector<SourceProblem> CheckPlugin(const PluginInfo& info, const IncludeList& includes,
+                                       const PluginTree& tree) {
+  return CheckPlugin(info, includes, tree, nullptr);
+}
+
 std::vector<SourceProblem> CheckPlugin(const Document& document) {
-  return CheckPlugin(document.info, document.includes, document.tree);
+  return CheckPlugin(document.info, document.includes, document.tree, &document.counters);
 }
 
 }  // namespace quorvel

@@ -55,6 +55,11 @@ inline constexpr std::size_t kOldSymbolLength = 31;
                                                      const PluginTree& tree);
 
 // The same over the whole document.
+// The same, with the plugin's counters, which its code and texts may name.
+[[nodiscard]] std::vector<SourceProblem> CheckPlugin(const PluginInfo& info,
+                                                     const IncludeList& includes,
+                                                     const PluginTree& tree,
+                                                     const Counters* counters);
 [[nodiscard]] std::vector<SourceProblem> CheckPlugin(const Document& document);
 
 }  // namespace quorvel

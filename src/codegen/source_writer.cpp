@@ -1,5 +1,6 @@
 #include "codegen/source_writer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <deque>
@@ -11,6 +12,7 @@
 #include "codegen/block_code.h"
 #include "codegen/everyone_loop.h"
 #include "codegen/pawn_lexer.h"
+#include "codegen/text_values.h"
 #include "model/node_kind.h"
 #include "model/node_scope.h"
 #include "records/cp1252.h"
@@ -138,8 +140,9 @@ class Lines {
   // The number the next line written will have.
   int next_line() const { return next_line_; }
   // Notes that `node` wrote the lines from `first` to the last one ended.
-  void Note(const TreeNode& node, int first) {
-    if (map_ != nullptr) map_->Add(node.key, {first, next_line_ - 1});
+  void Note(const TreeNode& node, int first) { NoteKey(node.key, first); }
+  void NoteKey(std::string_view key, int first) {
+    if (map_ != nullptr) map_->Add(key, {first, next_line_ - 1});
   }
 
  private:
@@ -208,6 +211,9 @@ void CollectNames(const TreeNode& holder, std::set<std::string, std::less<>>& na
           names.emplace(code->substr(token.span.offset, token.span.size));
         }
       }
+      if (code->find('{') != std::string_view::npos) {
+        for (std::string& player : PlayersReadByValues(*code)) names.emplace(std::move(player));
+      }
     }
     CollectNames(*child, names);
   }
@@ -215,10 +221,68 @@ void CollectNames(const TreeNode& holder, std::set<std::string, std::less<>>& na
 
 constexpr std::string_view kMapNameBuffer = "map_name";
 
+// --- Counters ---
+
+constexpr std::string_view kCountersRoundStart =
+    "register_logevent(\"counters_round_start\",2,\"1=Round_Start\")";
+
+// One line for each counter, after the description: g_NAME, or g_NAME[33] for one per player
+// (a player's index runs from 1 to 32).
+void WriteCounterDeclarations(const Counters& counters, Lines& lines) {
+  if (counters.empty()) return;
+  for (const Counter& counter : counters.all()) {
+    const int line = lines.next_line();
+    lines.line().append("new g_").append(counter.name).append(counter.per_player ? "[33]" : "");
+    lines.End();
+    lines.NoteKey(CounterMapKey(counter.name), line);
+  }
+  lines.Blank(1);
+}
+
+// Set back to 0: the counters of a player who leaves, and those the round start resets.
+void WriteCounterResets(const Counters& counters, Lines& lines) {
+  const auto each = [&](auto chosen, auto write) {
+    for (const Counter& counter : counters.all()) {
+      if (chosen(counter)) write(counter);
+    }
+  };
+  const bool any_player = std::any_of(counters.all().begin(), counters.all().end(),
+                                      [](const Counter& counter) { return counter.per_player; });
+  if (any_player) {
+    lines.Write("public client_disconnected(id)");
+    lines.Write("{");
+    each([](const Counter& c) { return c.per_player; },
+         [&](const Counter& c) {
+           lines.line().append("\tg_").append(c.name).append("[id] = 0");
+           lines.End();
+         });
+    lines.Write("}");
+    lines.Blank(2);
+  }
+  const bool any_round = std::any_of(counters.all().begin(), counters.all().end(),
+                                     [](const Counter& counter) { return counter.reset_each_round; });
+  if (any_round) {
+    lines.Write("public counters_round_start()");
+    lines.Write("{");
+    each([](const Counter& c) { return c.reset_each_round; },
+         [&](const Counter& c) {
+           if (c.per_player) {
+             lines.line().append("\tarrayset(g_").append(c.name).append(", 0, sizeof g_");
+             lines.line().append(c.name).append(")");
+           } else {
+             lines.line().append("\tg_").append(c.name).append(" = 0");
+           }
+           lines.End();
+         });
+    lines.Write("}");
+    lines.Blank(2);
+  }
+}
+
 // Writes the functions of the plugin's events, each followed by the functions its delays run.
 class FunctionWriter {
  public:
-  explicit FunctionWriter(Lines& lines) : lines_(lines) {}
+  FunctionWriter(Lines& lines, const Counters& counters) : lines_(lines), counters_(counters) {}
 
   void Event(const TreeNode& event, std::string_view head) {
     const std::vector<ScopeName> scope = EventScope(event);
@@ -281,6 +345,11 @@ class FunctionWriter {
   // Written at the top of a function, and only when its code needs them: the `player` that
   // "For every player" keeps of the `id` around it, and the map's name that a condition asks.
   void Declarations(const TreeNode& holder, const std::vector<ScopeName>& scope) {
+    std::vector<std::string> values;
+    int text_buffers = 0;
+    FindValueDeclarations(holder, scope, text_buffers, values);
+    for (const std::string& line : values) Line(1, line);
+    text_buffers_ = 0;
     Needs needs;
     const bool keeps_player =
         FindName(scope, kPlayerName) != nullptr && FindName(scope, kOuterPlayerName) == nullptr;
@@ -331,7 +400,7 @@ class FunctionWriter {
     for (const auto& child : holder.children) {
       const TreeNode& node = *child;
       if (const std::optional<TextSpan> code = StatementSpan(node.record)) {
-        Statement(node, *code, indent);
+        Statement(node, *code, indent, scope);
       } else if (KindOf(node) == NodeKind::kBlock) {
         Block(node, previous, indent, scope);
       }
@@ -342,11 +411,16 @@ class FunctionWriter {
   // A command's statement, on one line indented by `indent` tabs (a statement split by its
   // escapes makes more); a command whose native takes no player 0 for everyone, answered 0,
   // inside a loop over the connected players.
-  void Statement(const TreeNode& command, TextSpan code, int indent) {
+  void Statement(const TreeNode& command, TextSpan code, int indent,
+                 const std::vector<ScopeName>& scope) {
     const int first_line = lines_.next_line();
     const std::string_view text = std::string_view(command.record).substr(code.offset, code.size);
     if (const EveryoneLoop* loop = EveryoneLoopFor(command, code)) {
       ForEveryone(command, code, *loop, indent);
+    } else if (const auto valued = StatementValues(command, code, scope, text_buffers_)) {
+      for (const std::string& fill : valued->fills) Line(indent, fill);
+      std::string& line = lines_.line().append(static_cast<std::size_t>(indent), '\t');
+      AppendStatement(line, valued->statement, valued->answers);
     } else {
       std::string& line = lines_.line().append(static_cast<std::size_t>(indent), '\t');
       // Escapes all begin with "%": a statement without one is written as it stands, answers
@@ -402,7 +476,13 @@ class FunctionWriter {
   void Block(const TreeNode& block, const TreeNode* previous, int indent,
              const std::vector<ScopeName>& scope) {
     const int first = lines_.next_line();
-    const std::string_view code = BlockCode(block);
+    std::string_view code = BlockCode(block);
+    // A condition on a counter ("{counter kills} >= 3") names its variable.
+    std::optional<CodeWithCounters> counted;
+    if (code.find('{') != std::string_view::npos) {
+      counted = WriteCounterNames(code, {}, ValuesIn(scope));
+      if (counted) code = counted->code;
+    }
     switch (BlockKindOf(block).value_or(BlockSubkind::kOpening)) {
       case BlockSubkind::kOpening:
         Line(indent, code);
@@ -507,7 +587,68 @@ class FunctionWriter {
     lines_.Blank(2);
   }
 
+  // What the code at a node with `scope` may name: its players and the document's counters.
+  ValueScope ValuesIn(const std::vector<ScopeName>& scope) const {
+    return {[&scope](std::string_view name) { return FindName(scope, name) != nullptr; },
+            [this](std::string_view name) -> std::optional<bool> {
+              const Counter* counter = counters_.Find(name);
+              if (counter == nullptr) return std::nullopt;
+              return counter->per_player;
+            }};
+  }
+
+  // The texts the values of a function's statements need, declared once at its top, in the
+  // order the statements are written (a delay's statements are its own function's).
+  void FindValueDeclarations(const TreeNode& holder, const std::vector<ScopeName>& scope,
+                             int& text_buffers, std::vector<std::string>& declarations) {
+    for (const auto& child : holder.children) {
+      const TreeNode& node = *child;
+      if (const std::optional<TextSpan> code = StatementSpan(node.record)) {
+        if (EveryoneLoopFor(node, *code) != nullptr) continue;
+        const auto written = StatementValues(node, *code, scope, text_buffers);
+        if (!written) continue;
+        for (const std::string& line : written->declarations) {
+          if (std::find(declarations.begin(), declarations.end(), line) == declarations.end()) {
+            declarations.push_back(line);
+          }
+        }
+        continue;
+      }
+      if (KindOf(node) != NodeKind::kBlock) continue;
+      const std::optional<BlockSubkind> kind = BlockKindOf(node);
+      if (kind == BlockSubkind::kAfterSeconds) continue;
+      if (kind == BlockSubkind::kForEveryPlayer) {
+        std::vector<ScopeName> inside = scope;
+        EnterPlayerLoop(inside);
+        FindValueDeclarations(node, inside, text_buffers, declarations);
+        continue;
+      }
+      FindValueDeclarations(node, scope, text_buffers, declarations);
+    }
+  }
+
+  // A statement with its counters made variables and its values made format arguments; none
+  // when it names neither, so that it is written as it always was.
+  std::optional<StatementWithValues> StatementValues(const TreeNode& command, TextSpan code,
+                                                     const std::vector<ScopeName>& scope,
+                                                     int& text_buffers) {
+    const std::string_view text = std::string_view(command.record).substr(code.offset, code.size);
+    if (text.find('{') == std::string_view::npos) return std::nullopt;
+    AnswersIn(command, code, answers_);
+    const ValueScope values = ValuesIn(scope);
+    std::optional<CodeWithCounters> counted = WriteCounterNames(text, answers_, values);
+    const std::string_view plain = counted ? std::string_view(counted->code) : text;
+    const std::span<const TextSpan> typed =
+        counted ? std::span<const TextSpan>(counted->answers) : std::span<const TextSpan>(answers_);
+    std::optional<StatementWithValues> written = WriteValues(plain, typed, values, text_buffers);
+    if (written) return written;
+    if (!counted) return std::nullopt;
+    return StatementWithValues{{}, {}, std::move(counted->code), std::move(counted->answers)};
+  }
+
   Lines& lines_;
+  const Counters& counters_;
+  int text_buffers_ = 0;           // the formatted texts of the function being written
   std::vector<TextSpan> answers_;  // one buffer for the answers of every statement
   std::deque<Pending> pending_;
   NameUses uses_;
@@ -549,6 +690,18 @@ void WriteSource(const PluginInfo& info, const IncludeList& includes, const Plug
 
 void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
                  LineSink& sink, SourceMap* map) {
+  static const Counters kNone;
+  WriteSource(info, includes, tree, kNone, sink, map);
+}
+
+void WriteSource(const Document& document, LineSink& sink, SourceMap* map) {
+  WriteSource(document.info, document.includes, document.tree, document.counters, sink, map);
+}
+
+std::string CounterMapKey(std::string_view name) { return "counter:" + std::string(name); }
+
+void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
+                 const Counters& counters, LineSink& sink, SourceMap* map) {
   Lines lines(sink, map);
   if (std::string* text = sink.CollectedText(); text != nullptr) {
     text->reserve(text->size() + MostWritten(info, includes, tree));
@@ -561,6 +714,7 @@ void WriteSource(const PluginInfo& info, const IncludeList& includes, const Plug
   lines.line().append("// ").append(info.description);
   lines.End();
   lines.Blank(2);
+  WriteCounterDeclarations(counters, lines);
   lines.Write("public plugin_init()");
   lines.Write("{");
   lines.line()
@@ -589,12 +743,18 @@ void WriteSource(const PluginInfo& info, const IncludeList& includes, const Plug
       lines.Note(*event, line);
     }
   }
+  if (std::any_of(counters.all().begin(), counters.all().end(),
+                  [](const Counter& counter) { return counter.reset_each_round; })) {
+    lines.line().append(kTab).append(kCountersRoundStart);
+    lines.End();
+  }
   lines.Write("}");
   lines.Blank(1);
-  FunctionWriter functions(lines);
+  FunctionWriter functions(lines, counters);
   for (const auto& event : tree.roots()) {
     if (const auto head = HandlerHead(event->record)) functions.Event(*event, *head);
   }
+  WriteCounterResets(counters, lines);
 }
 
 std::filesystem::path SourcePath(const std::filesystem::path& program_folder,
@@ -619,7 +779,7 @@ SaveResult SaveSource(const Document& document, const std::filesystem::path& pro
 SaveResult SaveSourceTo(const Document& document, const std::filesystem::path& file,
                         WriteOptions options) {
   StringSink source;
-  WriteSource(document.info, document.includes, document.tree, source);
+  WriteSource(document, source);
   SaveResult result = WriteSourceFile(std::move(*source.CollectedText()), file, options);
   if (result.status == SaveStatus::kUnencodable)
     result.detail += " Change that text and save again.";

@@ -6,6 +6,7 @@
 #include "codegen/atomic_write.h"
 #include "codegen/line_sink.h"
 #include "codegen/source_map.h"
+#include "model/counters.h"
 #include "model/document.h"
 
 namespace quorvel {
@@ -23,6 +24,17 @@ void WriteSource(const PluginInfo& info, const IncludeList& includes, const Plug
 // is added to, not cleared.
 void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
                  LineSink& sink, SourceMap* map);
+
+// The same for a plugin with counters: each declared at the top (g_NAME, or g_NAME[33] for one
+// per player, noted in `map` under CounterMapKey), reset when a player leaves or a round starts
+// as its choices say, and "{counter NAME}" in code and texts written as its variable. With no
+// counter the source is the one above, byte for byte.
+void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
+                 const Counters& counters, LineSink& sink, SourceMap* map);
+void WriteSource(const Document& document, LineSink& sink, SourceMap* map = nullptr);
+
+// The key under which the source map notes the line that declares the counter `name`.
+std::string CounterMapKey(std::string_view name);
 
 // What Save did; it comes inside a SaveResult, which must not be dropped.
 enum class SaveStatus {

@@ -93,9 +93,9 @@ std::vector<Piece> Pieces(std::string_view answer, bool* unclosed = nullptr) {
       ++at;
       continue;
     }
-    if (at > start) pieces.push_back({answer.substr(start, at - start)});
+    if (at > start) pieces.push_back({answer.substr(start, at - start), false, {}});
     if (at + 1 < answer.size() && answer[at + 1] == '{') {
-      pieces.push_back({answer.substr(at, 1)});
+      pieces.push_back({answer.substr(at, 1), false, {}});
       at += 2;
       start = at;
       continue;
@@ -103,7 +103,7 @@ std::vector<Piece> Pieces(std::string_view answer, bool* unclosed = nullptr) {
     const std::size_t close = answer.find('}', at);
     if (close == std::string_view::npos) {
       if (unclosed != nullptr) *unclosed = true;
-      pieces.push_back({answer.substr(at)});
+      pieces.push_back({answer.substr(at), false, {}});
       return pieces;
     }
     pieces.push_back({answer.substr(at, close + 1 - at), true,
@@ -111,7 +111,7 @@ std::vector<Piece> Pieces(std::string_view answer, bool* unclosed = nullptr) {
     at = close + 1;
     start = at;
   }
-  if (start < answer.size()) pieces.push_back({answer.substr(start)});
+  if (start < answer.size()) pieces.push_back({answer.substr(start), false, {}});
   return pieces;
 }
 
@@ -120,6 +120,35 @@ bool IsIdentifier(std::string_view name) {
   return std::all_of(name.begin(), name.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
   });
+}
+
+// The variable of "{counter NAME}" ("g_NAME", "g_NAME[id]") or "{counter NAME of PLAYER}"
+// ("g_NAME[PLAYER]"); none, with `problem` set, when it names no counter or a player that is
+// not there. A counter of the whole server has no player: "of PLAYER" is left out for it.
+std::optional<std::string> CounterVariable(std::string_view named, const ValueScope& scope,
+                                           const std::string& value,
+                                           std::optional<ValueProblem>& problem) {
+  std::string_view name = named;
+  std::string_view player = "id";
+  if (const std::size_t of = named.find(" of "); of != std::string_view::npos) {
+    name = named.substr(0, of);
+    player = named.substr(of + 4);
+  }
+  const std::optional<bool> per_player =
+      IsIdentifier(name) && scope.counter_per_player ? scope.counter_per_player(name)
+                                                     : std::nullopt;
+  if (!per_player) {
+    problem = ValueProblem{ValueFault::kUnknownCounter, value, {}};
+    return std::nullopt;
+  }
+  if (!*per_player) return "g_" + std::string(name);
+  const bool known_player = IsIdentifier(player) ? scope.has_player && scope.has_player(player)
+                                                 : !player.empty();
+  if (!known_player) {
+    problem = ValueProblem{ValueFault::kNoPlayer, value, std::string(player)};
+    return std::nullopt;
+  }
+  return "g_" + std::string(name) + "[" + std::string(player) + "]";
 }
 
 // What a value writes, or a problem.
@@ -136,20 +165,11 @@ Resolved Resolve(const Piece& piece, const ValueScope& scope) {
   Resolved resolved;
   const std::string value(piece.text);
   if (piece.inside.starts_with(kCounterWord)) {
-    const std::string_view name = piece.inside.substr(kCounterWord.size());
-    const std::optional<bool> per_player =
-        IsIdentifier(name) && scope.counter_per_player ? scope.counter_per_player(name)
-                                                       : std::nullopt;
-    if (!per_player) {
-      resolved.problem = ValueProblem{ValueFault::kUnknownCounter, value, {}};
-      return resolved;
-    }
-    if (*per_player && !(scope.has_player && scope.has_player("id"))) {
-      resolved.problem = ValueProblem{ValueFault::kNoPlayer, value, "id"};
-      return resolved;
-    }
+    const std::optional<std::string> variable =
+        CounterVariable(piece.inside.substr(kCounterWord.size()), scope, value, resolved.problem);
+    if (!variable) return resolved;
     resolved.format = "%d";
-    resolved.arguments = "g_" + std::string(name) + (*per_player ? "[id]" : "");
+    resolved.arguments = *variable;
     return resolved;
   }
   const ValueDef* def = FindValue(piece.inside);
@@ -375,6 +395,102 @@ std::optional<StatementWithValues> WriteValues(std::string_view statement,
   }
   copy_own(statement.size());
   return out;
+}
+
+namespace {
+
+// Each "{counter ...}" of `code` that stands outside its texts: where it begins and ends.
+std::vector<TextSpan> CounterTokens(std::string_view code) {
+  const std::vector<Literal> literals = Literals(code);
+  std::vector<TextSpan> tokens;
+  for (std::size_t at = code.find('{'); at != std::string_view::npos; at = code.find('{', at + 1)) {
+    const bool in_text = std::any_of(literals.begin(), literals.end(), [&](const Literal& l) {
+      return at > l.open && at < l.close;
+    });
+    if (in_text || code.substr(at + 1, kCounterWord.size()) != kCounterWord) continue;
+    const std::size_t close = code.find('}', at);
+    if (close == std::string_view::npos) break;
+    tokens.push_back({at, close + 1 - at});
+    at = close;
+  }
+  return tokens;
+}
+
+}  // namespace
+
+std::optional<CodeWithCounters> WriteCounterNames(std::string_view code,
+                                                  std::span<const TextSpan> answers,
+                                                  const ValueScope& scope) {
+  const std::vector<TextSpan> tokens = CounterTokens(code);
+  if (tokens.empty()) return std::nullopt;
+  CodeWithCounters out;
+  std::vector<long long> shift(answers.size(), 0);
+  std::vector<long long> grow(answers.size(), 0);
+  std::size_t own = 0;
+  for (const TextSpan& token : tokens) {
+    out.code.append(code.substr(own, token.offset - own));
+    const std::string_view inside = code.substr(token.offset + 1, token.size - 2);
+    std::optional<ValueProblem> problem;
+    const std::string written(code.substr(token.offset, token.size));
+    std::optional<std::string> variable =
+        CounterVariable(inside.substr(kCounterWord.size()), scope, written, problem);
+    const std::string& text = variable ? *variable : written;
+    out.code.append(text);
+    const long long delta = static_cast<long long>(text.size()) - static_cast<long long>(token.size);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+      const TextSpan& answer = answers[i];
+      if (answer.offset >= token.offset + token.size) {
+        shift[i] += delta;
+      } else if (answer.offset + answer.size > token.offset) {
+        // An answer inside the counter's braces (its name, its player) is now the variable's.
+        const std::size_t start = std::max(answer.offset, token.offset);
+        const std::size_t end = std::min(answer.offset + answer.size, token.offset + token.size);
+        grow[i] -= static_cast<long long>(end - start);
+      }
+    }
+    own = token.offset + token.size;
+  }
+  out.code.append(code.substr(own));
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    const long long size = static_cast<long long>(answers[i].size) + grow[i];
+    if (size <= 0) continue;
+    out.answers.push_back({static_cast<std::size_t>(static_cast<long long>(answers[i].offset) +
+                                                    shift[i]),
+                           static_cast<std::size_t>(size)});
+  }
+  return out;
+}
+
+std::vector<std::string> PlayersReadByValues(std::string_view code) {
+  std::vector<std::string> players;
+  const auto add = [&players](std::string_view player) {
+    if (std::find(players.begin(), players.end(), player) == players.end()) {
+      players.emplace_back(player);
+    }
+  };
+  for (const Piece& piece : Pieces(code)) {
+    if (!piece.is_value) continue;
+    if (piece.inside.starts_with(kCounterWord)) {
+      const std::string_view named = piece.inside.substr(kCounterWord.size());
+      const std::size_t of = named.find(" of ");
+      add(of == std::string_view::npos ? std::string_view("id") : named.substr(of + 4));
+    } else if (const ValueDef* def = FindValue(piece.inside); def != nullptr) {
+      if (!def->player.empty()) add(def->player);
+    }
+  }
+  return players;
+}
+
+std::vector<ValueProblem> CheckCounterNames(std::string_view code, const ValueScope& scope) {
+  std::vector<ValueProblem> problems;
+  for (const TextSpan& token : CounterTokens(code)) {
+    const std::string_view inside = code.substr(token.offset + 1, token.size - 2);
+    std::optional<ValueProblem> problem;
+    static_cast<void>(CounterVariable(inside.substr(kCounterWord.size()), scope,
+                                      std::string(code.substr(token.offset, token.size)), problem));
+    if (problem) problems.push_back(std::move(*problem));
+  }
+  return problems;
 }
 
 }  // namespace quorvel

@@ -71,4 +71,25 @@ std::optional<StatementWithValues> WriteValues(std::string_view statement,
                                                std::span<const TextSpan> answers,
                                                const ValueScope& scope, int& text_buffers);
 
+// A command's or a condition's code with each "{counter NAME}" (or "{counter NAME of PLAYER}")
+// that stands outside its texts made the counter's variable: g_NAME for a counter of the whole
+// server, g_NAME[id] (g_NAME[PLAYER]) for one per player. The answers move with the text around
+// them. None when the code names no counter there; a counter that cannot be written stays as
+// typed, and the checks say why.
+struct CodeWithCounters {
+  std::string code;
+  std::vector<TextSpan> answers;
+};
+std::optional<CodeWithCounters> WriteCounterNames(std::string_view code,
+                                                  std::span<const TextSpan> answers,
+                                                  const ValueScope& scope);
+
+// The players that the values and counters of `code` read ("{name}" reads `id`, "{killer}"
+// `killer`, "{counter kills of victim}" `victim`), in its texts and outside them: a handler
+// declares a player's variable only when something uses it.
+std::vector<std::string> PlayersReadByValues(std::string_view code);
+
+// What is wrong with the counters that code names outside its texts, in order.
+std::vector<ValueProblem> CheckCounterNames(std::string_view code, const ValueScope& scope);
+
 }  // namespace quorvel

@@ -24,7 +24,9 @@ std::vector<TextSpan> CounterNamesIn(std::string_view text) {
     const std::size_t name = at + kCounterValueStart.size();
     const std::size_t close = text.find('}', name);
     if (close == std::string_view::npos) break;
-    names.push_back({name, close - name});
+    // "{counter NAME of PLAYER}": the name ends at the first blank.
+    const std::size_t end = std::min(close, text.find(' ', name));
+    names.push_back({name, end - name});
     at = close;
   }
   return names;

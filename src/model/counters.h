@@ -30,8 +30,9 @@ enum class CounterNameFault {
 // The longest name a counter may have: "g_" and the name within the compiler's 31 characters.
 inline constexpr std::size_t kLongestCounterName = 29;
 
-// A text names a counter as "{counter NAME}": in a command's code ("{counter &1} = #2") and in
-// a text answer ("{counter kills} kills"). "{{" is a plain "{", which names nothing.
+// A text names a counter as "{counter NAME}", or "{counter NAME of PLAYER}" for another player's
+// count than `id`'s: in a command's code ("{counter &1 of #2} += #3") and in a text answer
+// ("{counter kills of killer} kills"). "{{" is a plain "{", which names nothing.
 inline constexpr std::string_view kCounterValueStart = "{counter ";
 // Where each NAME of "{counter NAME}" stands in `text`, in order.
 std::vector<TextSpan> CounterNamesIn(std::string_view text);

@@ -223,7 +223,7 @@ QMenu* MainWindow::AddHelpMenu() {
 void MainWindow::DocumentChanged() {
   ++generation_;
   const Document& document = session_->document();
-  source_pane_->Refresh(document.info, document.includes, document.tree);
+  source_pane_->Refresh(document.info, document.includes, document.tree, document.counters);
   checked_ = CheckPlugin(document);
   // The compiler's lines belong to a source that is no more.
   compiled_.clear();

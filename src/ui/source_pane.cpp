@@ -96,10 +96,10 @@ SourcePane::SourcePane(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void SourcePane::Refresh(const PluginInfo& info, const IncludeList& includes,
-                         const PluginTree& tree) {
+                         const PluginTree& tree, const Counters& counters) {
   StringSink sink;
   SourceMap map;
-  WriteSource(info, includes, tree, sink, &map);
+  WriteSource(info, includes, tree, counters, sink, &map);
   const std::string& next = sink.text();
   map_ = std::move(map);
 

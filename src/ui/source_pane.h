@@ -4,6 +4,7 @@
 #include <string>
 
 #include "codegen/source_map.h"
+#include "model/counters.h"
 
 namespace quorvel {
 
@@ -25,7 +26,8 @@ class SourcePane : public QPlainTextEdit {
   explicit SourcePane(QWidget* parent = nullptr);
 
   // Writes the plugin's source anew and shows what changed since the last refresh.
-  void Refresh(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree);
+  void Refresh(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
+               const Counters& counters = {});
 
   // The text exactly as written (UTF-8, each line ended by CR LF) and its lines' nodes.
   const std::string& source() const { return source_; }

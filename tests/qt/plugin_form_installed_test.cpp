@@ -52,7 +52,7 @@ class PluginFormInstalledTest : public QObject {
 
     auto* commands = Child<QTreeWidget>(window, "TreeView2");
     QStringList groups;
-    for (int i = 7; i < commands->topLevelItemCount(); ++i) {
+    for (int i = 8; i < commands->topLevelItemCount(); ++i) {
       groups << commands->topLevelItem(i)->text(0);
     }
     QCOMPARE(groups, QStringList({"Lights Commands [Plugin]", "Greetings Commands [Plugin]",

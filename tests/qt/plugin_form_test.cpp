@@ -370,7 +370,7 @@ class PluginFormTest : public QObject {
                events->item(row)->toolTip());
     }
     auto* commands = Child<QTreeWidget>(*window_, "TreeView2");
-    QCOMPARE(commands->topLevelItemCount(), 7);
+    QCOMPARE(commands->topLevelItemCount(), 8);
     int nodes = 0;
     for (QTreeWidgetItemIterator it(commands); *it; ++it) {
       ++nodes;
@@ -379,7 +379,7 @@ class PluginFormTest : public QObject {
       QVERIFY((*it)->toolTip(0).startsWith((*it)->childCount() > 0 ? "A group of" : "Writes:"));
       QCOMPARE((*it)->data(0, Qt::AccessibleDescriptionRole).toString(), (*it)->toolTip(0));
     }
-    QCOMPARE(nodes, 54);
+    QCOMPARE(nodes, 61);
     QCOMPARE(commands->topLevelItem(4)->text(0), QString("Entity Commands"));
     QCOMPARE(commands->topLevelItem(4)->child(0)->text(0), QString("Force Use"));
     // The event "Precache" and the group "Precache Commands" show the same picture.
@@ -695,8 +695,8 @@ class PluginFormTest : public QObject {
     QVERIFY(ShowActive(window));
 
     auto* commands = Child<QTreeWidget>(window, "TreeView2");
-    QCOMPARE(commands->topLevelItemCount(), 8);
-    QTreeWidgetItem* group = commands->topLevelItem(7);
+    QCOMPARE(commands->topLevelItemCount(), 9);
+    QTreeWidgetItem* group = commands->topLevelItem(8);
     QCOMPARE(group->text(0), QString("Lights Commands [Plugin]"));
     // The plug-in's lamp, the first picture after the built-in ones, fitted to 32 x 32.
     QCOMPARE(group->icon(0).pixmap(32).size(), QSize(32, 32));
@@ -704,7 +704,7 @@ class PluginFormTest : public QObject {
             commands->topLevelItem(0)->icon(0).pixmap(32).toImage());
     QTreeWidgetItem* players = commands->topLevelItem(0);
     QCOMPARE(players->child(players->childCount() - 1)->text(0), QString("Ring a bell"));
-    QCOMPARE(window.catalogue().commands().size(), std::size_t{58});
+    QCOMPARE(window.catalogue().commands().size(), std::size_t{65});
 
     ClickEvent(window, "Player Spawn");
     Click(window, "Command1");
@@ -846,7 +846,7 @@ class PluginFormTest : public QObject {
                                         .arg((folder_->path() / "plugins").c_str())));
     QTest::failOnWarning(QRegularExpression("."));
     FormWindow window(folder_->path());
-    QCOMPARE(Child<QTreeWidget>(window, "TreeView2")->topLevelItemCount(), 7);
+    QCOMPARE(Child<QTreeWidget>(window, "TreeView2")->topLevelItemCount(), 8);
   }
 
  private:
