@@ -20,6 +20,7 @@
 #include "codegen/source_writer.h"
 #include "ui/compiler_run.h"
 #include "ui/compiler_settings_dialog.h"
+#include "ui/counters_dialog.h"
 #include "ui/deploy_actions.h"
 #include "ui/plugin_form.h"
 #include "ui/plugin_form_layout.h"
@@ -123,6 +124,9 @@ void MainWindow::BuildMenus() {
   AddUndoActions(edit);
   edit->addSeparator();
   AddNodeActions(edit);
+  edit->addSeparator();
+  edit->addAction(tr("&Counters…"), this, [this] { CountersDialog::ShowFor(this, *session_); })
+      ->setObjectName("Counters");
   AddViewMenu();
   AddBuildMenu();
   AddHelpMenu();

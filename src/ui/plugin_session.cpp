@@ -35,7 +35,8 @@ PluginSession::PluginSession(WindowStart start, ProgramPlaces places, QObject* p
   pictures_ = std::make_unique<PictureSet>(catalogue_.pictures(), decoded_pictures_);
   shown_includes_ = document_.includes.names().size();
   step_hooks_ = {.tree_changed = [this](const TreeNode* select) { ShowStepOfTree(select); },
-                 .info_changed = [this](InfoField field) { ShowStepOfInfo(field); }};
+                 .info_changed = [this](InfoField field) { ShowStepOfInfo(field); },
+                 .counters_changed = [this] { ShowStepOfCounters(); }};
   tree_model_ = std::make_unique<PluginTreeModel>(document_.tree, *pictures_);
   undo_stack_ = std::make_unique<QUndoStack>();
   undo_stack_->setObjectName("UndoStack");
@@ -130,6 +131,39 @@ void PluginSession::Type(InfoField field, const std::string& text) {
   emit documentChanged();
 }
 
+CounterOutcome PluginSession::CreateCounter(Counter counter) {
+  if (adding_) return {};
+  const QString text = "Add Counter " + Text(counter.name);
+  return PushCounterEdit(text, quorvel::CreateCounter(document_, std::move(counter)));
+}
+
+CounterOutcome PluginSession::ChangeCounter(const std::string& name, Counter changed) {
+  if (adding_) return {};
+  const QString text = changed.name == name
+                           ? "Change Counter " + Text(name)
+                           : "Rename Counter " + Text(name) + " to " + Text(changed.name);
+  return PushCounterEdit(text, quorvel::ChangeCounter(document_, name, std::move(changed)));
+}
+
+CounterOutcome PluginSession::DeleteCounter(const std::string& name) {
+  if (adding_) return {};
+  return PushCounterEdit("Delete Counter " + Text(name), quorvel::DeleteCounter(document_, name));
+}
+
+CounterOutcome PluginSession::PushCounterEdit(const QString& text, CounterEdit edit) {
+  CounterOutcome outcome{.fault = edit.fault};
+  for (const std::string& key : edit.used_by) {
+    if (const TreeNode* node = document_.tree.Find(key)) outcome.used_by.push_back(node);
+  }
+  if (edit.reversible == nullptr) return outcome;
+  ++typing_session_;
+  undo_stack_->push(new CounterStep(text, std::move(edit.reversible), document_, step_hooks_));
+  outcome.changed = true;
+  emit countersChanged();
+  emit documentChanged();
+  return outcome;
+}
+
 void PluginSession::Replace(const std::function<void(Document&)>& replace) {
   // The steps hold subtrees and keys of the document that goes.
   undo_stack_->clear();
@@ -137,6 +171,7 @@ void PluginSession::Replace(const std::function<void(Document&)>& replace) {
   tree_model_->Reset([&] { replace(document_); });
   shown_includes_ = document_.includes.names().size();
   emit documentReplaced();
+  emit countersChanged();
   emit documentChanged();
 }
 
@@ -171,6 +206,12 @@ void PluginSession::ShowStepOfTree(const TreeNode* select) {
   ShowIncludes();
   emit selectAsked(select);
   emit treeEdited();
+  emit documentChanged();
+}
+
+void PluginSession::ShowStepOfCounters() {
+  ++typing_session_;
+  emit countersChanged();
   emit documentChanged();
 }
 

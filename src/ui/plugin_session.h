@@ -23,10 +23,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/program_places.h"
 #include "app/save_folder.h"
 #include "catalog/catalogue.h"
+#include "editing/counter_edits.h"
 #include "editing/edit_answers.h"
 #include "editing/reversible_edits.h"
 #include "model/document.h"
@@ -52,6 +54,15 @@ struct WindowStart {
 // Reads the catalogue from the places PluginPlaces names and leaves what went wrong with a
 // plug-in folder on the error output (StartUpReport). Needs the QApplication.
 [[nodiscard]] WindowStart StartProgram(const ProgramPlaces& places);
+
+// What making, changing or deleting a counter did: refused with nothing changed when `fault`
+// is set or, for a delete, when `used_by` (the nodes that still name the counter, in tree
+// order) is not empty; `changed` when one step was pushed.
+struct [[nodiscard]] CounterOutcome {
+  std::optional<CounterNameFault> fault;
+  std::vector<const TreeNode*> used_by;
+  bool changed = false;
+};
 
 // The editing session over one document. Every operation that takes a node takes one of this
 // document's tree (the selected one, nullptr for none) and does nothing for nullptr. While an
@@ -101,6 +112,13 @@ class PluginSession : public QObject {
   void Type(InfoField field, const std::string& text);
   void EndTyping() { ++typing_session_; }
 
+  // The document's counters, each made, changed or deleted as one step. A change renames every
+  // "{counter NAME}" of the records; a counter still named by a node is not deleted. Nothing
+  // changes while an add or Edit Answers asks its questions.
+  CounterOutcome CreateCounter(Counter counter);
+  CounterOutcome ChangeCounter(const std::string& name, Counter changed);
+  CounterOutcome DeleteCounter(const std::string& name);
+
   // Replaces the whole document through `replace` (opening a project, starting a new one): the
   // undo stack is emptied and stands clean, and documentReplaced() tells the views.
   void Replace(const std::function<void(Document&)>& replace);
@@ -121,6 +139,8 @@ class PluginSession : public QObject {
   void selectAsked(const quorvel::TreeNode* node);
   // A step of the tree was made, undone or made again: its rows stand where they will be shown.
   void treeEdited();
+  // The counters changed: by a step, its undo or its redo, or with the whole document.
+  void countersChanged();
   // The include list grew or shrank at its end.
   void includesChanged();
   // An undo or a redo changed the text of `field`.
@@ -134,6 +154,8 @@ class PluginSession : public QObject {
   const TreeNode* Added(ReversibleAdd add);
   void PushTreeEdit(const QString& text, ReversibleTreeEdit edit);
   void PushTreeStep(const QString& text, std::unique_ptr<ReversibleEdit> edit);
+  CounterOutcome PushCounterEdit(const QString& text, CounterEdit edit);
+  void ShowStepOfCounters();
   void ShowIncludes();
   void ShowStepOfTree(const TreeNode* select);
   void ShowStepOfInfo(InfoField field);

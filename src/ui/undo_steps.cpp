@@ -43,6 +43,23 @@ void TreeStep::redo() {
   hooks_.tree_changed(done.select);
 }
 
+CounterStep::CounterStep(const QString& text, std::unique_ptr<ReversibleEdit> edit,
+                         Document& document, const StepHooks& hooks)
+    : QUndoCommand(text), edit_(std::move(edit)), document_(document), hooks_(hooks) {}
+
+void CounterStep::undo() {
+  static_cast<void>(edit_->Undo(document_));
+  made_ = false;
+  hooks_.counters_changed();
+}
+
+void CounterStep::redo() {
+  if (made_) return;
+  static_cast<void>(edit_->Redo(document_));
+  made_ = true;
+  hooks_.counters_changed();
+}
+
 InfoStep::InfoStep(std::unique_ptr<InfoTextEdit> edit, int typing_session, Document& document,
                    const StepHooks& hooks)
     : QUndoCommand(InfoStepText(edit->field())),

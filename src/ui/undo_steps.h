@@ -20,6 +20,8 @@ struct StepHooks {
   std::function<void(const TreeNode* select)> tree_changed;
   // One text of the plugin information changed.
   std::function<void(InfoField field)> info_changed;
+  // The counters changed, and with a rename the records that name the counter.
+  std::function<void()> counters_changed;
 };
 
 // An add, a delete or a move of the plugin tree.
@@ -36,6 +38,22 @@ class TreeStep : public QUndoCommand {
   Document& document_;
   const StepHooks& hooks_;
   bool made_ = true;  // the edit stands as made: the push's redo is no redo
+};
+
+// Making, changing or deleting a counter: it selects nothing, so the tree's selection stays.
+class CounterStep : public QUndoCommand {
+ public:
+  CounterStep(const QString& text, std::unique_ptr<ReversibleEdit> edit, Document& document,
+              const StepHooks& hooks);
+
+  void undo() override;
+  void redo() override;
+
+ private:
+  std::unique_ptr<ReversibleEdit> edit_;
+  Document& document_;
+  const StepHooks& hooks_;
+  bool made_ = true;
 };
 
 // Typing in one box of the plugin information. Typing in the same box merges into one step as

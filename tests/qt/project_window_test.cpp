@@ -616,7 +616,7 @@ class ProjectWindowTest : public QObject {
       edit_menu << (action->isSeparator() ? QString("-") : action->objectName());
     }
     QCOMPARE(edit_menu, QStringList({"Undo", "Redo", "-", "EditAnswers", "DeleteNode",
-                                     "MoveNodeUp", "MoveNodeDown"}));
+                                     "MoveNodeUp", "MoveNodeDown", "-", "Counters"}));
     ClickTreeNode(window, {1});
     Action(window, "MoveNodeUp")->trigger();
     QCOMPARE(roots(), QStringList({"clientcommand", "playerspawn", "playerjoin"}));
