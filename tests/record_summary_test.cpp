@@ -211,7 +211,12 @@ class TooltipMatchesPromptsTest : public testing::Test {
     project_.tree.SetRecord(*event, "1•2•client_putinserver(id)");
     ScriptedPrompt prompt(Answers());
     static_cast<void>(AddCommand(project_, catalogue, position, event, prompt));
-    EXPECT_EQ(prompt.asked(), ListedQuestions(DescribeRecord(node.record)))
+    std::vector<ScriptedPrompt::Asked> asked = prompt.asked();
+    // A text players read is asked with the values it may hold below it.
+    for (ScriptedPrompt::Asked& question : asked) {
+      question.message = question.message.substr(0, question.message.find('\n'));
+    }
+    EXPECT_EQ(asked, ListedQuestions(DescribeRecord(node.record)))
         << node.key << ": " << DescribeRecord(node.record);
     ++checked_commands_;
   }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "amxx_compiler.h"
+#include "model/value_names.h"
 #include "temp_folder.h"
 
 namespace quorvel {
@@ -147,6 +148,19 @@ TEST(CheckValuesTest, NamesWhatCannotBeWritten) {
   EXPECT_THAT(CheckValues("{{ {map} {counter rounds}", timer), IsEmpty());
   EXPECT_THAT(OfferedValues(timer), ElementsAre("{map}", "{hostname}", "{players}",
                                                 "{maxplayers}", "{timeleft}"));
+}
+
+// Every value a prompt offers is one the writer writes.
+TEST(WriteValuesTest, EveryOfferedValueIsWritten) {
+  for (const ValueName& value : kValueNames) {
+    const std::string typed = "{" + std::string(value.name) + "}";
+    const Made made = Make("client_print(@,print_chat,\"@\")", {"0", typed});
+    int buffers = 0;
+    const auto written =
+        WriteValues(made.statement, made.answers, Scope({"id", "killer", "victim"}), buffers);
+    ASSERT_TRUE(written) << typed;
+    EXPECT_EQ(written->statement.find(typed), std::string::npos) << written->statement;
+  }
 }
 
 // Every value, in natives that format and in one that does not, compiles with the real compiler.

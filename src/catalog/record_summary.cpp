@@ -1,5 +1,7 @@
 #include "catalog/record_summary.h"
 
+#include "records/shown_text.h"
+
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -126,6 +128,9 @@ void DescribeEvent(const EventView& event, Summary& summary) {
 void DescribeCommand(const CommandView& command, Summary& summary) {
   if (command.writes_statement()) {
     summary.AddField("Writes: ", command.statement());
+    if (HasShownTextBlank(command.statement().value_or(""))) {
+      summary.AddLine("Its text may hold values, such as {name} or {map}.");
+    }
   } else {
     summary.AddLine(std::string(kWritesNothing));
   }

@@ -1,5 +1,7 @@
 #include "codegen/text_values.h"
 
+#include "model/value_names.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -317,7 +319,7 @@ RewrittenLiteral Rewrite(std::string_view statement, const Literal& literal,
 
 std::vector<std::string> OfferedValues(const ValueScope& scope) {
   std::vector<std::string> offered;
-  for (const ValueDef& value : kValues) {
+  for (const ValueName& value : kValueNames) {
     if (!value.player.empty() && !(scope.has_player && scope.has_player(value.player))) continue;
     offered.push_back("{" + std::string(value.name) + "}");
   }

@@ -36,11 +36,13 @@ AddResult AddCommand(Document& document, const Catalogue& catalogue,
   node.palette_key = command->key;
   document.tree.SetRecord(node, command->record);
 
-  // A question that asks for a player names the players this event offers.
+  // A question that asks for a player names the players this event offers; a text players
+  // read, the values it may hold.
   const std::vector<std::string> players = PlayersAt(*holder);
+  const std::string_view code = RecordField(command->record, record_field::kCode).value_or("");
   FillOptions options;
-  options.question_note = [&players](const Question& question) {
-    return PlayerNote(question, players);
+  options.question_note = [&players, code](const Question& question) {
+    return QuestionNote(question, code, players);
   };
   const InstantiateOutcome filled = InstantiateRecord(command->record, kCommandQuestionOffset,
                                                       CommandView::kReuseFields, prompt, options);

@@ -157,9 +157,10 @@ EditAnswersOutcome EditAnswers(Document& document, const Catalogue& catalogue, T
   AgainPrompt again(prompt, std::move(*earlier));
   const NameTaken taken = HandlerNamesBesides(document.tree, &node);
   const std::vector<std::string> players = PlayersAt(node);
+  const std::string_view code = RecordField(palette_record, record_field::kCode).value_or("");
   FillOptions options;
-  options.question_note = [&players](const Question& question) {
-    return PlayerNote(question, players);
+  options.question_note = [&players, code](const Question& question) {
+    return QuestionNote(question, code, players);
   };
   const InstantiateOutcome filled = Fill(palette_record, is_event, again, &taken, options);
   if (again.cancelled()) return EditAnswersOutcome::kCancelled;

@@ -1,5 +1,11 @@
 #include "editing/player_note.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "model/value_names.h"
+#include "records/shown_text.h"
+
 namespace quorvel {
 namespace {
 
@@ -30,6 +36,27 @@ std::string PlayerNote(const Question& question, const std::vector<std::string>&
   std::string names;
   for (const std::string& name : players) names += (names.empty() ? "" : ", ") + name;
   return "The players of this event: " + names + " (or 0 for all players).";
+}
+
+namespace {
+
+}  // namespace
+
+std::string ValuesNote(const Question& question, std::string_view code,
+                       const std::vector<std::string>& players) {
+  if (question.kind != BlankKind::kText || !BlankInShownText(code, question.number)) return {};
+  std::string values;
+  for (const std::string& value : ValuesFor(players)) values += (values.empty() ? "" : " ") + value;
+  return "This text may hold values: " + values +
+         " and {counter NAME}; {{ writes a {.";
+}
+
+std::string QuestionNote(const Question& question, std::string_view code,
+                         const std::vector<std::string>& players) {
+  const std::string player = PlayerNote(question, players);
+  const std::string values = ValuesNote(question, code, players);
+  if (player.empty() || values.empty()) return player + values;
+  return player + "\n" + values;
 }
 
 }  // namespace quorvel

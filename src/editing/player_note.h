@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/blank_scan.h"
@@ -15,5 +16,15 @@ bool AsksForPlayer(const Question& question);
 // command's event hands it: empty for an event that hands only "id", which every such
 // question speaks of already; else the names it offers, or that it offers none.
 std::string PlayerNote(const Question& question, const std::vector<std::string>& players);
+
+// What the prompt adds below a text question whose answer stands inside a text ("...") of the
+// command's code `code`, a text players read: the values it may hold where the players
+// `players` are offered. Empty for any other question.
+std::string ValuesNote(const Question& question, std::string_view code,
+                       const std::vector<std::string>& players);
+
+// Both notes of a question, one after the other.
+std::string QuestionNote(const Question& question, std::string_view code,
+                         const std::vector<std::string>& players);
 
 }  // namespace quorvel
