@@ -177,3 +177,33 @@ TEST_F(ValuesPluginTest, MisplacedValuesAreProblemsOnTheirNode) {
 
 }  // namespace
 }  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// The README's example of values and counters writes what the README shows.
+TEST_F(ValuesPluginTest, TheReadmesWelcomeAndKillCounterWriteWhatItShows) {
+  const TreeNode* join = AddEventKeyed("playerjoin");
+  const TreeNode* later = Add("block-afterseconds", join, {"3.0"});
+  Add("player-printsmessageonuser(onchat)", later, {"id", "Welcome {name}, this is {map}!", ""});
+  const TreeNode* killed = AddEventKeyed("playerkilled");
+  Add("counter-add", killed, {"kills", "killer", "1"});
+  Add("counter-reset", killed, {"kills", "victim"});
+  const TreeNode* third = Add("counter-equal", killed, {"kills", "killer", "3"});
+  Add("player-printsmessageonuser(onchat)", third,
+      {"0", "{killer} has killed {counter kills of killer} in a row!", ""});
+  Add("counter-set", third, {"kills", "killer", "0"});
+  StringSink sink;
+  WriteSource(document_, sink);
+  std::string source = *sink.CollectedText();
+  for (std::size_t at; (at = source.find('\r')) != std::string::npos;) source.erase(at, 1);
+  const std::string readme = ReadFile(fs::path(QUORVEL_SOURCE_DIR) / "README.md");
+  const std::size_t head = readme.find("public event_death()\n");
+  ASSERT_NE(head, std::string::npos);
+  const std::string shown = readme.substr(head, readme.find("\n}\n", head) + 3 - head);
+  EXPECT_THAT(source, testing::HasSubstr(shown)) << source;
+  ExpectWorks("readme");
+}
+
+}  // namespace
+}  // namespace quorvel
