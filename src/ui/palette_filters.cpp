@@ -91,6 +91,8 @@ void PaletteFilters::FilterEvents(const QString& typed) {
   QListWidgetItem* current = events_.currentItem();
   if (current != nullptr && !event_hidden_[events_.row(current)]) {
     events_.scrollToItem(current);
+  } else if (!matches.filtered) {
+    return;
   } else if (first != nullptr) {
     events_.setCurrentItem(first);
   } else {
