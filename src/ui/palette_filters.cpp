@@ -121,8 +121,6 @@ void PaletteFilters::FilterCommands(const QString& typed) {
   SelectCommand(matches);
 }
 
-// Opening a group while the view's rows are laid out lays them out again at once; showing a
-// shown row first has the view lay them out once, at its next paint, for all the groups.
 void PaletteFilters::OpenGroups(const PaletteMatches& matches) {
   if (!matches.filtered && !commands_filtered_) return;
   if (matches.filtered && !commands_filtered_) {
@@ -130,9 +128,6 @@ void PaletteFilters::OpenGroups(const PaletteMatches& matches) {
     for (std::size_t i = 0; i < command_items_.size(); ++i) {
       open_before_[i] = command_items_[i]->isExpanded();
     }
-  }
-  if (commands_.topLevelItemCount() > 0) {
-    commands_.setRowHidden(0, QModelIndex(), commands_.isRowHidden(0, QModelIndex()));
   }
   for (std::size_t i = 0; i < command_items_.size(); ++i) {
     QTreeWidgetItem* item = command_items_[i];

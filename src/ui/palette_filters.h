@@ -21,7 +21,8 @@ namespace quorvel {
 // keeps its row and its palette position. When the selected entry is hidden, the first entry
 // shown is selected (the first command, on the command palette), or none when nothing is. A
 // filter with words opens the groups above what it shows; emptied, it opens and closes the
-// groups as they were before its typing began, and shows the selected entry.
+// groups as they were before its typing began, and shows the selected entry, opening the groups
+// above it.
 //
 // Keys in a line: Enter asks for the selected entry to be added; Up, Down, Page Up and Page Down
 // move the palette's selection among the entries shown; Escape empties the line. The find key
