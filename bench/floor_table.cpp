@@ -193,10 +193,8 @@ void AddFloorLine(std::string label, std::string measure, std::string floor, dou
       {std::move(label), std::move(measure), std::move(floor), goal, std::move(counter)});
 }
 
-void AddBoundLine(std::string label, std::string measure, std::string floor,
-                  double most_seconds) {
-  Lines().push_back(
-      {std::move(label), std::move(measure), std::move(floor), 0, {}, most_seconds});
+void AddBoundLine(std::string label, std::string measure, std::string floor, double most_seconds) {
+  Lines().push_back({std::move(label), std::move(measure), std::move(floor), 0, {}, most_seconds});
 }
 
 benchmark::internal::Benchmark* Register(const std::string& name,

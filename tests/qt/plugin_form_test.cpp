@@ -266,10 +266,10 @@ class PluginFormTest : public QObject {
   // once the tree is twice the palettes' height and width, to both palettes too. Buttons,
   // labels and boxes keep their height, the buttons and labels their width too.
   void RoomGoesToTheTreeFirstThenToThePalettes() {
-    const QStringList growing = {"TreeView1", "ListView1", "TreeView2",   "EventFilter",
-                                 "CommandFilter", "Frame1", "Frame2",     "Text2",
-                                 "Text3",     "Text4",     "Text5",         "Label1",
-                                 "Label2",    "Label8",    "Label9"};
+    const QStringList growing = {"TreeView1",     "ListView1", "TreeView2", "EventFilter",
+                                 "CommandFilter", "Frame1",    "Frame2",    "Text2",
+                                 "Text3",         "Text4",     "Text5",     "Label1",
+                                 "Label2",        "Label8",    "Label9"};
     const auto sizes = [&] {
       QMap<QString, QSize> all;
       for (const WidgetPlace& place : PluginFormLayout()) {
