@@ -68,6 +68,7 @@ BareWindow::BareWindow() {
       "QPushButton:pressed { background-color: rgb(160, 160, 232); }");
 
   Place(new QLabel("Events:", this), Twips(120, 3720, 1335, 255));
+  Place(new QLineEdit(this), Twips(1455, 3690, 2760, 285))->setPlaceholderText("Find an event…");
   auto* events = Place(new QListWidget(this), Twips(120, 3960, 4095, 2535));
   events->setViewMode(QListView::IconMode);
   events->setIconSize(QSize(32, 32));
@@ -81,6 +82,8 @@ BareWindow::BareWindow() {
   }
 
   Place(new QLabel("Commands:", this), Twips(4320, 3720, 975, 255));
+  Place(new QLineEdit(this), Twips(5295, 3690, 3480, 285))
+      ->setPlaceholderText("Find a command… (Ctrl+F)");
   command_view_ = Place(new QTreeWidget(this), Twips(4320, 3960, 4455, 2535));
   command_view_->setHeaderHidden(true);
   command_view_->setIconSize(QSize(32, 32));

@@ -50,9 +50,10 @@ struct PluginFolderItems {
 };
 
 // `count` plug-in folders under `program_folder`/plugins, each with one 32 x 32 BMP, its group
-// and three commands that show the picture. Returns what each folder adds to the palette.
+// and three commands that show the picture, and with `with_event` an event too ("folderN
+// spawned"). Returns what each folder adds to the command palette.
 inline std::vector<PluginFolderItems> WritePluginFolders(
-    const std::filesystem::path& program_folder, int count) {
+    const std::filesystem::path& program_folder, int count, bool with_event = false) {
   std::vector<PluginFolderItems> all;
   for (int f = 0; f < count; ++f) {
     const std::string name = "folder" + std::to_string(f);
@@ -76,6 +77,12 @@ inline std::vector<PluginFolderItems> WritePluginFolders(
       items.command_captions.push_back(caption);
     }
     WriteBytes(folder / "commands.txt", commands + "*END*\r\n");
+    if (with_event) {
+      WriteBytes(folder / "events.txt",
+                 "event\x95" + name + " spawned\x95" + name + "-spawn\x95" + name +
+                     ".bmp\x95RegisterHam(Ham_Spawn,\"player\",\"" + name + "_spawned\",1)\x95" +
+                     name + "_spawned(id)\x95id\x95\x95\x95hamsandwich\r\n*END*\r\n");
+    }
     items.files = {folder / "precache_program.txt", folder / "info.txt", folder / "commands.txt",
                    items.picture};
     all.push_back(std::move(items));

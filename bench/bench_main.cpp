@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   using namespace quorvel::bench;
   RegisterStartUpBenchmarks();
   RegisterPluginFolderBenchmarks();
+  RegisterPaletteSearchBenchmarks();
   RegisterEditBenchmarks();
   RegisterUndoBenchmarks();
   RegisterWindowEditBenchmarks();

@@ -10,6 +10,7 @@ namespace quorvel::bench {
 
 void RegisterStartUpBenchmarks();
 void RegisterPluginFolderBenchmarks();
+void RegisterPaletteSearchBenchmarks();
 void RegisterEditBenchmarks();
 void RegisterUndoBenchmarks();
 void RegisterWindowEditBenchmarks();

@@ -16,6 +16,7 @@ struct FloorLine {
   std::string floor;
   double goal = 0;
   std::string counter;
+  double most_seconds = 0;  // a goal of time: the measure takes at most this long
 };
 
 std::vector<FloorLine>& Lines() {
@@ -168,15 +169,18 @@ int PrintTable(const TableReporter& reporter, std::ostream& out) {
     const bool has_ratio = measured && floor > 0;
     const double ratio = has_ratio ? measure / floor : 0;
     std::string pass = "-";
-    if (line.goal > 0) {
-      const bool passed = has_ratio && ratio <= line.goal;
+    std::string goal = "-";
+    if (line.goal > 0 || line.most_seconds > 0) {
+      const bool passed = line.goal > 0 ? has_ratio && ratio <= line.goal
+                                        : measured && measure <= line.most_seconds;
       pass = passed ? "yes" : "NO";
       missed += !passed;
+      goal = line.goal > 0 ? Format("<= %.1fx", line.goal)
+                           : Format("<= %.0f ms", line.most_seconds * 1e3);
     }
     out << Padded(line.label, label_width) << "  " << Padded(measure_text, 14) << "  "
         << Padded(floor_text, 14) << "  " << Padded(has_ratio ? Format("%.2fx", ratio) : "-", 8)
-        << "  " << Padded(line.goal > 0 ? Format("<= %.1fx", line.goal) : "-", 8) << "  " << pass
-        << "\n";
+        << "  " << Padded(goal, 8) << "  " << pass << "\n";
   }
   return missed;
 }
@@ -187,6 +191,10 @@ void AddFloorLine(std::string label, std::string measure, std::string floor, dou
                   std::string counter) {
   Lines().push_back(
       {std::move(label), std::move(measure), std::move(floor), goal, std::move(counter)});
+}
+
+void AddBoundLine(std::string label, std::string measure, std::string floor, double most_seconds) {
+  Lines().push_back({std::move(label), std::move(measure), std::move(floor), 0, {}, most_seconds});
 }
 
 benchmark::internal::Benchmark* Register(const std::string& name,

@@ -15,6 +15,10 @@ namespace quorvel::bench {
 void AddFloorLine(std::string label, std::string measure, std::string floor, double goal = 0,
                   std::string counter = {});
 
+// Adds a line: `measure` beside `floor`, passing when `measure` takes at most `most_seconds`
+// (a goal of time rather than of ratio, such as one frame).
+void AddBoundLine(std::string label, std::string measure, std::string floor, double most_seconds);
+
 // Registers a benchmark named `name` that repeats `repetitions` times, interleaved at random
 // with the other benchmarks so that a measure and its floor meet the same machine.
 benchmark::internal::Benchmark* Register(const std::string& name,

@@ -16,6 +16,7 @@
 #include "codegen/plugin_checks.h"
 #include "ui/help_mode.h"
 #include "ui/palette_clicks.h"
+#include "ui/palette_filters.h"
 #include "ui/palette_views.h"
 #include "ui/plugin_form_layout.h"
 #include "ui/plugin_session.h"
@@ -71,6 +72,9 @@ QWidget* MakeWidget(const WidgetPlace& place, QWidget* parent) {
     case WidgetKind::kLineEdit: {
       auto* edit = new QLineEdit(parent);
       edit->setMaxLength(kWholeText);
+      if (place.placeholder != nullptr) edit->setPlaceholderText(place.placeholder);
+      // A line without a label is named by its caption.
+      if (!place.caption.isEmpty()) edit->setAccessibleName(place.caption);
       return edit;
     }
     case WidgetKind::kListWidget:
@@ -242,6 +246,11 @@ void PluginForm::ConnectHandlers() {
   auto* palette_clicks = new PaletteClicks(*event_palette_view_, *command_palette_view_, this);
   connect(palette_clicks, &PaletteClicks::addEventAsked, this, &PluginForm::AddEventClicked);
   connect(palette_clicks, &PaletteClicks::addCommandAsked, this, &PluginForm::AddCommandClicked);
+  auto* filters = new PaletteFilters(
+      session_.catalogue(), *PartAs<QLineEdit>(parts_, Part::kEventFilter), *event_palette_view_,
+      *PartAs<QLineEdit>(parts_, Part::kCommandFilter), *command_palette_view_, *this);
+  connect(filters, &PaletteFilters::addEventAsked, this, &PluginForm::AddEventClicked);
+  connect(filters, &PaletteFilters::addCommandAsked, this, &PluginForm::AddCommandClicked);
 
   // A key that reaches the window while a dialog is open (before the dialog has taken the
   // focus) belongs to no one: the window's shortcuts act only when no dialog is open.

@@ -16,14 +16,15 @@ std::span<const WidgetPlace> PluginFormLayout() {
   // The window's grid has seven columns: the file name's label, box and Save button under the
   // version label, the room left of the frames, the U and D buttons, and the rest, whose right
   // edge the "?" button stands at. Its rows: the plugin tree beside the "?" button, U and D,
-  // and Delete; the palettes' labels, the palettes, their buttons; the version label and the
-  // plugin information; the expert frame, and beside its foot the file name. Room the form
-  // gains goes to the tree first, then to the palettes (their least sizes are in
-  // ui/plugin_form.cpp).
+  // and Delete; the palettes' labels, their filter lines, the palettes, their buttons; the
+  // version label and the plugin information; the expert frame, and beside its foot the file
+  // name. Room the form gains goes to the tree first, then to the palettes (their least sizes
+  // are in ui/plugin_form.cpp).
   constexpr Qt::Alignment kLeft = Qt::AlignLeft;
   // clang-format off
   static const std::vector<WidgetPlace> places = {
-      // part, object name, kind, frame, caption, cell, stretch, label, help topic, help text
+      // part, object name, kind, frame, caption, cell, stretch, label, help topic, help text,
+      // placeholder
       {kPluginTree, "TreeView1", K::kTreeView, std::nullopt, "Plugin tree", {0, 0, 3, 4}, {2, 2},
        std::nullopt, 1000,
        "The plugin you are building: its events, each with the commands it runs. Select an "
@@ -45,27 +46,41 @@ std::span<const WidgetPlace> PluginFormLayout() {
        {0, 6, 1, 1, Qt::AlignTop | Qt::AlignRight}, {}, std::nullopt},
       {kEventsLabel, "Label1", K::kLabel, std::nullopt, "Events:", {3, 0, 1, 4}, {},
        std::nullopt},
-      {kEventPalette, "ListView1", K::kListWidget, std::nullopt, {}, {4, 0, 1, 4}, {2, 1},
+      {kEventFilter, "EventFilter", K::kLineEdit, std::nullopt, "Find an event", {4, 0, 1, 4}, {},
+       std::nullopt, 1013,
+       "Type a word or a few to show only the events that hold each of them in their name, "
+       "their questions or their code, in any case. Up and Down choose among them, Enter adds "
+       "the one selected, as Add Event does, and Escape shows every event again.",
+       "Find an event…"},
+      {kEventPalette, "ListView1", K::kListWidget, std::nullopt, {}, {5, 0, 1, 4}, {2, 1},
        kEventsLabel, 1002,
        "Events are what the server reacts to. Select one and press Add Event, or double-click "
        "it, to put it into the plugin."},
       {kCommandsLabel, "Label2", K::kLabel, std::nullopt, "Commands:", {3, 4, 1, 3}, {},
        std::nullopt},
-      {kCommandPalette, "TreeView2", K::kTreeWidget, std::nullopt, {}, {4, 4, 1, 3}, {1, 1},
+      {kCommandFilter, "CommandFilter", K::kLineEdit, std::nullopt, "Find a command", {4, 4, 1, 3},
+       {}, std::nullopt, 1014,
+       "Type a word or a few to show only the commands that hold each of them in their name, "
+       "their questions or their code, in any case, with their groups open; a group whose name "
+       "holds them shows all it holds. Up and Down choose among them, Enter adds the one "
+       "selected under the selected event, as Add Command does, and Escape shows every command "
+       "again. Ctrl+F comes here from anywhere in the window.",
+       "Find a command… (Ctrl+F)"},
+      {kCommandPalette, "TreeView2", K::kTreeWidget, std::nullopt, {}, {5, 4, 1, 3}, {1, 1},
        kCommandsLabel, 1003,
        "Commands are what an event does. Select an event in the plugin, then a command here, "
        "and press Add Command or double-click the command."},
-      {kAddEventButton, "Command1", K::kButton, std::nullopt, "Add Event", {5, 0, 1, 4, kLeft}, {},
+      {kAddEventButton, "Command1", K::kButton, std::nullopt, "Add Event", {6, 0, 1, 4, kLeft}, {},
        std::nullopt, 1002,
        "Add Event puts the selected event at the end of the plugin and asks for its "
        "settings."},
       {kAddCommandButton, "Command2", K::kButton, std::nullopt, "Add Command",
-       {5, 4, 1, 3, kLeft}, {}, std::nullopt, 1003,
+       {6, 4, 1, 3, kLeft}, {}, std::nullopt, 1003,
        "Add Command puts the selected command under the selected event and asks for its "
        "settings."},
       {kProgramVersionLabel, "Label8", K::kLabel, std::nullopt,
-       "Quorvel - Version " + ProgramVersion(), {6, 0, 1, 3, Qt::AlignTop}, {}, std::nullopt},
-      {kInfoFrame, "Frame1", K::kGroupBox, std::nullopt, "Plugin Info", {6, 3, 1, 4}, {},
+       "Quorvel - Version " + ProgramVersion(), {7, 0, 1, 3, Qt::AlignTop}, {}, std::nullopt},
+      {kInfoFrame, "Frame1", K::kGroupBox, std::nullopt, "Plugin Info", {7, 3, 1, 4}, {},
        std::nullopt},
       // The frame's grid: a label and its box, twice on each row; the name and the description
       // span two columns and grow with the author's and the version's.
@@ -84,17 +99,17 @@ std::span<const WidgetPlace> PluginFormLayout() {
       {kDescriptionBox, "Text5", K::kLineEdit, kInfoFrame, {}, {1, 3, 1, 2}, {},
        kDescriptionLabel, 1009,
        "One line about the plugin, written as a comment at the top of the file."},
-      {kExpertFrame, "Frame2", K::kGroupBox, std::nullopt, "Expert Mode", {7, 3, 2, 4}, {},
+      {kExpertFrame, "Frame2", K::kGroupBox, std::nullopt, "Expert Mode", {8, 3, 2, 4}, {},
        std::nullopt},
       {kIncludesLabel, "Label9", K::kLabel, kExpertFrame, "Includes:", {0, 0}, {}, std::nullopt},
       {kIncludeList, "List3", K::kListWidget, kExpertFrame, {}, {1, 0, 1, 1, kLeft}, {},
        kIncludesLabel, 1010,
        "The modules the plugin needs. Adding a command adds its module; the list only grows."},
-      {kFileNameLabel, "Label3", K::kLabel, std::nullopt, "Filename:", {8, 0}, {}, std::nullopt},
-      {kFileNameBox, "Text1", K::kLineEdit, std::nullopt, {}, {8, 1}, {}, kFileNameLabel, 1004,
+      {kFileNameLabel, "Label3", K::kLabel, std::nullopt, "Filename:", {9, 0}, {}, std::nullopt},
+      {kFileNameBox, "Text1", K::kLineEdit, std::nullopt, {}, {9, 1}, {}, kFileNameLabel, 1004,
        "The name of the source file, without \".sma\". Save writes it into Quorvel's own "
        "folder, or into your documents folder when Quorvel's folder cannot be written into."},
-      {kSaveButton, "Command3", K::kButton, std::nullopt, "Save", {8, 2}, {}, std::nullopt},
+      {kSaveButton, "Command3", K::kButton, std::nullopt, "Save", {9, 2}, {}, std::nullopt},
   };
   // clang-format on
   return places;

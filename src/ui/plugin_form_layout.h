@@ -19,8 +19,10 @@ enum class Part {
   kShowRecordButton,     // Command4
   kHelpButton,           // Command6
   kEventsLabel,          // Label1
+  kEventFilter,          // EventFilter
   kEventPalette,         // ListView1
   kCommandsLabel,        // Label2
+  kCommandFilter,        // CommandFilter
   kCommandPalette,       // TreeView2
   kAddEventButton,       // Command1
   kAddCommandButton,     // Command2
@@ -86,6 +88,7 @@ struct WidgetPlace {
   std::optional<Part> label;   // the label beside it, which names it
   int help_topic = 0;          // the help file's topic; 0 for none (see ui/help_mode.h)
   const char* help = nullptr;  // what "?" then a click on the widget shows; nullptr for none
+  const char* placeholder = nullptr;  // what an empty line shows in grey; nullptr for none
 };
 
 // The form's least size, in pixels, which is also the size it starts at: that of the first

@@ -28,6 +28,7 @@ class FormWindow : private detail::SessionHolder, public PluginForm {
       : FormWindow(ProgramPlaces{.program_folder = std::move(program_folder)}) {}
 
   const Catalogue& catalogue() const { return session.catalogue(); }
+  const PictureSet& pictures() const { return session.pictures(); }
   const Document& document() const { return session.document(); }
   // Replaces the whole document, as opening a project does.
   void ReplaceDocument(const std::function<void(Document&)>& replace) { session.Replace(replace); }

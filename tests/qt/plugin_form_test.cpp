@@ -173,8 +173,14 @@ class PluginFormTest : public QObject {
       if (auto* button = qobject_cast<QPushButton*>(widget)) text = button->text();
       if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
       if (auto* frame = qobject_cast<QGroupBox*>(widget)) text = frame->title();
-      if (!text.isEmpty() || place.kind != WidgetKind::kTreeView) QCOMPARE(text, place.caption);
-      if (auto* edit = qobject_cast<QLineEdit*>(widget)) QCOMPARE(edit->text(), QString());
+      // A widget that shows no caption (the plugin tree, a line without a label) is named by it.
+      const bool named_by_caption = place.kind == WidgetKind::kTreeView ||
+                                    (place.kind == WidgetKind::kLineEdit && !place.label);
+      QCOMPARE(named_by_caption ? widget->accessibleName() : text, place.caption);
+      if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(edit->placeholderText(), QString(place.placeholder ? place.placeholder : ""));
+      }
       if (shown)
         QVERIFY2(!widget->accessibleName().isEmpty() || !text.isEmpty(), place.object_name);
       if (qobject_cast<QPushButton*>(widget)) QCOMPARE(widget->accessibleName(), place.caption);
@@ -260,9 +266,10 @@ class PluginFormTest : public QObject {
   // once the tree is twice the palettes' height and width, to both palettes too. Buttons,
   // labels and boxes keep their height, the buttons and labels their width too.
   void RoomGoesToTheTreeFirstThenToThePalettes() {
-    const QStringList growing = {"TreeView1", "ListView1", "TreeView2", "Frame1", "Frame2",
-                                 "Text2",     "Text3",     "Text4",     "Text5",  "Label1",
-                                 "Label2",    "Label8",    "Label9"};
+    const QStringList growing = {"TreeView1",     "ListView1", "TreeView2", "EventFilter",
+                                 "CommandFilter", "Frame1",    "Frame2",    "Text2",
+                                 "Text3",         "Text4",     "Text5",     "Label1",
+                                 "Label2",        "Label8",    "Label9"};
     const auto sizes = [&] {
       QMap<QString, QSize> all;
       for (const WidgetPlace& place : PluginFormLayout()) {
@@ -290,6 +297,8 @@ class PluginFormTest : public QObject {
     QVERIFY(grown("ListView1").height() > 0);
     QVERIFY(grown("TreeView1").width() > grown("TreeView2").width());
     QVERIFY(grown("TreeView1").height() > grown("ListView1").height());
+    QCOMPARE(grown("EventFilter"), QSize(grown("ListView1").width(), 0));
+    QCOMPARE(grown("CommandFilter"), QSize(grown("TreeView2").width(), 0));
     for (const char* fixed :
          {"Command1", "Command3", "Command5", "Command6", "Command7", "Text1"}) {
       QVERIFY2(Child<QWidget>(*window_, fixed)->size() == least[fixed], fixed);
