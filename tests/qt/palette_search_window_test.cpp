@@ -146,7 +146,8 @@ class PaletteSearchWindowTest : public QObject {
         << "Greet in the centre";
     QTest::newRow("group caption") << "welcome messages"
                                    << QStringList({kGreetings, "  Welcome messages",
-                                                   "    Say hello in chat", "    Two-line welcome"})
+                                                   "    Say hello in chat", "    Two-line welcome",
+                                                   "    Just connected"})
                                    << "Say hello in chat";
     QTest::newRow("built-in code, any case")
         << "SET_USER_HEALTH" << QStringList({"Player Commands", "  Set user Health"})
@@ -169,7 +170,7 @@ class PaletteSearchWindowTest : public QObject {
   // those above the selected command; a group open before the typing is open again.
   void EscapePutsTheGroupsBack() {
     const QStringList before = ShownCommands(*commands_);
-    QCOMPARE(before.size(), 6);  // the five built-in groups and the plug-in's, closed
+    QCOMPARE(before.size(), 9);  // the eight built-in groups and the plug-in's, closed
     commands_->findItems("Server Commands", Qt::MatchExactly).value(0)->setExpanded(true);
     const QStringList server_open = ShownCommands(*commands_);
     QTest::mouseClick(command_filter_, Qt::LeftButton);
@@ -182,6 +183,7 @@ class PaletteSearchWindowTest : public QObject {
     expected.insert(expected.indexOf(kGreetings) + 1, "  Welcome messages");
     expected.insert(expected.indexOf(kGreetings) + 2, "    Say hello in chat");
     expected.insert(expected.indexOf(kGreetings) + 3, "    Two-line welcome");
+    expected.insert(expected.indexOf(kGreetings) + 4, "    Just connected");
     QCOMPARE(ShownCommands(*commands_), expected);
     // Escape in an empty line changes nothing.
     QTest::keyClick(command_filter_, Qt::Key_Escape);
