@@ -1,8 +1,8 @@
 // The example projects that File > New from Example opens, examples/projects/NAME.qvproj: each is
 // built here through the palettes as a user would build it, and the committed file must be what
 // the project writer writes of it, byte for byte; each opens, checks clean and compiles with the
-// real compiler. QUORVEL_REGENERATE_GOLDEN=1 rewrites the files after a deliberate change; read
-// their diff before committing.
+// real compiler, and does on the pretend server what it says. QUORVEL_REGENERATE_GOLDEN=1 rewrites
+// the files after a deliberate change; read their diff before committing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -87,6 +87,9 @@ class ExampleBuilder {
 struct Example {
   const char* name;  // its file, examples/projects/NAME.qvproj
   std::function<void(ExampleBuilder&)> build;
+  // What the pretend server plays, and lines of what the plugin must call there.
+  const char* script;
+  std::vector<std::string> calls;
   friend void PrintTo(const Example& example, std::ostream* out) { *out << example.name; }
 };
 
@@ -98,7 +101,9 @@ const Example kExamples[] = {
               "map (Player Join, After N seconds, the values {name} and {map}).");
        const TreeNode* later = b.Command("block-afterseconds", b.Event("playerjoin"), {"5.0"});
        b.Say(later, "id", "Welcome, {name}! You are playing on {map}.");
-     }},
+     },
+     "players 2\ninit\nconnect 1\ntime 6\n",
+     {"client_print(1, 3, \"Welcome, Player1! You are playing on de_dust2.\")"}},
     {"score_reset",
      [](ExampleBuilder& b) {
        b.Info("score_reset", "Score Reset",
@@ -110,7 +115,11 @@ const Example kExamples[] = {
        const TreeNode* reset = b.Event("chatcommand", {"/rs", "1"});
        b.Say(reset, "id", "{name}, you had {counter score} kills: your score starts again from 0.");
        b.Command("counter-reset", reset, {"score", "id"});
-     }},
+     },
+     "players 2\ninit\nevent DeathMsg 0 1 2 0 ak47\nevent DeathMsg 0 1 2 0 ak47\nsay 1 /rs\nsay 1 "
+     "/rs\n",
+     {"client_print(1, 3, \"Player1, you had 2 kills: your score starts again from 0.\")",
+      "client_print(1, 3, \"Player1, you had 0 kills: your score starts again from 0.\")"}},
     {"spawn_bonus",
      [](ExampleBuilder& b) {
        b.Info("spawn_bonus", "Spawn Bonus",
@@ -119,7 +128,9 @@ const Example kExamples[] = {
        const TreeNode* ct = b.Command("condition-team", b.Event("playerspawn"), {"2"});
        b.Command("player-setuserarmor", ct, {"id", "100"});
        b.Say(ct, "id", "Spawn bonus: 100 armor for the counter-terrorists.");
-     }},
+     },
+     "players 2\ninit\nevent ResetHUD 1\nevent ResetHUD 2\n",
+     {"set_user_armor(2, 100)"}},
     {"advert",
      [](ExampleBuilder& b) {
        b.Info("advert", "Advert",
@@ -128,7 +139,9 @@ const Example kExamples[] = {
        b.Say(b.Event("repeatingtimer", {"60.0"}), "0",
              "You are playing on {hostname}: {map} with {players} of {maxplayers} players. "
              "Invite your friends!");
-     }},
+     },
+     "players 2\ninit\ntime 61\n",
+     {"with 2 of 32 players. Invite your friends!\")"}},
     {"admin_rules",
      [](ExampleBuilder& b) {
        b.Info("admin_rules", "Admin Rules",
@@ -143,7 +156,10 @@ const Example kExamples[] = {
                   "for less than a reason you can name.",
                   "Admin rules"});
        b.Say(b.Command("block-otherwise", admin, {}), "id", "Only admins can read these rules.");
-     }},
+     },
+     "players 2\nset 1 flags d\ninit\nsay 1 /rules\nsay 2 /rules\n",
+     {"show_motd(1, \"Rules for admins:",
+      "client_print(2, 3, \"Only admins can read these rules.\")"}},
     {"kill_announcer",
      [](ExampleBuilder& b) {
        b.Info("kill_announcer", "Kill Announcer",
@@ -154,7 +170,9 @@ const Example kExamples[] = {
        const TreeNode* killed = b.Event("playerkilled");
        b.Command("counter-add", killed, {"kills", "killer", "1"});
        b.Say(killed, "0", "{killer} killed {victim}: {counter kills of killer} kills on {map}.");
-     }},
+     },
+     "players 2\ninit\nevent DeathMsg 0 1 2 0 ak47\n",
+     {"client_print(0, 3, \"Player1 killed Player2: 1 kills on de_dust2.\")"}},
 };
 
 fs::path ExampleFile(const char* name) {
@@ -214,6 +232,23 @@ TEST_P(ExampleProjectsTest, OpensChecksCleanAndCompiles) {
   EXPECT_EQ(compiled.exit_code, 0) << compiled.output << ReadFile(source);
   EXPECT_THAT(compiled.output, testing::Not(testing::HasSubstr("error"))) << compiled.output;
   EXPECT_THAT(compiled.output, testing::Not(testing::HasSubstr("warning"))) << compiled.output;
+}
+
+// On the pretend server each does what its description says.
+TEST_P(ExampleProjectsTest, DoesWhatItSaysOnAServer) {
+  if (!HaveAmxxCompiler() || !HaveAmxxRun()) GTEST_SKIP() << "no compiler or pretend server";
+  ProjectLoad load = LoadProject(ExampleFile(GetParam().name), started_.catalogue);
+  ASSERT_TRUE(load.project) << load.error->Message();
+  TakeLoadedProject(started_.document, *load.project);
+  ASSERT_EQ(SaveSource(started_.document, program_.path()).status, SaveStatus::kSaved);
+  const fs::path plugin = program_.path() / "example.amxx";
+  const fs::path source = program_.path() / (std::string(GetParam().name) + ".sma");
+  ASSERT_EQ(CompileSourceTo(source, plugin).exit_code, 0);
+  const CompileResult ran = RunPlugin(plugin, GetParam().script);
+  EXPECT_EQ(ran.exit_code, 0) << ran.output;
+  for (const std::string& call : GetParam().calls) {
+    EXPECT_THAT(ran.output, testing::HasSubstr(call)) << ran.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleProjectsTest, testing::ValuesIn(kExamples),
