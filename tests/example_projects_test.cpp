@@ -1,8 +1,8 @@
 // The example projects that File > New from Example opens, examples/projects/NAME.qvproj: each is
 // built here through the palettes as a user would build it, and the committed file must be what
-// the project writer writes of it, byte for byte; each opens, checks clean and compiles with the
-// real compiler, and does on the pretend server what it says. QUORVEL_REGENERATE_GOLDEN=1 rewrites
-// the files after a deliberate change; read their diff before committing.
+// the project writer writes of it, byte for byte; each opens, checks clean, compiles with the
+// real compiler and does on the pretend server what it says. QUORVEL_REGENERATE_GOLDEN=1
+// rewrites the files after a deliberate change; read their diff before committing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
