@@ -25,6 +25,9 @@ install(FILES ${CMAKE_BINARY_DIR}/${QUORVEL_APPSTREAM_ID}.metainfo.xml DESTINATI
 # The installed plug-in folder: empty, for plug-ins that an administrator adds for every user.
 # Its presence also tells the program that it runs installed.
 install(DIRECTORY DESTINATION share/quorvel/plugins)
+# File > New from Example lists these.
+install(DIRECTORY examples/projects/ DESTINATION share/quorvel/examples
+        FILES_MATCHING PATTERN "*.qvproj")
 install(FILES README.md DESTINATION share/doc/quorvel)
 install(DIRECTORY examples/plugins DESTINATION share/doc/quorvel/examples)
 

@@ -52,7 +52,8 @@ esac
 
 for file in bin/quorvel share/applications/quorvel.desktop share/mime/packages/quorvel.xml \
   share/metainfo/org.example.quorvel.metainfo.xml share/icons/hicolor/scalable/apps/quorvel.svg \
-  share/doc/quorvel/examples/plugins/greetings/commands.txt; do
+  share/doc/quorvel/examples/plugins/greetings/commands.txt \
+  share/quorvel/examples/welcome.qvproj; do
   [ -f "${prefix}/${file}" ] || fail "${file} was not installed"
 done
 [ -x "${prefix}/bin/quorvel" ] || fail "bin/quorvel cannot be run"

@@ -100,6 +100,22 @@ TEST(PluginPlacesTest, ProgramInstalledIntoTheUsersOwnFolderReadsItsPluginsOnce)
                                                 layout / "home/.local/share/quorvel/plugins"));
 }
 
+// Installed, the examples are the data folder's and the program folder's own are not read; run
+// from a build folder, its "examples". Only *.qvproj files, in name order: a folder or another
+// file beside them is no example.
+TEST(ExampleProjectsTest, ListsTheProjectFilesOfTheOneExamplesFolder) {
+  const Layout layout({"usr/bin/examples/stray.qvproj", "usr/share/quorvel/examples/welcome.qvproj",
+                       "usr/share/quorvel/examples/advert.qvproj",
+                       "usr/share/quorvel/examples/notes.txt",
+                       "usr/share/quorvel/examples/folder.qvproj/", "build/bin/examples/a.qvproj"});
+  EXPECT_THAT(ExampleProjects({.program_folder = layout / "usr/bin"}),
+              ElementsAre(layout / "usr/share/quorvel/examples/advert.qvproj",
+                          layout / "usr/share/quorvel/examples/welcome.qvproj"));
+  EXPECT_THAT(ExampleProjects({.program_folder = layout / "build/bin"}),
+              ElementsAre(layout / "build/bin/examples/a.qvproj"));
+  EXPECT_THAT(ExampleProjects({.program_folder = layout / "nowhere/bin"}), testing::IsEmpty());
+}
+
 TEST(CanWriteIntoTest, OnlyAnExistingFolderThatGrantsWriting) {
   const Layout layout({"folder/", "file", "locked/"});
   EXPECT_TRUE(CanWriteInto(layout / "folder"));

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "app/project_file.h"
+
 namespace quorvel {
 namespace {
 
@@ -43,6 +45,26 @@ std::vector<std::filesystem::path> PluginPlaces(const ProgramPlaces& places) {
   };
   add(data / "plugins");
   if (!places.user_data_folder.empty()) add(places.user_data_folder / "quorvel" / "plugins");
+  return found;
+}
+
+std::filesystem::path ExamplesFolder(const ProgramPlaces& places) {
+  const std::filesystem::path data = InstalledDataFolder(places.program_folder);
+  return (data.empty() ? places.program_folder : data) / "examples";
+}
+
+std::vector<std::filesystem::path> ExampleProjects(const ProgramPlaces& places) {
+  std::vector<std::filesystem::path> found;
+  std::error_code error;
+  std::filesystem::directory_iterator entries(ExamplesFolder(places), error);
+  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+    const std::filesystem::path& path = entries->path();
+    if (path.extension() == kProjectFileSuffix && entries->is_regular_file(error) && !error) {
+      found.push_back(path);
+    }
+    error.clear();
+  }
+  std::sort(found.begin(), found.end());
   return found;
 }
 

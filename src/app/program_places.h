@@ -23,6 +23,14 @@ std::filesystem::path InstalledDataFolder(const std::filesystem::path& program_f
 // <data folder>/quorvel/plugins. A folder named twice is read once, at its first place.
 std::vector<std::filesystem::path> PluginPlaces(const ProgramPlaces& places);
 
+// The folder of the example projects shipped with the program: <prefix>/share/quorvel/examples
+// for an installed program, else the program folder's "examples" (the build copies them there).
+std::filesystem::path ExamplesFolder(const ProgramPlaces& places);
+
+// The example projects in ExamplesFolder: its regular files named *.qvproj, sorted by name. None
+// when the folder is missing or cannot be read.
+std::vector<std::filesystem::path> ExampleProjects(const ProgramPlaces& places);
+
 // Whether the program may create files in `folder`: it exists, is a folder, and the system
 // grants writing there.
 bool CanWriteInto(const std::filesystem::path& folder);

@@ -104,6 +104,9 @@ class MainWindow : public QMainWindow {
   // Opens `path` after asking about unsaved changes (Open Recent, a dropped file, the command
   // line). A refused file is told, naming it and what is wrong, and the window keeps its plugin.
   bool OpenProjectFile(const QString& path);
+  // File > New from Example: after asking about unsaved changes, a new, untitled project holding
+  // the example at `path`, which no Save writes to.
+  bool NewFromExample(const QString& path);
   // Edit > Edit Answers…: asks the selected node's questions again.
   void EditAnswers();
   // At start: offers to restore what runs that did not end cleanly left in recovery files, one
@@ -128,6 +131,8 @@ class MainWindow : public QMainWindow {
   void BuildPanes();
   void BuildMenus();
   QMenu* AddFileMenu();
+  // The File menu's New from Example, one entry for each of ExampleProjects.
+  void AddExamplesMenu(QMenu* file);
   QMenu* AddEditMenu();
   void AddUndoActions(QMenu* edit);
   // Edit Answers…, Delete, Move Up and Move Down: what they act on is the selected node.
@@ -148,7 +153,8 @@ class MainWindow : public QMainWindow {
 
   // Asks about unsaved changes before `doing` ("closing"); true to go on (saved or discarded).
   bool KeepChangesAsked(const QString& doing);
-  bool ReadInto(const QString& path);
+  // Opens `path` as the project shown, or, `as_new`, as an untitled one.
+  bool ReadInto(const QString& path, bool as_new = false);
   bool WriteProject(const QString& path);
   void MarkSaved(const QString& path);
   void ShowTitle();

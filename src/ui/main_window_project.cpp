@@ -1,5 +1,5 @@
-// MainWindow's File and Edit menus: project files, Export Source As…, Open Recent, dropped files,
-// Edit Answers… and the recovery file's offer at start.
+// MainWindow's File and Edit menus: project files, New from Example, Export Source As…, Open
+// Recent, dropped files, Edit Answers… and the recovery file's offer at start.
 #include <QAction>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -15,6 +15,7 @@
 #include <QStatusBar>
 
 #include "app/missing_entries.h"
+#include "app/program_places.h"
 #include "app/project_io.h"
 #include "app/start_up.h"
 #include "codegen/source_writer.h"
@@ -63,6 +64,7 @@ QMenu* MainWindow::AddFileMenu() {
   QMenu* file = menuBar()->addMenu("&File");
   file->setObjectName("FileMenu");
   AddAction(file, "NewProject", "&New", QKeySequence::New, this, [this] { NewProject(); });
+  AddExamplesMenu(file);
   AddAction(file, "OpenProject", "&Open Project…", QKeySequence::Open, this,
             [this] { OpenProject(); });
   recent_menu_ = file->addMenu("Open &Recent");
@@ -77,6 +79,22 @@ QMenu* MainWindow::AddFileMenu() {
   file->addSeparator();
   AddAction(file, "Quit", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), this, [this] { close(); });
   return file;
+}
+
+void MainWindow::AddExamplesMenu(QMenu* file) {
+  QMenu* examples = file->addMenu("New from E&xample");
+  examples->setObjectName("ExamplesMenu");
+  for (const std::filesystem::path& example : ExampleProjects(session_->places())) {
+    // "kill_announcer.qvproj" is shown as "Kill announcer".
+    QString caption = PathToText(example.stem()).replace('_', ' ');
+    if (!caption.isEmpty()) caption[0] = caption[0].toUpper();
+    const QString path = PathToText(example);
+    QAction* action = examples->addAction(caption, this, [this, path] { NewFromExample(path); });
+    action->setObjectName("ExampleProject");
+    action->setData(path);
+    action->setToolTip(path);
+  }
+  examples->setEnabled(!examples->isEmpty());
 }
 
 void MainWindow::AddNodeActions(QMenu* edit) {
@@ -171,7 +189,11 @@ bool MainWindow::OpenProjectFile(const QString& path) {
   return KeepChangesAsked("opening another") && ReadInto(path);
 }
 
-bool MainWindow::ReadInto(const QString& path) {
+bool MainWindow::NewFromExample(const QString& path) {
+  return KeepChangesAsked("opening an example") && ReadInto(path, true);
+}
+
+bool MainWindow::ReadInto(const QString& path, bool as_new) {
   ProjectLoad load = LoadProject(PathOf(path), session_->catalogue());
   if (load.error) {
     Tell("OpenError", QMessageBox::Critical,
@@ -180,8 +202,12 @@ bool MainWindow::ReadInto(const QString& path) {
   }
   LoadedProject& loaded = *load.project;
   session_->Replace([&loaded](Document& into) { TakeLoadedProject(into, loaded); });
-  MarkSaved(path);
-  statusBar()->showMessage(QString("Opened \"%1\".").arg(path));
+  // An example opens as a new project would: Save Project asks for a name of the user's own.
+  MarkSaved(as_new ? QString() : path);
+  statusBar()->showMessage(
+      as_new ? QString("A new project from the example \"%1\": Save Project asks where to keep it.")
+                   .arg(QFileInfo(path).completeBaseName())
+             : QString("Opened \"%1\".").arg(path));
   if (!loaded.missing_palette_keys.empty()) {
     Tell("MissingEntries", QMessageBox::Information,
          Text(MissingEntriesMessage(PathOf(path), loaded.missing_palette_keys)));
