@@ -616,7 +616,8 @@ class ProjectWindowTest : public QObject {
       edit_menu << (action->isSeparator() ? QString("-") : action->objectName());
     }
     QCOMPARE(edit_menu, QStringList({"Undo", "Redo", "-", "EditAnswers", "DeleteNode",
-                                     "MoveNodeUp", "MoveNodeDown", "-", "Counters"}));
+                                     "MoveNodeUp", "MoveNodeDown", "MoveIntoBlock",
+                                     "MoveOutOfBlock", "NegateCondition", "-", "Counters"}));
     ClickTreeNode(window, {1});
     Action(window, "MoveNodeUp")->trigger();
     QCOMPARE(roots(), QStringList({"clientcommand", "playerspawn", "playerjoin"}));
