@@ -102,8 +102,8 @@ void MainWindow::AddNodeActions(QMenu* edit) {
     tree_key(action);
     tree->addAction(action);
   };
-  on_tree(AddAction(edit, "MoveIntoBlock", "Move &Into Block", QKeySequence(Qt::CTRL | Qt::Key_Right),
-                    this, [this, refused] {
+  on_tree(AddAction(edit, "MoveIntoBlock", "Move &Into Block",
+                    QKeySequence(Qt::CTRL | Qt::Key_Right), this, [this, refused] {
                       refused(session_->MoveIntoBlock(form_->SelectedNode()),
                               "Nothing moved: no block stands just above the selected node that "
                               "could hold it.");

@@ -120,7 +120,8 @@ bool PluginSession::MoveTo(const TreeNode* node, const TreeNode* parent, int row
   TreeNode* target = Editable(node);
   TreeNode* holder = Editable(parent);
   if (adding_ || target == nullptr) return false;
-  if (row < 0) row = static_cast<int>(holder ? holder->children.size() : document_.tree.roots().size());
+  if (row < 0)
+    row = static_cast<int>(holder ? holder->children.size() : document_.tree.roots().size());
   const QString text = holder == nullptr ? "Move " + Text(target->caption) + " to the Top"
                        : KindOf(*holder) == NodeKind::kBlock
                            ? "Move " + Text(target->caption) + " into " + Text(holder->caption)
