@@ -186,6 +186,7 @@ TEST_F(BlockEditsTest, NodesMoveIntoAndOutOfBlocksWhereTheRuleAllows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string before = Shape();
+    EXPECT_EQ(MayMoveNodeTo(document_.tree, *c.node, c.parent, c.row), c.shape != nullptr);
     ReversibleTreeEdit moved = MoveNodeToReversibly(document_, *c.node, c.parent, c.row);
     EXPECT_EQ(moved.edit.changed, c.shape != nullptr);
     EXPECT_EQ(moved.edit.select, c.node);

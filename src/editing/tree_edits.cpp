@@ -88,27 +88,32 @@ TreeEdit MoveNodeDown(PluginTree& tree, TreeNode& node) {
   return Place(tree, node, run, tree.Row(*run.front()) + static_cast<int>(passed.size()));
 }
 
-TreeEdit MoveNodeTo(PluginTree& tree, TreeNode& node, TreeNode* parent, int row, RunPlace* from,
-                    RunPlace* to) {
-  const TreeEdit unchanged{.changed = false, .select = &node};
-  const std::vector<TreeNode*> run =
-      IsOtherwise(node) ? std::vector<TreeNode*>{&node} : RunOf(node);
-  if (parent != nullptr && tree.Find(parent->key) != parent) return unchanged;
+namespace {
+
+// The run that MoveNodeTo moves with `node`: an "Otherwise" alone, else RunOf.
+std::vector<TreeNode*> MovedRun(TreeNode& node) {
+  return IsOtherwise(node) ? std::vector<TreeNode*>{&node} : RunOf(node);
+}
+
+// The row among `parent`'s children, as they will stand without `run`, at which MoveNodeTo
+// puts the run; none where the move is refused or changes nothing.
+std::optional<int> RowWithoutRun(const PluginTree& tree, const std::vector<TreeNode*>& run,
+                                 const TreeNode* parent, int row) {
+  if (parent != nullptr && tree.Find(parent->key) != parent) return std::nullopt;
   for (const TreeNode* moved : run) {
-    if (!MayHoldSubtree(parent, *moved)) return unchanged;
+    if (!MayHoldSubtree(parent, *moved)) return std::nullopt;
   }
   const NodeList& siblings = parent ? parent->children : tree.roots();
-  if (row < 0 || static_cast<std::size_t>(row) > siblings.size()) return unchanged;
-  // The row among the siblings as they will stand without the run.
-  const bool same_list = &SiblingsOf(tree, node) == &siblings;
+  if (row < 0 || static_cast<std::size_t>(row) > siblings.size()) return std::nullopt;
+  const bool same_list = &SiblingsOf(tree, *run.front()) == &siblings;
   const int first = tree.Row(*run.front());
   const int size = static_cast<int>(run.size());
   int without = row;
   if (same_list && row > first) {
-    if (row < first + size) return unchanged;  // inside the run itself
+    if (row < first + size) return std::nullopt;  // inside the run itself
     without -= size;
   }
-  if (same_list && without == first) return unchanged;
+  if (same_list && without == first) return std::nullopt;
   // The neighbours the run will stand between.
   const auto at_without = [&](int index) -> const TreeNode* {
     if (index < 0) return nullptr;
@@ -118,10 +123,24 @@ TreeEdit MoveNodeTo(PluginTree& tree, TreeNode& node, TreeNode* parent, int row,
                : nullptr;
   };
   if (!MayStandBetween(at_without(without - 1), at_without(without), BlockKindOf(*run.front()))) {
-    return unchanged;
+    return std::nullopt;
   }
-  if (from != nullptr) *from = PlaceOf(node.parent, first);
-  const RunPlace place = PlaceOf(parent, without);
+  return without;
+}
+
+}  // namespace
+
+bool MayMoveNodeTo(const PluginTree& tree, TreeNode& node, const TreeNode* parent, int row) {
+  return RowWithoutRun(tree, MovedRun(node), parent, row).has_value();
+}
+
+TreeEdit MoveNodeTo(PluginTree& tree, TreeNode& node, TreeNode* parent, int row, RunPlace* from,
+                    RunPlace* to) {
+  const std::vector<TreeNode*> run = MovedRun(node);
+  const std::optional<int> without = RowWithoutRun(tree, run, parent, row);
+  if (!without) return {.changed = false, .select = &node};
+  if (from != nullptr) *from = PlaceOf(node.parent, tree.Row(*run.front()));
+  const RunPlace place = PlaceOf(parent, *without);
   if (to != nullptr) *to = place;
   MoveRun(tree, run, place);
   return {.changed = true, .select = &node};

@@ -51,6 +51,10 @@ struct RunPlace {
 TreeEdit MoveNodeTo(PluginTree& tree, TreeNode& node, TreeNode* parent, int row,
                     RunPlace* from = nullptr, RunPlace* to = nullptr);
 
+// Whether MoveNodeTo(tree, node, parent, row) would change the tree: what a view asks while a
+// node is dragged over a place.
+bool MayMoveNodeTo(const PluginTree& tree, TreeNode& node, const TreeNode* parent, int row);
+
 // Puts the consecutive siblings `run` at `place`, in their order. The place must be one the
 // run can stand at; an undo and a redo give it back where a move found or left it.
 void MoveRun(PluginTree& tree, const std::vector<TreeNode*>& run, const RunPlace& place);

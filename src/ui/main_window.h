@@ -135,7 +135,8 @@ class MainWindow : public QMainWindow {
   void AddExamplesMenu(QMenu* file);
   QMenu* AddEditMenu();
   void AddUndoActions(QMenu* edit);
-  // Edit Answers…, Delete, Move Up and Move Down: what they act on is the selected node.
+  // Edit Answers…, Delete, the moves and Negate Condition: what they act on is the selected
+  // node.
   void AddNodeActions(QMenu* edit);
   QMenu* AddViewMenu();
   // The layout the last window left in the settings, or the first one.

@@ -25,6 +25,7 @@
 #include "ui/main_window.h"
 #include "ui/path_text.h"
 #include "ui/plugin_form.h"
+#include "ui/plugin_tree_view.h"
 #include "ui/recovery_file.h"
 #include "ui/qt_text.h"
 #include "ui/save_messages.h"
@@ -109,6 +110,32 @@ void MainWindow::AddNodeActions(QMenu* edit) {
                      [this] { session_->MoveUp(form_->SelectedNode()); }));
   tree_key(AddAction(edit, "MoveNodeDown", "Move Do&wn", QKeySequence(Qt::CTRL | Qt::Key_Down),
                      this, [this] { session_->MoveDown(form_->SelectedNode()); }));
+  // These act through the tree itself, which they are added to: with the focus in a text box,
+  // Ctrl+Left and Ctrl+Right still go from word to word.
+  auto* tree = form_->findChild<PluginTreeView*>();
+  const auto refused = [this](bool moved, const char* why) {
+    if (!moved) statusBar()->showMessage(why);
+  };
+  const auto on_tree = [&](QAction* action) {
+    tree_key(action);
+    tree->addAction(action);
+  };
+  on_tree(AddAction(edit, "MoveIntoBlock", "Move &Into Block",
+                    QKeySequence(Qt::CTRL | Qt::Key_Right), this, [this, refused] {
+                      refused(session_->MoveIntoBlock(form_->SelectedNode()),
+                              "Nothing moved: no block stands just above the selected node that "
+                              "could hold it.");
+                    }));
+  on_tree(AddAction(edit, "MoveOutOfBlock", "Move &Out of Block",
+                    QKeySequence(Qt::CTRL | Qt::Key_Left), this, [this, refused] {
+                      refused(session_->MoveOutOfBlock(form_->SelectedNode()),
+                              "Nothing moved: the selected node stands in no block, or cannot "
+                              "stand after it.");
+                    }));
+  AddAction(edit, "NegateCondition", "&Negate Condition", {}, this, [this, refused] {
+    refused(session_->NegateCondition(form_->SelectedNode()),
+            "Select an \"Only if\" block to negate its condition.");
+  });
 }
 
 bool MainWindow::modified() const { return session_->HasUnsavedChanges(); }

@@ -28,7 +28,11 @@ std::span<const WidgetPlace> PluginFormLayout() {
       {kPluginTree, "TreeView1", K::kTreeView, std::nullopt, "Plugin tree", {0, 0, 3, 4}, {2, 2},
        std::nullopt, 1000,
        "The plugin you are building: its events, each with the commands it runs. Select an "
-       "event before adding a command; select a node to delete or move it."},
+       "event before adding a command; select a node to delete or move it. Blocks (\"Only "
+       "if\", \"Otherwise\", \"For every player\", \"After N seconds\") hold commands: "
+       "drag a node onto a block or between rows to move it there, or press Ctrl+Right to "
+       "move it into the block just above it and Ctrl+Left to move it out of its block. A "
+       "place where the node may not stand refuses the drop."},
       {kMoveUpButton, "Command7", K::kButton, std::nullopt, "U", {1, 4}, {}, std::nullopt, 1011,
        "U moves the selected event or command one place up among its neighbours, with "
        "everything under it. Ctrl+Up does the same."},

@@ -9,6 +9,7 @@
 #include "app/start_up.h"
 #include "editing/add_command.h"
 #include "editing/add_event.h"
+#include "model/node_kind.h"
 #include "ui/qt_text.h"
 
 // The pictures live in a static library: their resource must be registered by hand.
@@ -47,6 +48,10 @@ PluginSession::PluginSession(WindowStart start, ProgramPlaces places, QObject* p
   connect(tree_model_.get(), &QAbstractItemModel::rowsMoved, this, changed);
   connect(tree_model_.get(), &QAbstractItemModel::dataChanged, this, changed);
   connect(tree_model_.get(), &QAbstractItemModel::modelReset, this, changed);
+  // A drop inside the tree's view is a move like any other: one step.
+  tree_model_->SetMover([this](const TreeNode* node, const TreeNode* parent, int row) {
+    return MoveTo(node, parent, row);
+  });
 }
 
 PluginSession::~PluginSession() = default;
@@ -109,6 +114,50 @@ void PluginSession::MoveDown(const TreeNode* node) {
   if (adding_ || target == nullptr) return;
   PushTreeEdit("Move " + Text(target->caption) + " Down",
                MoveNodeDownReversibly(document_, *target));
+}
+
+bool PluginSession::MoveTo(const TreeNode* node, const TreeNode* parent, int row) {
+  TreeNode* target = Editable(node);
+  TreeNode* holder = Editable(parent);
+  if (adding_ || target == nullptr) return false;
+  if (row < 0)
+    row = static_cast<int>(holder ? holder->children.size() : document_.tree.roots().size());
+  const QString text = holder == nullptr ? "Move " + Text(target->caption) + " to the Top"
+                       : KindOf(*holder) == NodeKind::kBlock
+                           ? "Move " + Text(target->caption) + " into " + Text(holder->caption)
+                           : "Move " + Text(target->caption) + " to " + Text(holder->caption);
+  ReversibleTreeEdit moved = MoveNodeToReversibly(document_, *target, holder, row);
+  const bool changed = moved.edit.changed;
+  PushTreeEdit(text, std::move(moved));
+  return changed;
+}
+
+bool PluginSession::MoveIntoBlock(const TreeNode* node) {
+  const TreeNode* target = Editable(node);
+  if (target == nullptr) return false;
+  const TreeNode* above = document_.tree.PreviousSibling(*target);
+  if (above == nullptr || KindOf(*above) != NodeKind::kBlock) return false;
+  return MoveTo(target, above, static_cast<int>(above->children.size()));
+}
+
+bool PluginSession::MoveOutOfBlock(const TreeNode* node) {
+  TreeNode* target = Editable(node);
+  if (target == nullptr || target->parent == nullptr) return false;
+  TreeNode& block = *target->parent;
+  if (KindOf(block) != NodeKind::kBlock) return false;
+  // Nothing may come between an "Only if" and its "Otherwise": the node goes after both.
+  const int after = document_.tree.Row(*RunOf(block).back()) + 1;
+  return MoveTo(target, block.parent, after);
+}
+
+bool PluginSession::NegateCondition(const TreeNode* node) {
+  TreeNode* target = Editable(node);
+  if (adding_ || target == nullptr) return false;
+  const QString text = "Negate " + Text(target->caption);
+  ReversibleTreeEdit negated = NegateConditionReversibly(document_, *target);
+  const bool changed = negated.edit.changed;
+  PushTreeEdit(text, std::move(negated));
+  return changed;
 }
 
 std::optional<EditAnswersOutcome> PluginSession::EditAnswers(const TreeNode* node) {

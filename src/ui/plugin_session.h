@@ -104,6 +104,19 @@ class PluginSession : public QObject {
   // Moves `node` one place up or down among its siblings; it stays the node to select.
   void MoveUp(const TreeNode* node);
   void MoveDown(const TreeNode* node);
+  // Moves `node` under `parent` (nullptr: the root level) before the node now at `row` among
+  // its children (their number, or any negative row: after the last), as MoveNodeTo does: one
+  // step, or false with nothing changed where the shape rule refuses the place.
+  bool MoveTo(const TreeNode* node, const TreeNode* parent, int row);
+  // Moves `node` into the block just above it (its previous sibling), as that block's last
+  // child; and out of the block that holds it, to right after that block (after its
+  // "Otherwise", for an "Only if"). False with nothing changed where there is no such block or
+  // the shape rule refuses the place.
+  bool MoveIntoBlock(const TreeNode* node);
+  bool MoveOutOfBlock(const TreeNode* node);
+  // Turns the "Only if" `node` into an "Only if not" or back, one step; false for any other
+  // node.
+  bool NegateCondition(const TreeNode* node);
   // Asks `node`'s questions again, one step when the answers changed. Nullopt, with nothing
   // asked, when `node` is nullptr or an add is asking.
   std::optional<EditAnswersOutcome> EditAnswers(const TreeNode* node);

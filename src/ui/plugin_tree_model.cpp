@@ -1,10 +1,25 @@
 #include "ui/plugin_tree_model.h"
 
+#include <QCoreApplication>
+#include <QMimeData>
 #include <algorithm>
 
 #include "catalog/record_summary.h"
+#include "editing/tree_edits.h"
 
 namespace quorvel {
+namespace {
+
+const QString kNodeMimeType = QStringLiteral("application/x-quorvel-tree-node");
+
+// Which model of which running program a drag came from: a key names a node only in its own
+// document.
+QByteArray Origin(const PluginTreeModel* model) {
+  return QByteArray::number(QCoreApplication::applicationPid()) + ' ' +
+         QByteArray::number(reinterpret_cast<quintptr>(model));
+}
+
+}  // namespace
 
 PluginTreeModel::PluginTreeModel(PluginTree& tree, const PictureSet& pictures, QObject* parent)
     : QAbstractItemModel(parent), tree_(tree), pictures_(pictures) {
@@ -56,13 +71,61 @@ bool PluginTreeModel::hasChildren(const QModelIndex& parent) const {
 int PluginTreeModel::columnCount(const QModelIndex&) const { return 1; }
 
 Qt::ItemFlags PluginTreeModel::flags(const QModelIndex& index) const {
-  // Every node can be selected; the view asks for each row it lays out, so this stays cheap.
-  if (!index.isValid()) return Qt::NoItemFlags;
-  const Qt::ItemFlags selectable = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  // The root level takes events dropped between them.
+  if (!index.isValid()) return Qt::ItemIsDropEnabled;
+  // Every node can be selected and dragged; the view asks for each row it lays out, so this
+  // stays cheap.
+  const Qt::ItemFlags selectable = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
   // Nothing ever stands under a command. Told so, the view neither asks a command row for
   // children nor looks it up among its open rows, and opening every row ("*", expandAll) keeps
-  // no persistent index for each command.
-  return IsCommandRow(index) ? selectable | Qt::ItemNeverHasChildren : selectable;
+  // no persistent index for each command. A drop on a command lands beside it.
+  return IsCommandRow(index) ? selectable | Qt::ItemNeverHasChildren
+                             : selectable | Qt::ItemIsDropEnabled;
+}
+
+QStringList PluginTreeModel::mimeTypes() const { return {kNodeMimeType}; }
+
+QMimeData* PluginTreeModel::mimeData(const QModelIndexList& indexes) const {
+  const TreeNode* node = indexes.isEmpty() ? nullptr : NodeAt(indexes.front());
+  if (node == nullptr) return nullptr;
+  auto* data = new QMimeData;
+  data->setData(kNodeMimeType, Origin(this) + '\n' + QByteArray::fromStdString(node->key));
+  return data;
+}
+
+TreeNode* PluginTreeModel::DraggedNode(const QMimeData* data) const {
+  if (data == nullptr || !data->hasFormat(kNodeMimeType)) return nullptr;
+  const QByteArray carried = data->data(kNodeMimeType);
+  const qsizetype end = carried.indexOf('\n');
+  if (end < 0 || carried.left(end) != Origin(this)) return nullptr;
+  return tree_.Find(carried.mid(end + 1).toStdString());
+}
+
+std::optional<PluginTreeModel::DropPlace> PluginTreeModel::PlaceFor(
+    const QMimeData* data, Qt::DropAction action, int row, int column,
+    const QModelIndex& parent) const {
+  if (action != Qt::MoveAction || column > 0) return std::nullopt;
+  TreeNode* node = DraggedNode(data);
+  if (node == nullptr) return std::nullopt;
+  TreeNode* holder = NodeAt(parent);
+  if (parent.isValid() && holder == nullptr) return std::nullopt;
+  // Dropped on a node, or on the empty part of the view: after the last.
+  const int count = static_cast<int>(holder ? holder->children.size() : tree_.roots().size());
+  const int at = row < 0 ? count : row;
+  if (!MayMoveNodeTo(tree_, *node, holder, at)) return std::nullopt;
+  return DropPlace{holder, at};
+}
+
+bool PluginTreeModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row,
+                                      int column, const QModelIndex& parent) const {
+  return PlaceFor(data, action, row, column, parent).has_value();
+}
+
+bool PluginTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row,
+                                   int column, const QModelIndex& parent) {
+  const std::optional<DropPlace> place = PlaceFor(data, action, row, column, parent);
+  if (!place || !mover_) return false;
+  return mover_(DraggedNode(data), place->parent, place->row);
 }
 
 QVariant PluginTreeModel::data(const QModelIndex& index, int role) const {

@@ -14,7 +14,9 @@
 namespace quorvel {
 
 // Adapts the core's plugin tree for TreeView1. It never edits the tree itself: it follows the
-// tree's changes row by row through TreeObserver.
+// tree's changes row by row through TreeObserver, and hands a node dropped inside the view to
+// the mover it was given. A drag carries the node's key and the model it came from; a drop
+// elsewhere than where the shape rule lets the node stand shows as refused.
 class PluginTreeModel : public QAbstractItemModel, private TreeObserver {
   Q_OBJECT
 
@@ -30,6 +32,23 @@ class PluginTreeModel : public QAbstractItemModel, private TreeObserver {
   bool hasChildren(const QModelIndex& parent = {}) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+  // Dragging and dropping a node inside the view: the node moves, nothing is copied.
+  Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
+  Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QModelIndexList& indexes) const override;
+  bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                       const QModelIndex& parent) const override;
+  // Hands the move to the mover; true when it moved the node. Rows are never removed by the
+  // view after a move (removeRows stays refused): the move itself took the node away.
+  bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                    const QModelIndex& parent) override;
+
+  // Moves a dropped node under `parent` (nullptr: the root level) before row `row` of its
+  // children, `row` their number for after the last; true when it moved.
+  using Mover = std::function<bool(const TreeNode* node, const TreeNode* parent, int row)>;
+  void SetMover(Mover mover) { mover_ = std::move(mover); }
 
   QModelIndex IndexOf(const TreeNode* node) const;
   // Runs `change`, which may rebuild the whole tree, unobserved, and then shows the tree anew:
@@ -55,8 +74,19 @@ class PluginTreeModel : public QAbstractItemModel, private TreeObserver {
     return node != nullptr && KindOf(*node) == NodeKind::kCommand;
   }
 
+  // The node a drag from this model carries, when `data` is one; and where a drop at `row`
+  // of `parent` puts it, nullopt when the shape rule refuses that place.
+  TreeNode* DraggedNode(const QMimeData* data) const;
+  struct DropPlace {
+    TreeNode* parent;
+    int row;
+  };
+  std::optional<DropPlace> PlaceFor(const QMimeData* data, Qt::DropAction action, int row,
+                                    int column, const QModelIndex& parent) const;
+
   PluginTree& tree_;
   const PictureSet& pictures_;
+  Mover mover_;
   // Between BeforeMove and AfterMove of two leaves: their rows, top first, and their parent.
   std::optional<std::pair<int, int>> swapped_rows_;
   const TreeNode* swapped_parent_ = nullptr;

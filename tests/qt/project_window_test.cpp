@@ -615,8 +615,9 @@ class ProjectWindowTest : public QObject {
     for (const QAction* action : Child<QMenu>(window, "EditMenu")->actions()) {
       edit_menu << (action->isSeparator() ? QString("-") : action->objectName());
     }
-    QCOMPARE(edit_menu, QStringList({"Undo", "Redo", "-", "EditAnswers", "DeleteNode",
-                                     "MoveNodeUp", "MoveNodeDown", "-", "Counters"}));
+    QCOMPARE(edit_menu, QStringList({"Undo", "Redo", "-", "EditAnswers", "DeleteNode", "MoveNodeUp",
+                                     "MoveNodeDown", "MoveIntoBlock", "MoveOutOfBlock",
+                                     "NegateCondition", "-", "Counters"}));
     ClickTreeNode(window, {1});
     Action(window, "MoveNodeUp")->trigger();
     QCOMPARE(roots(), QStringList({"clientcommand", "playerspawn", "playerjoin"}));
