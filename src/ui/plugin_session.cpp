@@ -200,7 +200,8 @@ CounterOutcome PluginSession::DeleteCounter(const std::string& name) {
 }
 
 CounterOutcome PluginSession::PushCounterEdit(const QString& text, CounterEdit edit) {
-  CounterOutcome outcome{.fault = edit.fault};
+  CounterOutcome outcome;
+  outcome.fault = edit.fault;
   for (const std::string& key : edit.used_by) {
     if (const TreeNode* node = document_.tree.Find(key)) outcome.used_by.push_back(node);
   }
