@@ -52,7 +52,7 @@ format: deps
 format-check: deps
 	bash scripts/format --check
 
-test: build build-asan build-core build-fuzz
+test: format-check build build-asan build-core build-fuzz
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)

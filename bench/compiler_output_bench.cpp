@@ -27,11 +27,12 @@ std::string Repeated(std::string_view piece, std::size_t size) {
 void RegisterCompilerOutputBenchmarks() {
   static const std::string separators = "x.sma(" + Repeated(") : x", 1 << 20);
   static const std::string plain = Repeated("plain", separators.size());
-  Register("compiler-output/separators-1MB",
-           [](benchmark::State& state) { ReadLine(state, separators); })
-      ->Unit(benchmark::kMillisecond);
-  Register("compiler-output/plain-1MB", [](benchmark::State& state) { ReadLine(state, plain); })
-      ->Unit(benchmark::kMillisecond);
+  Register("compiler-output/separators-1MB", [](benchmark::State& state) {
+    ReadLine(state, separators);
+  })->Unit(benchmark::kMillisecond);
+  Register("compiler-output/plain-1MB", [](benchmark::State& state) {
+    ReadLine(state, plain);
+  })->Unit(benchmark::kMillisecond);
   AddFloorLine("compiler output, a 1 MB line of \") : \", vs 1 MB of plain text",
                "compiler-output/separators-1MB", "compiler-output/plain-1MB", 4.0);
 }

@@ -41,13 +41,15 @@ void FillHudMessage(benchmark::State& state, std::size_t length) {
 }  // namespace
 
 void RegisterFillBenchmarks() {
-  Register("fill/answers-1MB", [](benchmark::State& state) { FillHudMessage(state, 1 << 20); })
-      ->Unit(benchmark::kMillisecond);
-  Register("fill/answers-4MB", [](benchmark::State& state) { FillHudMessage(state, 4 << 20); })
-      ->Unit(benchmark::kMillisecond);
+  Register("fill/answers-1MB", [](benchmark::State& state) {
+    FillHudMessage(state, 1 << 20);
+  })->Unit(benchmark::kMillisecond);
+  Register("fill/answers-4MB", [](benchmark::State& state) {
+    FillHudMessage(state, 4 << 20);
+  })->Unit(benchmark::kMillisecond);
   // Linear growth reads 4; a fill that searched its own answers again would read thousands.
-  AddFloorLine("Fill 11 answers of 4 MB holding blanks, vs 1 MB (4x the text)",
-               "fill/answers-4MB", "fill/answers-1MB", 6.0);
+  AddFloorLine("Fill 11 answers of 4 MB holding blanks, vs 1 MB (4x the text)", "fill/answers-4MB",
+               "fill/answers-1MB", 6.0);
 }
 
 }  // namespace quorvel::bench

@@ -84,7 +84,8 @@ void Save(benchmark::State& state) {
 
 void WriteText(benchmark::State& state) {
   SavedProject saved;
-  for (auto _ : state) benchmark::DoNotOptimize(ProjectText(saved.plugin.document, saved.plugin.catalogue).size());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ProjectText(saved.plugin.document, saved.plugin.catalogue).size());
 }
 
 // The library's text of the same JSON, written over the file and flushed to the disk.

@@ -2,13 +2,12 @@
 // line notes, the comparison with the text shown and the replaced lines coloured anew. The floor
 // is the same edit followed by the source written into a string. The pane shows the whole
 // source, so a refresh grows with it; the lines between the sizes show by how much.
-#include "ui/source_pane.h"
-
 #include "benches.h"
 #include "built_plugin.h"
 #include "codegen/line_sink.h"
 #include "codegen/source_writer.h"
 #include "floor_table.h"
+#include "ui/source_pane.h"
 
 namespace quorvel::bench {
 namespace {
@@ -63,8 +62,7 @@ void RegisterSourcePaneBenchmarks() {
         ->Arg(nodes)
         ->Unit(benchmark::kMicrosecond);
     AddFloorLine("Source pane after one edit, " + shown + " nodes, vs the source into a string",
-                 "source-pane/" + size + "/refresh", "source-pane/" + size + "/write-string",
-                 2.0);
+                 "source-pane/" + size + "/refresh", "source-pane/" + size + "/write-string", 2.0);
   }
   AddFloorLine("Source pane after one edit, 10,000 vs 100 nodes", "source-pane/10000/refresh",
                "source-pane/100/refresh");

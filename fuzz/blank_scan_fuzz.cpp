@@ -57,8 +57,8 @@ void CheckPlaceholders(std::string_view text, std::string_view markers) {
     for (const char c : digits) FUZZ_CHECK(IsDigit(c));
     const std::size_t end = placeholder.at + placeholder.size;
     FUZZ_CHECK(end == text.size() || !IsDigit(text[end]));
-    const bool numbered = digits.size() <= 3 && digits.front() != '0' &&
-                          std::stoi(std::string(digits)) <= kLastBlank;
+    const bool numbered =
+        digits.size() <= 3 && digits.front() != '0' && std::stoi(std::string(digits)) <= kLastBlank;
     FUZZ_CHECK(placeholder.number.has_value() == numbered);
     if (numbered) FUZZ_CHECK(*placeholder.number == std::stoi(std::string(digits)));
     next = end;

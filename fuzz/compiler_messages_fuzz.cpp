@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "records/printable_text.h"
 #include "codegen/compiler_messages.h"
 #include "codegen/source_map.h"
 #include "fuzz_support.h"
+#include "records/printable_text.h"
 
 namespace quorvel::fuzz {
 namespace {

@@ -75,10 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::optional<EventView> view = EventView::Of(fields);
   const int offset = view ? view->fill_plan().question_offset : kEventQuestionOffset;
-  const std::size_t question_fields =
-      fields.size() > static_cast<std::size_t>(offset) + 1
-          ? fields.size() - static_cast<std::size_t>(offset) - 1
-          : 0;
+  const std::size_t question_fields = fields.size() > static_cast<std::size_t>(offset) + 1
+                                          ? fields.size() - static_cast<std::size_t>(offset) - 1
+                                          : 0;
   FUZZ_CHECK(prompt.asked <= question_fields);
   if (!outcome.completed()) return 0;
   FUZZ_CHECK(outcome.fields.size() == fields.size());

@@ -2,9 +2,9 @@
 // file, or loads into a document that saves back to a text which loads into an equal document
 // (saving that one gives the same text again), with no picture or palette key lost twice. A
 // loaded document, whatever blocks and records it holds, is written as Pawn and checked, the
-// same source both times. Then the writer: the same bytes, read as a user's clicks and typing, edit the document the
-// text opened to (or an empty one) as the window can, and what that makes is written and
-// opens again to the same document and the same text.
+// same source both times. Then the writer: the same bytes, read as a user's clicks and typing, edit
+// the document the text opened to (or an empty one) as the window can, and what that makes is
+// written and opens again to the same document and the same text.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -35,19 +35,19 @@ constexpr std::array<std::string_view, 4> kPaletteKeys = {"playerspawn", "client
                                                           "player-giveitem", "player-slayplayer"};
 
 const ProjectLookups& Lookups() {
-  static const ProjectLookups lookups{
-      [](std::string_view key) -> std::optional<int> {
-        for (std::size_t i = 0; i < kPluginPictures.size(); ++i) {
-          if (kPluginPictures[i] == key) return kBuiltInPictures + 1 + static_cast<int>(i);
-        }
-        return std::nullopt;
-      },
-      [](std::string_view key) {
-        for (const std::string_view known : kPaletteKeys) {
-          if (known == key) return true;
-        }
-        return false;
-      }};
+  static const ProjectLookups lookups{[](std::string_view key) -> std::optional<int> {
+                                        for (std::size_t i = 0; i < kPluginPictures.size(); ++i) {
+                                          if (kPluginPictures[i] == key)
+                                            return kBuiltInPictures + 1 + static_cast<int>(i);
+                                        }
+                                        return std::nullopt;
+                                      },
+                                      [](std::string_view key) {
+                                        for (const std::string_view known : kPaletteKeys) {
+                                          if (known == key) return true;
+                                        }
+                                        return false;
+                                      }};
   return lookups;
 }
 

@@ -109,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const EncodeResult encoded = EncodeCp1252(decoded);
   FUZZ_CHECK(!encoded.error.has_value());
   FUZZ_CHECK(encoded.bytes == bytes);
-  FUZZ_CHECK(CountSeparators(decoded) == static_cast<std::size_t>(std::count(
-                                             bytes.begin(), bytes.end(), '\x95')));
+  FUZZ_CHECK(CountSeparators(decoded) ==
+             static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\x95')));
   CheckSplit(decoded);
 
   // The same bytes as text typed into the program: what encodes decodes back to that text;

@@ -57,7 +57,8 @@ class AddCommandTest : public testing::Test {
   AddCommandTest() {
     document_.includes.AddIfMissing("amxmodx");
     spawn_ = &document_.tree.AddRoot("playerspawn", "Player Spawn", 1)->get();
-    document_.tree.SetRecord(*spawn_, "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)");
+    document_.tree.SetRecord(
+        *spawn_, "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)");
     TreeNode* join = NodeOf(document_.tree.AddRoot("playerjoin", "Player Join", 2));
     EXPECT_TRUE(join);
     if (join != nullptr) document_.tree.SetRecord(*join, "1•2•client_putinserver(id)");

@@ -93,9 +93,8 @@ inline int rename(const char* from, const char* to) {
 
 #define QUORVEL_SYSTEM_CALL(call) ::quorvel::faults::call
 #include "codegen/atomic_write.cpp"  // NOLINT: the write's source, over the stand-ins
-
-#include "model/document.h"
 #include "codegen/source_writer.h"
+#include "model/document.h"
 
 namespace quorvel {
 namespace {
@@ -212,9 +211,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, FullDiskTest,
 // Other refusals of the system on the way: the earlier file stays, nothing is left over, and the
 // system's words are the reason.
 TEST_F(AtomicWriteFaultsTest, EveryFailingCallLeavesTheEarlierFile) {
-  for (const auto& [call, error] : std::vector<std::pair<const char*, int>>{
-           {"write", EIO}, {"fsync", EIO}, {"rename", EACCES}, {"fchmod", EPERM},
-           {"open", EMFILE}}) {
+  for (const auto& [call, error] : std::vector<std::pair<const char*, int>>{{"write", EIO},
+                                                                            {"fsync", EIO},
+                                                                            {"rename", EACCES},
+                                                                            {"fchmod", EPERM},
+                                                                            {"open", EMFILE}}) {
     SCOPED_TRACE(call);
     faults::planned[call] = {error};
     const std::optional<FileError> failed = WriteFileAtomically(target_, large_);

@@ -147,10 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
                  Made("/tmp/i12/nonascii.sma", 6, 6, CompilerMessageKind::kError, 1,
                       "expected token: \";\", but found \"\u00e9\"")},
         LineCase{"CarriageReturnLineEnd", "C:\\srv\\a b (1)\\x.sma(3) : error 010: invalid\r",
-                 Made("C:\\srv\\a b (1)\\x.sma", 3, 3, CompilerMessageKind::kError, 10,
-                      "invalid")},
-        LineCase{"NoText", "x.sma(3) : error 010:",
-                 Made("x.sma", 3, 3, CompilerMessageKind::kError, 10, "")},
+                 Made("C:\\srv\\a b (1)\\x.sma", 3, 3, CompilerMessageKind::kError, 10, "invalid")},
+        LineCase{"NoText",
+                 "x.sma(3) : error 010:", Made("x.sma", 3, 3, CompilerMessageKind::kError, 10, "")},
         LineCase{"TextWithTheSeparatorInIt",
                  "x.sma(3) : error 017: undefined symbol \"a) : error 1: b\"",
                  Made("x.sma", 3, 3, CompilerMessageKind::kError, 17,
@@ -173,8 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NoNumber", "x.sma(3) : error : a", std::nullopt},
         LineCase{"NoColon", "x.sma(3) : error 017 a", std::nullopt},
         LineCase{"NoOpening", "x.sma3) : error 017: a", std::nullopt},
-        LineCase{"Prose", "Could not locate output file x.amx (compile failed).",
-                 std::nullopt}),
+        LineCase{"Prose", "Could not locate output file x.amx (compile failed).", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseCompilerOutputTest, SummaryLines) {
@@ -279,10 +277,12 @@ TEST(CompilerSummaryTest, SaysHowTheRunEnded) {
       {"x.sma(1) : error 1: a\n4 Errors.\n", 1, "4 errors."},
       {Output(kUsage), 1, "The compiler ended with exit code 1 without naming an error."},
       {Output(""), 0, "The compiler ended without saying that it wrote the plugin."},
-      {"", 0, "The compiler printed nothing and ended with exit code 0: it is not known whether "
-              "the plugin compiled."},
-      {"hello\nworld\n", 3, "The compiler's output is not that of the AMX Mod X compiler (exit "
-                            "code 3); it began with \"hello\"."},
+      {"", 0,
+       "The compiler printed nothing and ended with exit code 0: it is not known whether "
+       "the plugin compiled."},
+      {"hello\nworld\n", 3,
+       "The compiler's output is not that of the AMX Mod X compiler (exit "
+       "code 3); it began with \"hello\"."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CompilerSummary(ParseCompilerOutput(c.output), c.exit_code), c.summary) << c.output;
@@ -331,8 +331,8 @@ TEST_F(RealCompilerOutputTest, EveryLineOfABrokenBuildIsUnderstood) {
 }
 
 TEST_F(RealCompilerOutputTest, ACleanBuildIsDone) {
-  const CompilerOutput parsed = Compile(
-      "#include <amxmodx>\r\npublic plugin_init()\r\n{\r\n\tnew a\r\n}\r\n");
+  const CompilerOutput parsed =
+      Compile("#include <amxmodx>\r\npublic plugin_init()\r\n{\r\n\tnew a\r\n}\r\n");
   EXPECT_TRUE(parsed.done);
   EXPECT_EQ(parsed.other_line_count, 0u) << parsed.other_lines.front();
   EXPECT_EQ(CompilerSummary(parsed, 0), "Compiled with 1 warning.");

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"Space", "kill count", CounterNameFault::kNotAName},
                     NameCase{"LeadingDigit", "3kills", CounterNameFault::kNotAName},
                     NameCase{"NotAscii", "t\xC3\xB6te", CounterNameFault::kNotAName},
-                    NameCase{"TooLong", "abcdefghijabcdefghijabcdefghij", CounterNameFault::kTooLong},
+                    NameCase{"TooLong", "abcdefghijabcdefghijabcdefghij",
+                             CounterNameFault::kTooLong},
                     NameCase{"Taken", "kills", CounterNameFault::kTaken}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -123,9 +124,9 @@ TEST(CounterProjectTest, ProjectFilesKeepTheCountersAsVersionTwo) {
   EXPECT_EQ(load.project->counters, document.counters);
 
   Document none;
-  const std::string plain = WriteProjectText(
-      {none.info, none.includes, none.use_counters, none.tree, &none.counters},
-      [](int) { return std::nullopt; });
+  const std::string plain =
+      WriteProjectText({none.info, none.includes, none.use_counters, none.tree, &none.counters},
+                       [](int) { return std::nullopt; });
   EXPECT_THAT(plain, testing::HasSubstr("\"version\": 1"));
   EXPECT_THAT(plain, testing::Not(testing::HasSubstr("counters\": [")));
   // An event that describes its handler in full is written for no program that reads only

@@ -126,7 +126,8 @@ TEST_F(EditAnswersTest, EveryEntrysAnswersAreReadBackFromItsRecord) {
 
 TEST_F(EditAnswersTest, AnEmptyAnswerReadsEmptyAndTheOthersStayInTheirPlaces) {
   AddEventWith(1, {});
-  TreeNode& give = AddCommandWith(catalogue_.commands().Find("player-giveitem"), {"", "weapon_awp"});
+  TreeNode& give =
+      AddCommandWith(catalogue_.commands().Find("player-giveitem"), {"", "weapon_awp"});
   EXPECT_THAT(*Earlier(give), ElementsAre("", "weapon_awp"));
 }
 

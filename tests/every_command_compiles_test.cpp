@@ -48,7 +48,8 @@ class ReadingPrompt : public Prompt {
     if (question.find("Touched") != std::string::npos) return "info_target";
     if (std::regex_search(question, found, example)) return found[1];
     if (question.find("FLOAT") != std::string::npos) return "1.0";
-    if (question.find("id =") != std::string::npos || question.find("Player id") != std::string::npos ||
+    if (question.find("id =") != std::string::npos ||
+        question.find("Player id") != std::string::npos ||
         question.find(" id (") != std::string::npos) {
       return "id";
     }
@@ -109,8 +110,11 @@ TEST(EveryCommandCompilesTest, OnePluginOfEverythingChecksCleanAndCompiles) {
     ADD_FAILURE() << problem.node_key << ": " << problem.message;
   }
 
-  document.info = {.file_name = "everything", .name = "Everything", .version = "1.0",
-                  .author = "Quorvel", .description = "Every event and command"};
+  document.info = {.file_name = "everything",
+                   .name = "Everything",
+                   .version = "1.0",
+                   .author = "Quorvel",
+                   .description = "Every event and command"};
   ASSERT_EQ(SaveSource(document, program.path()).status, SaveStatus::kSaved);
   if (!HaveAmxxCompiler()) GTEST_SKIP() << "no AMX Mod X compiler at " << AmxxCompiler();
   const CompileResult compiled = CompileSource(program.path() / "everything.sma");

@@ -203,15 +203,13 @@ inline const std::vector<Row>& Rows() {
       {"GroupCaptionOf50MbInInfo",
        [](const fs::path& folder) {
          WritePlainFiles(folder);
-         WriteWithHugeLine(folder / "info.txt",
-                           {"", "shortname|hostilegroup", "image|*", "*END*"}, 0, "name|", 'g',
-                           50 * kMb);
+         WriteWithHugeLine(folder / "info.txt", {"", "shortname|hostilegroup", "image|*", "*END*"},
+                           0, "name|", 'g', 50 * kMb);
        }},
       {"CommandCaptionOf50Mb",
        [](const fs::path& folder) {
          WritePlainFiles(folder);
-         WriteWithHugeLine(folder / "commands.txt",
-                           {"|hostile-go|*|1|go()|amxmodx", "*END*"}, 0,
+         WriteWithHugeLine(folder / "commands.txt", {"|hostile-go|*|1|go()|amxmodx", "*END*"}, 0,
                            "command|hostilegroup|", 'c', 50 * kMb);
        }},
       {"CommandCodeOf50Mb",

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "amxx_compiler.h"
-#include "catalog/catalogue.h"
 #include "app/project_file.h"
+#include "catalog/catalogue.h"
 #include "codegen/plugin_checks.h"
 #include "codegen/source_map.h"
 #include "codegen/source_writer.h"
@@ -24,7 +24,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr const char* kEventRecord = "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)";
+constexpr const char* kEventRecord =
+    "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)";
 constexpr const char* kCommandRecord = "2•1•give_item(id,\"weapon_knife\")•Who:•Item:•fun";
 constexpr const char* kAliveBlock = "3•1•if (is_user_alive(id))";
 constexpr const char* kHurtBlock = "3•1•if (get_user_health(id) < 50)";
@@ -45,12 +46,12 @@ TEST(NodeKindTest, TheRuleSaysWhatMayStandUnderWhat) {
     bool may;
   };
   const Case cases[] = {
-      {nullptr, NodeKind::kEvent, true},          {nullptr, NodeKind::kCommand, false},
-      {nullptr, NodeKind::kBlock, false},         {&event, NodeKind::kCommand, true},
-      {&event, NodeKind::kBlock, true},           {&event, NodeKind::kEvent, false},
-      {&block, NodeKind::kCommand, true},         {&block, NodeKind::kBlock, true},
-      {&block, NodeKind::kEvent, false},          {&command, NodeKind::kCommand, false},
-      {&command, NodeKind::kBlock, false},        {&unknown, NodeKind::kCommand, false},
+      {nullptr, NodeKind::kEvent, true},   {nullptr, NodeKind::kCommand, false},
+      {nullptr, NodeKind::kBlock, false},  {&event, NodeKind::kCommand, true},
+      {&event, NodeKind::kBlock, true},    {&event, NodeKind::kEvent, false},
+      {&block, NodeKind::kCommand, true},  {&block, NodeKind::kBlock, true},
+      {&block, NodeKind::kEvent, false},   {&command, NodeKind::kCommand, false},
+      {&command, NodeKind::kBlock, false}, {&unknown, NodeKind::kCommand, false},
       {&event, NodeKind::kUnknown, false},
   };
   for (const Case& c : cases) {
@@ -148,9 +149,10 @@ TEST_F(DeeperTreeTest, TheSourceMapNamesTheInnermostNodeOfEachLine) {
     const char* text;
     const char* key;
   };
-  for (const Case& c : {Case{"\tif (is_user_alive", "alive"}, Case{"\t\tset_user_armor", "armour"},
-                        Case{"\t\tif (get_user_health", "hurt"}, Case{"\t\t\tset_user_health", "heal"},
-                        Case{"\t\t}\r\n\t}", "hurt"}, Case{"\t}\r\n}", "alive"}}) {
+  for (const Case& c :
+       {Case{"\tif (is_user_alive", "alive"}, Case{"\t\tset_user_armor", "armour"},
+        Case{"\t\tif (get_user_health", "hurt"}, Case{"\t\t\tset_user_health", "heal"},
+        Case{"\t\t}\r\n\t}", "hurt"}, Case{"\t}\r\n}", "alive"}}) {
     EXPECT_EQ(map.NodeAt(line_of(c.text)), c.key) << c.text;
   }
 }

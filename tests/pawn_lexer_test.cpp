@@ -96,15 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "new Float:x; if (sizeof y) return",
                  {"key:new", "name:Float", "p::", "name:x", "p:;", "key:if", "p:(", "key:sizeof",
                   "name:y", "p:)", "key:return"}},
-        LineCase{"KeywordInsideANameIsAName", "newer publicity", {"name:newer",
-                                                                 "name:publicity"}},
+        LineCase{"KeywordInsideANameIsAName", "newer publicity", {"name:newer", "name:publicity"}},
         LineCase{"LineComment", "a // b \"c", {"name:a", "com:// b \"c"}},
         LineCase{"BlockCommentInLine", "a /* b */ c", {"name:a", "com:/* b */", "name:c"}},
-        LineCase{"CommentMarkersInAString", R"("// not /* a comment")",
+        LineCase{"CommentMarkersInAString",
+                 R"("// not /* a comment")",
                  {R"(str:"// not /* a comment")"}},
         LineCase{"BytesAboveAscii", "caf\xc3\xa9 x", {"name:caf", "other:\xc3\xa9", "name:x"}},
-        LineCase{"CarriageReturnIsBlank", "a\r", {"name:a"}},
-        LineCase{"Empty", "", {}}),
+        LineCase{"CarriageReturnIsBlank", "a\r", {"name:a"}}, LineCase{"Empty", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PawnLexerTest, EscapesInStringsAndCharacters) {

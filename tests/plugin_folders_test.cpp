@@ -159,8 +159,7 @@ TEST(PluginFolders, ReadmeShowsTheShippedExampleAsItIs) {
         shown += c;
       }
     }
-    EXPECT_THAT(readme, HasSubstr("`" + std::string(name) + "`\n```\n" + shown + "```\n"))
-        << name;
+    EXPECT_THAT(readme, HasSubstr("`" + std::string(name) + "`\n```\n" + shown + "```\n")) << name;
   }
 }
 
@@ -612,12 +611,26 @@ TEST_F(GeneratedPlugins, FoundFromTheOpenFolderAsByFullPath) {
   const fs::path resolved = fs::canonical(folder);
   const int fd = ::open(resolved.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(fd, 0);
-  for (const char* line :
-       {"inside.bmp", "sub\\deep\\in.bmp", "sub/deep/in.bmp", "alias.bmp", "escape.bmp",
-        "sub_link\\deep\\in.bmp", "out\\outside.bmp", "loop.bmp", "pipe.bmp", "sub",
-        "sub\\", "sub\\\\deep\\in.bmp", ".\\inside.bmp", "sub\\..\\inside.bmp",
-        "..\\outside.bmp", "missing.bmp", "missing\\..\\escape.bmp", "inside.bmp\\x",
-        "shut\\hidden.bmp", "\\inside.bmp"}) {
+  for (const char* line : {"inside.bmp",
+                           "sub\\deep\\in.bmp",
+                           "sub/deep/in.bmp",
+                           "alias.bmp",
+                           "escape.bmp",
+                           "sub_link\\deep\\in.bmp",
+                           "out\\outside.bmp",
+                           "loop.bmp",
+                           "pipe.bmp",
+                           "sub",
+                           "sub\\",
+                           "sub\\\\deep\\in.bmp",
+                           ".\\inside.bmp",
+                           "sub\\..\\inside.bmp",
+                           "..\\outside.bmp",
+                           "missing.bmp",
+                           "missing\\..\\escape.bmp",
+                           "inside.bmp\\x",
+                           "shut\\hidden.bmp",
+                           "\\inside.bmp"}) {
     const detail::PicturePath by_path = detail::ResolvePicturePath(resolved, line);
     const detail::PicturePath from_folder = detail::ResolvePicturePath(resolved, line, fd);
     EXPECT_EQ(from_folder.file, by_path.file) << line;
@@ -627,8 +640,8 @@ TEST_F(GeneratedPlugins, FoundFromTheOpenFolderAsByFullPath) {
       EXPECT_EQ(resolved / from_folder.name_in_folder, from_folder.file) << line;
     }
   }
-  for (const char* name : {"info.txt", "missing.txt", "sub", "pipe.bmp", "sub/pipe.txt",
-                           "loop.bmp", "info_link.txt", "outside_link.txt", "shut/x.txt"}) {
+  for (const char* name : {"info.txt", "missing.txt", "sub", "pipe.bmp", "sub/pipe.txt", "loop.bmp",
+                           "info_link.txt", "outside_link.txt", "shut/x.txt"}) {
     detail::PluginTextFile by_path(folder / name);
     detail::PluginTextFile from_folder(folder / name, fd, name);
     EXPECT_EQ(from_folder.open_error(), by_path.open_error()) << name;

@@ -283,9 +283,9 @@ TEST_F(ProjectFileTest, TextIsTheLibrarysDumpOfTheSameJson) {
   EXPECT_EQ(text, std::regex_replace(dumped, pair, "[$1, $2]"));
   // The stray bytes became U+FFFD as the library replaces them.
   const std::string replaced =
-      nlohmann::ordered_json::parse(nlohmann::ordered_json(project_.info.author)
-                                        .dump(-1, ' ', false,
-                                              nlohmann::ordered_json::error_handler_t::replace))
+      nlohmann::ordered_json::parse(
+          nlohmann::ordered_json(project_.info.author)
+              .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace))
           .get<std::string>();
   EXPECT_EQ(json["info"]["author"].get<std::string>(), replaced);
 }
@@ -784,8 +784,8 @@ TEST(WindowMadeProjectTest, OpensAgainToTheSameDocument) {
   for (unsigned seed = 1; seed <= 150; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     AcceptingLoader loader;
-    StartedProgram program =
-        StartUp({.program_folder = fs::path(QUORVEL_FIXTURES) / "plugins" / "worked_example"}, loader);
+    StartedProgram program = StartUp(
+        {.program_folder = fs::path(QUORVEL_FIXTURES) / "plugins" / "worked_example"}, loader);
     Document& document = program.document;
     if (seed % 3 == 0) {
       for (int position = 1; position <= static_cast<int>(program.catalogue.commands().size());

@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -20,10 +20,10 @@
 #include <thread>
 #include <vector>
 
-#include "model/document.h"
 #include "app/program_places.h"
 #include "app/save_folder.h"
 #include "codegen/source_writer.h"
+#include "model/document.h"
 #include "temp_folder.h"
 #include "unprivileged.h"
 
@@ -122,8 +122,8 @@ void FillLargePlugin(Document& project, const std::string& version) {
     for (int command = 0; command < 800; ++command) {
       const std::string child = key + "-print" + std::to_string(command);
       TreeNode* node = NodeOf(project.tree.AddChild(key, child, "Print", std::nullopt));
-      project.tree.SetRecord(*node, "2•1•client_print(id,print_chat,\"" + version + " " + child +
-                                        "\")•amxmodx");
+      project.tree.SetRecord(
+          *node, "2•1•client_print(id,print_chat,\"" + version + " " + child + "\")•amxmodx");
     }
   }
 }

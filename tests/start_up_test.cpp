@@ -159,8 +159,8 @@ TEST(StartUpTest, InstalledProgramReadsThePlacesInOrderPicturesFirst) {
   }
   EXPECT_EQ(groups,
             (std::vector<std::string>{"playergroup", "precachegroup", "servergroup", "systemgroup",
-                                      "entitygroup", "conditiongroup", "blockgroup", "countergroup", "lightsgroup",
-                                      "greetgroup", "firstgroup"}));
+                                      "entitygroup", "conditiongroup", "blockgroup", "countergroup",
+                                      "lightsgroup", "greetgroup", "firstgroup"}));
 }
 
 }  // namespace

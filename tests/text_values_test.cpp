@@ -101,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"NoFormatFormatsABufferFirst",
                   "show_motd(@,\"@\",\"@\")",
                   {"id", "Hello {name}", "Rules of {hostname}"},
-                  {"new q_name[32]", "new q_text1[256]", "new q_hostname[64]",
-                   "new q_text2[256]"},
+                  {"new q_name[32]", "new q_text1[256]", "new q_hostname[64]", "new q_text2[256]"},
                   {"get_user_name(id,q_name,charsmax(q_name))",
                    "formatex(q_text1,charsmax(q_text1),\"Hello %s\",q_name)",
                    "get_cvar_string(\"hostname\",q_hostname,charsmax(q_hostname))",
@@ -146,8 +145,8 @@ TEST(CheckValuesTest, NamesWhatCannotBeWritten) {
   EXPECT_EQ(problems[4].fault, ValueFault::kUnclosed);
   EXPECT_EQ(problems[4].value, "{health");
   EXPECT_THAT(CheckValues("{{ {map} {counter rounds}", timer), IsEmpty());
-  EXPECT_THAT(OfferedValues(timer), ElementsAre("{map}", "{hostname}", "{players}",
-                                                "{maxplayers}", "{timeleft}"));
+  EXPECT_THAT(OfferedValues(timer),
+              ElementsAre("{map}", "{hostname}", "{players}", "{maxplayers}", "{timeleft}"));
 }
 
 // Every value a prompt offers is one the writer writes.

@@ -16,8 +16,8 @@ namespace quorvel {
 namespace {
 
 // Every node is found by its own key, under its own parent, and no other key is indexed.
-void ExpectConsistent(const PluginTree& tree, const NodeList& nodes,
-                      const TreeNode* parent, std::set<std::string>& keys) {
+void ExpectConsistent(const PluginTree& tree, const NodeList& nodes, const TreeNode* parent,
+                      std::set<std::string>& keys) {
   for (const auto& node : nodes) {
     EXPECT_EQ(tree.Find(node->key), node) << node->key;
     EXPECT_EQ(node->parent, parent) << node->key;

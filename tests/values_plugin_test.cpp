@@ -82,7 +82,10 @@ class ValuesPluginTest : public testing::Test {
     for (const SourceProblem& problem : CheckPlugin(document_)) {
       ADD_FAILURE() << problem.node_key << ": " << problem.message;
     }
-    document_.info = {.file_name = name, .name = name, .version = "1.0", .author = "Quorvel",
+    document_.info = {.file_name = name,
+                      .name = name,
+                      .version = "1.0",
+                      .author = "Quorvel",
                       .description = "Values and counters"};
     ASSERT_EQ(SaveSource(document_, program_.path()).status, SaveStatus::kSaved);
     const fs::path project = program_.path() / (std::string(name) + ".qvproj");
@@ -109,8 +112,7 @@ TEST_F(ValuesPluginTest, EveryValueInEveryTextUnderEveryEventCompiles) {
     const TreeNode* event = AddEventAt(position);
     ASSERT_NE(event, nullptr);
     const std::vector<ScopeName> scope = ScopeUnder(*event);
-    ValueScope offered{[&](std::string_view name) { return FindName(scope, name) != nullptr; },
-                       {}};
+    ValueScope offered{[&](std::string_view name) { return FindName(scope, name) != nullptr; }, {}};
     std::string text = "100% {{";
     for (const std::string& value : OfferedValues(offered)) text += " " + value;
     text += " {counter rounds}";
@@ -149,13 +151,15 @@ TEST_F(ValuesPluginTest, AKillCounterAnnouncesEveryThirdKill) {
   StringSink sink;
   WriteSource(document_, sink);
   const std::string& source = *sink.CollectedText();
-  EXPECT_THAT(source, testing::HasSubstr("new g_kills[33]\r\nnew g_rounds\r\n\r\npublic plugin_init"));
+  EXPECT_THAT(source,
+              testing::HasSubstr("new g_kills[33]\r\nnew g_rounds\r\n\r\npublic plugin_init"));
   EXPECT_THAT(source, testing::HasSubstr("\tg_kills[killer] += 1\r\n"));
   EXPECT_THAT(source, testing::HasSubstr("\tif (g_kills[killer] == 3)\r\n"));
   EXPECT_THAT(source, testing::HasSubstr(
                           "\t\tclient_print(0,print_chat,\"%s has %d kills in a row on %s!\","
                           "q_killer,g_kills[killer],q_map)\r\n"));
-  EXPECT_THAT(source, testing::HasSubstr("public client_disconnected(id)\r\n{\r\n\tg_kills[id] = 0"));
+  EXPECT_THAT(source,
+              testing::HasSubstr("public client_disconnected(id)\r\n{\r\n\tg_kills[id] = 0"));
   EXPECT_THAT(source, testing::HasSubstr("\tg_rounds = 0\r\n"));
 }
 

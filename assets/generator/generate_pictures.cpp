@@ -1242,10 +1242,10 @@ void DrawRepeatingTimer(QPainter& painter) {
   loop.arcTo(circle, 115, 290);
   FillShape(painter, Thicken(loop, 3.0, Qt::FlatCap), QColor(kGreen), false);
   const QPointF tip = PointOnCircle(center, 12.5, 117);
-  FillShape(painter,
-            PolygonPath({tip + QPointF(-4.5, -3.5), tip + QPointF(3.0, -4.0),
-                         tip + QPointF(-0.5, 4.0)}),
-            QColor(kGreen), false);
+  FillShape(
+      painter,
+      PolygonPath({tip + QPointF(-4.5, -3.5), tip + QPointF(3.0, -4.0), tip + QPointF(-0.5, 4.0)}),
+      QColor(kGreen), false);
   FillShape(painter, CirclePath(center, 8.5), QColor(kPaper), false);
   FillPlain(painter, Thicken(LinePath({center, PointOnCircle(center, 6.0, 90)}), 1.8),
             QColor(kCharcoal));
@@ -1259,12 +1259,11 @@ void DrawPlayerKilled(QPainter& painter) {
   DrawPlayer(painter, QRectF(7, 6, 18, 24), QColor(kSlate));
   const QPointF center(16, 15);
   const QColor red(kRed);
-  FillShape(painter,
-            CirclePath(center, 11.5).subtracted(CirclePath(center, 9.3)), red, false);
-  for (auto [a, b] : {std::pair{QPointF(16, 1.5), QPointF(16, 8)},
-                      std::pair{QPointF(16, 22), QPointF(16, 28.5)},
-                      std::pair{QPointF(2.5, 15), QPointF(9, 15)},
-                      std::pair{QPointF(23, 15), QPointF(29.5, 15)}}) {
+  FillShape(painter, CirclePath(center, 11.5).subtracted(CirclePath(center, 9.3)), red, false);
+  for (auto [a, b] :
+       {std::pair{QPointF(16, 1.5), QPointF(16, 8)}, std::pair{QPointF(16, 22), QPointF(16, 28.5)},
+        std::pair{QPointF(2.5, 15), QPointF(9, 15)},
+        std::pair{QPointF(23, 15), QPointF(29.5, 15)}}) {
     FillPlain(painter, Thicken(LinePath({a, b}), 2.0, Qt::FlatCap), red);
   }
 }
@@ -1300,7 +1299,8 @@ void DrawRoundEnd(QPainter& painter) {
   QPainterPath squares;
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 6; ++column) {
-      if ((row + column) % 2 == 0) squares.addRect(QRectF(7.5 + column * 3.5, 1 + row * 4.5, 3.5, 4.5));
+      if ((row + column) % 2 == 0)
+        squares.addRect(QRectF(7.5 + column * 3.5, 1 + row * 4.5, 3.5, 4.5));
     }
   }
   FillPlain(painter, squares.intersected(flag), QColor(kCharcoal));
@@ -1326,8 +1326,7 @@ void DrawMapEnd(QPainter& painter) {
   }
   stop.closeSubpath();
   FillShape(painter, stop, QColor(kRed));
-  FillPlain(painter,
-            RectPath(kBadgeCenter.x() - 4.0, kBadgeCenter.y() - 1.2, 8.0, 2.4), Qt::white);
+  FillPlain(painter, RectPath(kBadgeCenter.x() - 4.0, kBadgeCenter.y() - 1.2, 8.0, 2.4), Qt::white);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -49,8 +49,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
       const std::optional<Utf8Char> decoded = DecodeUtf8(text.substr(i));
       if (!decoded) {
         out.resize(start);
-        out += OrderedJson(std::string(text)).dump(-1, ' ', false,
-                                                   OrderedJson::error_handler_t::replace);
+        out += OrderedJson(std::string(text))
+                   .dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
         return;
       }
       i += decoded->length;
@@ -62,13 +62,27 @@ void AppendJsonString(std::string& out, std::string_view text) {
     }
     out.append(text, run, i - run);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         out += "\\u00";
         out += kHex[c >> 4];
@@ -85,7 +99,10 @@ void AppendJsonString(std::string& out, std::string_view text) {
 bool NeedsVersionTwo(const PluginTree& tree) {
   std::vector<const TreeNode*> pending;
   for (const auto& root : tree.roots()) {
-    if (std::string_view(root->record).starts_with("1\u2022" "4\u2022")) return true;
+    if (std::string_view(root->record)
+            .starts_with("1\u2022"
+                         "4\u2022"))
+      return true;
     pending.push_back(root);
   }
   while (!pending.empty()) {
@@ -465,8 +482,8 @@ void CheckVersion(const Whole& version) {
 
 // The members each object the reader reads may have, in the order of their bits in
 // Frame::given; every other name is a member it does not know.
-constexpr std::string_view kRootMembers[] = {"format",       "version", "file_name", "info",
-                                             "includes",     "use_counters", "tree", "counters"};
+constexpr std::string_view kRootMembers[] = {"format",   "version",      "file_name", "info",
+                                             "includes", "use_counters", "tree",      "counters"};
 constexpr std::string_view kCounterMembers[] = {"name", "per_player", "reset_each_round"};
 constexpr std::string_view kInfoMembers[] = {"name", "version", "author", "description"};
 constexpr std::string_view kNodeMembers[] = {"key",      "caption",           "palette_key",

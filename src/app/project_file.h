@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "codegen/atomic_write.h"
+#include "model/counters.h"
 #include "model/include_list.h"
 #include "model/plugin_info.h"
-#include "model/counters.h"
 #include "model/plugin_tree.h"
 #include "model/use_counters.h"
 

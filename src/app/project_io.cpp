@@ -26,10 +26,10 @@ std::string ProjectText(const Document& document, const Catalogue& catalogue) {
 
 std::optional<FileError> SaveProject(const std::filesystem::path& path, const Document& document,
                                      const Catalogue& catalogue, WriteOptions options) {
-  return SaveProjectFile(path,
-                         {document.info, document.includes, document.use_counters, document.tree,
-                          &document.counters},
-                         PictureKeysOf(catalogue), options);
+  return SaveProjectFile(
+      path,
+      {document.info, document.includes, document.use_counters, document.tree, &document.counters},
+      PictureKeysOf(catalogue), options);
 }
 
 ProjectLoad LoadProject(const std::filesystem::path& path, const Catalogue& catalogue) {

@@ -16,8 +16,8 @@
 #include "records/blank_scan.h"
 #include "records/entry_record.h"
 #include "records/printable_text.h"
-#include "records/record_views.h"
 #include "records/record_fields.h"
+#include "records/record_views.h"
 
 namespace quorvel {
 namespace {
@@ -84,8 +84,8 @@ class FolderOpener {
     ec.clear();
     if (ParentHolds(folder) && parent_resolved_) {
       // A name that is no link names a folder whose real path is the parent's and its name.
-      OwnedFd fd(::openat(parent_fd_.get(), folder.filename().c_str(),
-                          kFolderOpenFlags | O_NOFOLLOW));
+      OwnedFd fd(
+          ::openat(parent_fd_.get(), folder.filename().c_str(), kFolderOpenFlags | O_NOFOLLOW));
       if (fd.get() >= 0) {
         resolved = *parent_resolved_ / folder.filename();
         return fd;
@@ -170,10 +170,10 @@ Refusal AddPicture(const fs::path& folder, int folder_fd, std::string_view line,
   }
   detail::PicturePath picture = detail::ResolvePicturePath(folder, line, folder_fd);
   if (picture.refusal) return std::move(picture.refusal);
-  const bool loaded = picture.name_in_folder.empty()
-                          ? loader.Load(picture.file)
-                          : loader.LoadInFolder(picture.file, folder_fd,
-                                                picture.name_in_folder.c_str());
+  const bool loaded =
+      picture.name_in_folder.empty()
+          ? loader.Load(picture.file)
+          : loader.LoadInFolder(picture.file, folder_fd, picture.name_in_folder.c_str());
   if (!loaded) {
     return "the picture " + QuoteForMessage(line) + " holds no picture the program can read";
   }

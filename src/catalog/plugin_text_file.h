@@ -62,7 +62,7 @@ class PluginTextFile {
   OwnedFd fd_;
   std::optional<std::string> open_error_;
   bool missing_ = false;
-  std::string raw_;  // the line being read, reused for every line
+  std::string raw_;                    // the line being read, reused for every line
   std::array<char, 16 * 1024> chunk_;  // only the bytes read into it are looked at
   std::size_t chunk_at_ = 0;
   std::size_t chunk_end_ = 0;

@@ -1,7 +1,5 @@
 #include "catalog/record_summary.h"
 
-#include "records/shown_text.h"
-
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -10,6 +8,7 @@
 #include "records/blank_scan.h"
 #include "records/entry_record.h"
 #include "records/record_views.h"
+#include "records/shown_text.h"
 
 namespace quorvel {
 namespace {

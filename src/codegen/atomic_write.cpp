@@ -32,8 +32,9 @@ constexpr std::size_t kRandomLetters = 6;
 std::string SystemReason(int error) {
   std::string reason = std::strerror(error);
   if (error == ENOSPC || error == EDQUOT) {
-    reason += ": the disk (or your share of it) is full. Nothing was replaced; free some space "
-              "and save again.";
+    reason +=
+        ": the disk (or your share of it) is full. Nothing was replaced; free some space "
+        "and save again.";
   }
   return reason;
 }

@@ -9,10 +9,10 @@ namespace {
 constexpr char kControlChar = '^';  // AMX Mod X's escape character
 
 constexpr std::array<std::string_view, 27> kKeywords = {
-    "assert", "break",   "case",   "char",   "const",  "continue", "default",
-    "defined", "do",     "else",   "enum",   "exit",   "for",      "forward",
-    "goto",   "if",      "native", "new",    "operator", "public", "return",
-    "sizeof", "sleep",   "state",  "static", "stock",  "switch"};
+    "assert",  "break", "case",   "char",   "const",    "continue", "default",
+    "defined", "do",    "else",   "enum",   "exit",     "for",      "forward",
+    "goto",    "if",    "native", "new",    "operator", "public",   "return",
+    "sizeof",  "sleep", "state",  "static", "stock",    "switch"};
 constexpr std::array<std::string_view, 2> kMoreKeywords = {"tagof", "while"};
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -14,13 +14,13 @@ namespace quorvel {
 enum class PawnTokenKind {
   kPreprocessor,  // a directive, from "#" to the end of the line or a comment
   kKeyword,
-  kIdentifier,    // a name: a letter, "_" or "@", then letters, digits, "_" or "@"
-  kNumber,        // decimal, 0x hexadecimal, 0b binary, with "_" and a fraction or exponent
-  kString,        // "..." with its quotes (and the "!" of a packed one); an open one ends at the line
-  kCharacter,     // '...'
-  kComment,       // "//" to the end of the line, or "/*" to "*/" across lines
-  kPunctuation,   // one operator or bracket character
-  kOther,         // a run of characters Pawn has no use for
+  kIdentifier,  // a name: a letter, "_" or "@", then letters, digits, "_" or "@"
+  kNumber,      // decimal, 0x hexadecimal, 0b binary, with "_" and a fraction or exponent
+  kString,      // "..." with its quotes (and the "!" of a packed one); an open one ends at the line
+  kCharacter,   // '...'
+  kComment,     // "//" to the end of the line, or "/*" to "*/" across lines
+  kPunctuation,  // one operator or bracket character
+  kOther,        // a run of characters Pawn has no use for
 };
 
 struct PawnToken {
@@ -32,8 +32,8 @@ struct PawnToken {
 enum class PawnLineEnd { kCode, kBlockComment };
 
 struct PawnLine {
-  std::vector<PawnToken> tokens;   // in order, apart; white space belongs to none
-  std::vector<TextSpan> escapes;   // "^" escapes inside strings and characters, in order
+  std::vector<PawnToken> tokens;  // in order, apart; white space belongs to none
+  std::vector<TextSpan> escapes;  // "^" escapes inside strings and characters, in order
   PawnLineEnd end = PawnLineEnd::kCode;
 };
 

@@ -169,7 +169,7 @@ void CheckPluginTexts(const PluginInfo& info, std::vector<SourceProblem>& proble
 // a killing's "killer" and "victim"), then every other name an event of the plugin offers.
 struct KnownNames {
   std::vector<std::string> names;
-  std::vector<std::string> players;  // those of `names` that stand for a player
+  std::vector<std::string> players;    // those of `names` that stand for a player
   const Counters* counters = nullptr;  // the plugin's counters, which its values may name
 };
 
@@ -420,7 +420,8 @@ void CheckValues(const TreeNode& node, const Written& written, const std::vector
   const ValueScope values = ValuesIn(scope, known);
   std::vector<ValueProblem> found = CheckCounterNames(written.text, values);
   for (const TextSpan& answer : written.answers) {
-    const std::string_view typed = std::string_view(written.text).substr(answer.offset, answer.size);
+    const std::string_view typed =
+        std::string_view(written.text).substr(answer.offset, answer.size);
     if (!MayHoldValues(typed)) continue;
     for (ValueProblem& problem : quorvel::CheckValues(typed, values)) {
       found.push_back(std::move(problem));
@@ -472,8 +473,7 @@ void CheckHeld(const Function& function, const TreeNode& holder,
 // checked as a command's are; `empty` says what a code left empty means.
 void CheckBlockCode(const TreeNode& block, const Function& function,
                     const std::vector<ScopeName>& scope, const KnownNames& known,
-                    std::string_view empty,
-                    std::vector<SourceProblem>& problems) {
+                    std::string_view empty, std::vector<SourceProblem>& problems) {
   const std::optional<Written> code = WrittenField(block, record_field::kCode, false);
   if (!code || code->text.empty()) {
     if (!empty.empty()) {

@@ -259,8 +259,9 @@ void WriteCounterResets(const Counters& counters, Lines& lines) {
     lines.Write("}");
     lines.Blank(2);
   }
-  const bool any_round = std::any_of(counters.all().begin(), counters.all().end(),
-                                     [](const Counter& counter) { return counter.reset_each_round; });
+  const bool any_round =
+      std::any_of(counters.all().begin(), counters.all().end(),
+                  [](const Counter& counter) { return counter.reset_each_round; });
   if (any_round) {
     lines.Write("public counters_round_start()");
     lines.Write("{");

@@ -1,11 +1,11 @@
 #include "codegen/text_values.h"
 
-#include "model/value_names.h"
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
+
+#include "model/value_names.h"
 
 namespace quorvel {
 namespace {
@@ -108,8 +108,8 @@ std::vector<Piece> Pieces(std::string_view answer, bool* unclosed = nullptr) {
       pieces.push_back({answer.substr(at), false, {}});
       return pieces;
     }
-    pieces.push_back({answer.substr(at, close + 1 - at), true,
-                      answer.substr(at + 1, close - at - 1)});
+    pieces.push_back(
+        {answer.substr(at, close + 1 - at), true, answer.substr(at + 1, close - at - 1)});
     at = close + 1;
     start = at;
   }
@@ -136,16 +136,16 @@ std::optional<std::string> CounterVariable(std::string_view named, const ValueSc
     name = named.substr(0, of);
     player = named.substr(of + 4);
   }
-  const std::optional<bool> per_player =
-      IsIdentifier(name) && scope.counter_per_player ? scope.counter_per_player(name)
-                                                     : std::nullopt;
+  const std::optional<bool> per_player = IsIdentifier(name) && scope.counter_per_player
+                                             ? scope.counter_per_player(name)
+                                             : std::nullopt;
   if (!per_player) {
     problem = ValueProblem{ValueFault::kUnknownCounter, value, {}};
     return std::nullopt;
   }
   if (!*per_player) return "g_" + std::string(name);
-  const bool known_player = IsIdentifier(player) ? scope.has_player && scope.has_player(player)
-                                                 : !player.empty();
+  const bool known_player =
+      IsIdentifier(player) ? scope.has_player && scope.has_player(player) : !player.empty();
   if (!known_player) {
     problem = ValueProblem{ValueFault::kNoPlayer, value, std::string(player)};
     return std::nullopt;
@@ -156,10 +156,10 @@ std::optional<std::string> CounterVariable(std::string_view named, const ValueSc
 // What a value writes, or a problem.
 struct Resolved {
   std::string format;
-  std::string arguments;       // joined by ","
-  std::string buffer;          // a text's buffer, empty for a number
+  std::string arguments;  // joined by ","
+  std::string buffer;     // a text's buffer, empty for a number
   int buffer_size = 0;
-  std::string fill;            // the call that fills the buffer
+  std::string fill;  // the call that fills the buffer
   std::optional<ValueProblem> problem;
 };
 
@@ -232,8 +232,8 @@ const Literal* LiteralAround(const std::vector<Literal>& literals, const TextSpa
 // Which argument (from 0) of the statement's first call the text at `at` is, and that call's
 // name; none when the text stands elsewhere.
 std::optional<std::pair<std::string_view, int>> ArgumentAt(std::string_view code,
-                                                          const std::vector<Literal>& literals,
-                                                          std::size_t at) {
+                                                           const std::vector<Literal>& literals,
+                                                           std::size_t at) {
   std::size_t name_start = 0;
   while (name_start < code.size() && (code[name_start] == ' ' || code[name_start] == '\t')) {
     ++name_start;
@@ -245,9 +245,8 @@ std::optional<std::pair<std::string_view, int>> ArgumentAt(std::string_view code
   int depth = 0;
   int argument = 0;
   for (std::size_t i = paren + 1; i < at; ++i) {
-    const auto inside = std::find_if(literals.begin(), literals.end(), [&](const Literal& l) {
-      return l.open == i;
-    });
+    const auto inside = std::find_if(literals.begin(), literals.end(),
+                                     [&](const Literal& l) { return l.open == i; });
     if (inside != literals.end()) {
       i = inside->close;
       continue;
@@ -271,8 +270,8 @@ bool IsFormatArgument(std::string_view native, int argument) {
 
 // The answers inside one text, and what its new body is.
 struct RewrittenLiteral {
-  std::string body;                // between the quotes
-  std::vector<TextSpan> answers;   // into body
+  std::string body;               // between the quotes
+  std::vector<TextSpan> answers;  // into body
   std::vector<std::string> arguments;
 };
 
@@ -296,12 +295,14 @@ RewrittenLiteral Rewrite(std::string_view statement, const Literal& literal,
     const std::size_t start = out.body.size();
     for (const Piece& piece : Pieces(statement.substr(answer.offset, answer.size))) {
       if (!piece.is_value) {
-        for (const char c : piece.text) out.body += c == '%' ? std::string("%%") : std::string(1, c);
+        for (const char c : piece.text)
+          out.body += c == '%' ? std::string("%%") : std::string(1, c);
         continue;
       }
       const Resolved value = Resolve(piece, scope);
       if (value.problem) {  // written as typed; the checks say why
-        for (const char c : piece.text) out.body += c == '%' ? std::string("%%") : std::string(1, c);
+        for (const char c : piece.text)
+          out.body += c == '%' ? std::string("%%") : std::string(1, c);
         continue;
       }
       out.body += value.format;
@@ -348,8 +349,8 @@ std::optional<StatementWithValues> WriteValues(std::string_view statement,
   for (const TextSpan& answer : answers) {
     if (!MayHoldValues(statement.substr(answer.offset, answer.size))) continue;
     const Literal* literal = LiteralAround(literals, answer);
-    if (literal != nullptr && std::find(rewritten.begin(), rewritten.end(), literal) ==
-                                  rewritten.end()) {
+    if (literal != nullptr &&
+        std::find(rewritten.begin(), rewritten.end(), literal) == rewritten.end()) {
       rewritten.push_back(literal);
     }
   }
@@ -406,9 +407,8 @@ std::vector<TextSpan> CounterTokens(std::string_view code) {
   const std::vector<Literal> literals = Literals(code);
   std::vector<TextSpan> tokens;
   for (std::size_t at = code.find('{'); at != std::string_view::npos; at = code.find('{', at + 1)) {
-    const bool in_text = std::any_of(literals.begin(), literals.end(), [&](const Literal& l) {
-      return at > l.open && at < l.close;
-    });
+    const bool in_text = std::any_of(literals.begin(), literals.end(),
+                                     [&](const Literal& l) { return at > l.open && at < l.close; });
     if (in_text || code.substr(at + 1, kCounterWord.size()) != kCounterWord) continue;
     const std::size_t close = code.find('}', at);
     if (close == std::string_view::npos) break;
@@ -438,7 +438,8 @@ std::optional<CodeWithCounters> WriteCounterNames(std::string_view code,
         CounterVariable(inside.substr(kCounterWord.size()), scope, written, problem);
     const std::string& text = variable ? *variable : written;
     out.code.append(text);
-    const long long delta = static_cast<long long>(text.size()) - static_cast<long long>(token.size);
+    const long long delta =
+        static_cast<long long>(text.size()) - static_cast<long long>(token.size);
     for (std::size_t i = 0; i < answers.size(); ++i) {
       const TextSpan& answer = answers[i];
       if (answer.offset >= token.offset + token.size) {
@@ -456,9 +457,9 @@ std::optional<CodeWithCounters> WriteCounterNames(std::string_view code,
   for (std::size_t i = 0; i < answers.size(); ++i) {
     const long long size = static_cast<long long>(answers[i].size) + grow[i];
     if (size <= 0) continue;
-    out.answers.push_back({static_cast<std::size_t>(static_cast<long long>(answers[i].offset) +
-                                                    shift[i]),
-                           static_cast<std::size_t>(size)});
+    out.answers.push_back(
+        {static_cast<std::size_t>(static_cast<long long>(answers[i].offset) + shift[i]),
+         static_cast<std::size_t>(size)});
   }
   return out;
 }

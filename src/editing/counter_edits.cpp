@@ -39,7 +39,8 @@ void RenameIn(PluginTree& tree, TreeNode& node, std::string_view from, std::stri
     for (std::size_t i = 0; i < node.answers.size(); ++i) {
       const TextSpan& was = node.answers[i];
       if (was.offset >= span.offset + span.size) {
-        answers[i].offset = static_cast<std::size_t>(static_cast<long long>(answers[i].offset) + grow);
+        answers[i].offset =
+            static_cast<std::size_t>(static_cast<long long>(answers[i].offset) + grow);
       } else if (was.offset <= span.offset && was.offset + was.size >= span.offset + span.size) {
         answers[i].size = static_cast<std::size_t>(static_cast<long long>(answers[i].size) + grow);
       }
@@ -148,8 +149,7 @@ CounterEdit DeleteCounter(Document& document, std::string_view name) {
   if (counter == nullptr) return result;
   const Counter taken = *counter;
   const std::size_t position = *document.counters.Remove(name);
-  result.reversible =
-      std::make_unique<DeleteEdit>(std::make_unique<CreateEdit>(taken, position));
+  result.reversible = std::make_unique<DeleteEdit>(std::make_unique<CreateEdit>(taken, position));
   return result;
 }
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "editing/fill_event.h"
 #include "editing/add_block.h"
+#include "editing/fill_event.h"
 #include "editing/instantiate_record.h"
 #include "editing/player_note.h"
 #include "model/node_kind.h"
@@ -27,9 +27,7 @@ InstantiateOutcome Fill(std::string_view record, bool is_event, Prompt& prompt,
 // Answers question N (from 0) with a text no record holds: "\x1e" N "\x1f".
 class MarkerPrompt : public Prompt {
  public:
-  std::string Ask(std::string_view, std::string_view) override {
-    return Marker(asked_++);
-  }
+  std::string Ask(std::string_view, std::string_view) override { return Marker(asked_++); }
   static std::string Marker(int n) { return "\x1e" + std::to_string(n) + "\x1f"; }
   int asked() const { return asked_; }
 
@@ -107,7 +105,8 @@ std::optional<std::vector<std::string>> EarlierAnswers(std::string_view palette_
   std::size_t next = 0;       // the node's next answer span
   for (const TextSpan& span : probe.answers) {
     // The text between two answers is the entry's own: it must stand in the node's record too.
-    const std::string_view between = std::string_view(probe.record).substr(probe_at, span.offset - probe_at);
+    const std::string_view between =
+        std::string_view(probe.record).substr(probe_at, span.offset - probe_at);
     if (record.substr(record_at, between.size()) != between) break;
     record_at += between.size();
     probe_at = span.offset + span.size;

@@ -38,17 +38,14 @@ std::string PlayerNote(const Question& question, const std::vector<std::string>&
   return "The players of this event: " + names + " (or 0 for all players).";
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::string ValuesNote(const Question& question, std::string_view code,
                        const std::vector<std::string>& players) {
   if (question.kind != BlankKind::kText || !BlankInShownText(code, question.number)) return {};
   std::string values;
   for (const std::string& value : ValuesFor(players)) values += (values.empty() ? "" : " ") + value;
-  return "This text may hold values: " + values +
-         " and {counter NAME}; {{ writes a {.";
+  return "This text may hold values: " + values + " and {counter NAME}; {{ writes a {.";
 }
 
 std::string QuestionNote(const Question& question, std::string_view code,

@@ -212,8 +212,8 @@ ReversibleAnswers EditAnswersReversibly(Document& document, const Catalogue& cat
   if (FilledNode::Of(node) == before && document.includes.names().size() == includes_before) {
     return {outcome, nullptr};
   }
-  return {outcome, std::make_unique<AnswersEdit>(node.key, std::move(before),
-                                                 FilledNode::Of(node), includes_before)};
+  return {outcome, std::make_unique<AnswersEdit>(node.key, std::move(before), FilledNode::Of(node),
+                                                 includes_before)};
 }
 
 ReversibleAdd AddEventReversibly(Document& document, const Catalogue& catalogue,

@@ -14,9 +14,9 @@ struct ValueName {
 };
 
 inline constexpr ValueName kValueNames[] = {
-    {"name", "id"},     {"killer", "killer"},  {"victim", "victim"},   {"map", ""},
-    {"hostname", ""},   {"team", "id"},        {"players", ""},        {"maxplayers", ""},
-    {"timeleft", ""},   {"health", "id"},      {"armor", "id"},        {"frags", "id"},
+    {"name", "id"},   {"killer", "killer"}, {"victim", "victim"}, {"map", ""},
+    {"hostname", ""}, {"team", "id"},       {"players", ""},      {"maxplayers", ""},
+    {"timeleft", ""}, {"health", "id"},     {"armor", "id"},      {"frags", "id"},
 };
 
 // The values, in braces, that code where `players` are offered may name: "{name}", "{map}"...

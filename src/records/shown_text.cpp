@@ -18,8 +18,9 @@ constexpr std::string_view kShownTexts[] = {"client_print(", "client_print_color
 bool BlankInShownText(std::string_view code, int number) {
   std::size_t start = 0;
   while (start < code.size() && (code[start] == ' ' || code[start] == '\t')) ++start;
-  if (std::none_of(std::begin(kShownTexts), std::end(kShownTexts),
-                   [&](std::string_view native) { return code.substr(start).starts_with(native); })) {
+  if (std::none_of(std::begin(kShownTexts), std::end(kShownTexts), [&](std::string_view native) {
+        return code.substr(start).starts_with(native);
+      })) {
     return false;
   }
   const std::string blank = "&" + std::to_string(number);
@@ -38,7 +39,6 @@ bool BlankInShownText(std::string_view code, int number) {
   }
   return false;
 }
-
 
 bool HasShownTextBlank(std::string_view code) {
   for (int number = 1; number <= 100; ++number) {

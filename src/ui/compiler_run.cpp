@@ -18,7 +18,8 @@ CompilerLocation Named(const QString& path, const QString& from) {
     return {{}, from, QString("The compiler named in %1, \"%2\", is not there.").arg(from, path)};
   }
   if (!file.isFile() || !file.isExecutable()) {
-    return {{}, from,
+    return {{},
+            from,
             QString("The compiler named in %1, \"%2\", is not a program that can be run.")
                 .arg(from, path)};
   }
@@ -55,7 +56,8 @@ CompilerLocation FindCompiler(const QString& chosen) {
   }
   const QString found = QStandardPaths::findExecutable("amxxpc");
   if (!found.isEmpty()) return {found, "PATH", {}};
-  return {{}, {},
+  return {{},
+          {},
           QString("No AMX Mod X compiler was found: choose amxxpc in Build > Compiler Settings, "
                   "set %1 to its path, or put it on PATH.")
               .arg(kCompilerEnvironment)};
@@ -65,8 +67,8 @@ CompilerRun::CompilerRun(QObject* parent) : QObject(parent) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] {
     End(Failure(QString("The compiler \"%1\" ran longer than %2 seconds and was stopped.")
-                        .arg(compiler_)
-                        .arg(timeout_ms_ / 1000.0)));
+                    .arg(compiler_)
+                    .arg(timeout_ms_ / 1000.0)));
   });
 }
 
@@ -111,7 +113,7 @@ void CompilerRun::Start(const QString& compiler, const QStringList& arguments,
   connect(process_.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error == QProcess::FailedToStart) {
       End(Failure(QString("The compiler \"%1\" could not be started: %2")
-                          .arg(compiler_, process_->errorString())));
+                      .arg(compiler_, process_->errorString())));
     }
   });
   connect(process_.get(), &QProcess::finished, this,
@@ -120,8 +122,8 @@ void CompilerRun::Start(const QString& compiler, const QStringList& arguments,
             if (output_.size() < kMaxOutput) output_ += rest.left(kMaxOutput - output_.size());
             if (status == QProcess::CrashExit) {
               End(Failure(QString("The compiler \"%1\" stopped abnormally (it crashed) "
-                                      "before it finished.")
-                                  .arg(compiler_)));
+                                  "before it finished.")
+                              .arg(compiler_)));
               return;
             }
             CompilerRunResult ended;

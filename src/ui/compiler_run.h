@@ -27,7 +27,7 @@ CompilerLocation FindCompiler(const QString& chosen);
 
 // How a run ended.
 struct CompilerRunResult {
-  bool ran = false;   // the compiler started and ended by itself: `output` and `exit_code` hold
+  bool ran = false;  // the compiler started and ended by itself: `output` and `exit_code` hold
   int exit_code = 0;
   QByteArray output;  // what it printed, standard output and error together, cut at kMaxOutput
   QString failure;    // when it did not: why, in plain words

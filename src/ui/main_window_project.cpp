@@ -20,16 +20,16 @@
 #include "app/start_up.h"
 #include "codegen/source_writer.h"
 #include "editing/edit_answers.h"
+#include "records/printable_text.h"
 #include "ui/damaged_recovery.h"
 #include "ui/dialog_folders.h"
 #include "ui/main_window.h"
 #include "ui/path_text.h"
 #include "ui/plugin_form.h"
 #include "ui/plugin_tree_view.h"
-#include "ui/recovery_file.h"
 #include "ui/qt_text.h"
+#include "ui/recovery_file.h"
 #include "ui/save_messages.h"
-#include "records/printable_text.h"
 
 namespace quorvel {
 namespace {
@@ -74,8 +74,8 @@ QMenu* MainWindow::AddFileMenu() {
   file->addSeparator();
   AddAction(file, "SaveProject", "&Save Project", QKeySequence::Save, this,
             [this] { SaveProject(); });
-  AddAction(file, "SaveProjectAs", "Save Project &As…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-            this, [this] { SaveProjectAs(); });
+  AddAction(file, "SaveProjectAs", "Save Project &As…",
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this, [this] { SaveProjectAs(); });
   AddAction(file, "ExportSource", "&Export Source As…", {}, this, [this] { ExportSource(); });
   file->addSeparator();
   AddAction(file, "Quit", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), this, [this] { close(); });
@@ -184,7 +184,7 @@ bool MainWindow::KeepChangesAsked(const QString& doing) {
 }
 
 QString MainWindow::ChooseFile(const char* name, const QString& caption, const QString& start,
-                              const QString& filter, bool saving) {
+                               const QString& filter, bool saving) {
   QFileDialog dialog(this, caption, start, filter);
   dialog.setObjectName(name);
   // The same dialog on every desktop, and one a test can answer.
@@ -207,8 +207,8 @@ bool MainWindow::NewProject() {
 bool MainWindow::OpenProject() {
   if (!KeepChangesAsked("opening another")) return false;
   const QString start = DialogFolder(FileKind::kProject, session_->places().documents_folder);
-  const QString path = ChooseFile("OpenProjectDialog", "Open Project", start, kProjectFilter,
-                                  false);
+  const QString path =
+      ChooseFile("OpenProjectDialog", "Open Project", start, kProjectFilter, false);
   return !path.isEmpty() && ReadInto(path);
 }
 
@@ -283,8 +283,8 @@ bool MainWindow::ExportSource() {
   const Document& project = session_->document();
   const QString start = DialogFile(FileKind::kSource, session_->places().documents_folder,
                                    Text(SuggestedName(project) + ".sma"));
-  const QString path = ChooseFile("ExportSourceDialog", "Export Source As", start, kSourceFilter,
-                                  true);
+  const QString path =
+      ChooseFile("ExportSourceDialog", "Export Source As", start, kSourceFilter, true);
   if (path.isEmpty()) return false;
   SaveResult result = SaveSourceTo(project, PathOf(path));
   if (result.status == SaveStatus::kReadOnly) {
@@ -319,9 +319,9 @@ void MainWindow::FillRecentMenu() {
   const QStringList recent = QSettings().value(kRecentSetting).toStringList().mid(0, kMostRecent);
   for (int i = 0; i < recent.size(); ++i) {
     const QString path = TextFromSettings(recent[i]);
-    QAction* action = recent_menu_->addAction(
-        QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this,
-        [this, path] { OpenProjectFile(path); });
+    QAction* action =
+        recent_menu_->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this,
+                                [this, path] { OpenProjectFile(path); });
     action->setObjectName("RecentProject");
     action->setData(path);
     action->setToolTip(path);
@@ -342,7 +342,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   const QString path = urls.front().toLocalFile();
   // The drag's source waits for the drop to end: the questions come after it.
-  QMetaObject::invokeMethod(this, [this, path] { OpenProjectFile(path); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, path] { OpenProjectFile(path); }, Qt::QueuedConnection);
 }
 
 void MainWindow::EditAnswers() {

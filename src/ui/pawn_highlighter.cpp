@@ -60,18 +60,29 @@ void PawnHighlighter::highlightBlock(const QString& text) {
     setFormat(begin, at(span.offset + span.size) - begin, format);
   };
 
-  const PawnLine lexed = LexPawnLine(line, previousBlockState() == kInBlockComment
-                                               ? PawnLineEnd::kBlockComment
-                                               : PawnLineEnd::kCode);
+  const PawnLine lexed =
+      LexPawnLine(line, previousBlockState() == kInBlockComment ? PawnLineEnd::kBlockComment
+                                                                : PawnLineEnd::kCode);
   for (const PawnToken& token : lexed.tokens) {
     switch (token.kind) {
-      case PawnTokenKind::kPreprocessor: paint(token.span, preprocessor_); break;
-      case PawnTokenKind::kKeyword: paint(token.span, keyword_); break;
+      case PawnTokenKind::kPreprocessor:
+        paint(token.span, preprocessor_);
+        break;
+      case PawnTokenKind::kKeyword:
+        paint(token.span, keyword_);
+        break;
       case PawnTokenKind::kString:
-      case PawnTokenKind::kCharacter: paint(token.span, string_); break;
-      case PawnTokenKind::kNumber: paint(token.span, number_); break;
-      case PawnTokenKind::kComment: paint(token.span, comment_); break;
-      default: break;
+      case PawnTokenKind::kCharacter:
+        paint(token.span, string_);
+        break;
+      case PawnTokenKind::kNumber:
+        paint(token.span, number_);
+        break;
+      case PawnTokenKind::kComment:
+        paint(token.span, comment_);
+        break;
+      default:
+        break;
     }
   }
   for (const TextSpan& escape : lexed.escapes) paint(escape, escape_);

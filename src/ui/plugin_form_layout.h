@@ -85,9 +85,9 @@ struct WidgetPlace {
   QString caption;
   GridCell cell;
   Stretch stretch;
-  std::optional<Part> label;   // the label beside it, which names it
-  int help_topic = 0;          // the help file's topic; 0 for none (see ui/help_mode.h)
-  const char* help = nullptr;  // what "?" then a click on the widget shows; nullptr for none
+  std::optional<Part> label;          // the label beside it, which names it
+  int help_topic = 0;                 // the help file's topic; 0 for none (see ui/help_mode.h)
+  const char* help = nullptr;         // what "?" then a click on the widget shows; nullptr for none
   const char* placeholder = nullptr;  // what an empty line shows in grey; nullptr for none
 };
 

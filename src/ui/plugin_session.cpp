@@ -79,7 +79,8 @@ const TreeNode* PluginSession::AddCommand(std::optional<int> position, const Tre
   const QScopedValueRollback<bool> asking(adding_, true);
   ReversibleAdd add = AddCommandReversibly(document_, catalogue_, position, target, prompt_);
   if (add.result.outcome == AddOutcome::kCounterSpent) {
-    if (const PaletteNode* entry = catalogue_.CommandAt(position)) emit addRefused(Text(entry->caption));
+    if (const PaletteNode* entry = catalogue_.CommandAt(position))
+      emit addRefused(Text(entry->caption));
     return nullptr;
   }
   return Added(std::move(add));

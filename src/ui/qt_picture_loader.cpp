@@ -60,7 +60,8 @@ std::optional<QByteArray> ReadWhole(int fd, qint64 size) {
   QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
   qsizetype filled = 0;
   while (filled < bytes.size()) {
-    const ssize_t got = ::read(fd, bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
+    const ssize_t got =
+        ::read(fd, bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return std::nullopt;
     if (got == 0) break;

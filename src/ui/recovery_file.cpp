@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
@@ -192,12 +192,12 @@ QString RecoveryFile::Orphan::MoveInto(const QString& folder) {
 
 std::vector<RecoveryFile::Orphan> RecoveryFile::ClaimOrphans(const QString& folder) {
   QDir dir(folder);
-  const QFileInfoList files = dir.entryInfoList({QString(kPrefix) + "*" + kSuffix},
-                                                QDir::Files, QDir::Time);  // newest first
+  const QFileInfoList files = dir.entryInfoList({QString(kPrefix) + "*" + kSuffix}, QDir::Files,
+                                                QDir::Time);  // newest first
   std::vector<Orphan> orphans;
   for (const QFileInfo& file : files) {
     auto claim = std::make_unique<QLockFile>(LockPathOf(file.filePath()));
-    claim->setStaleLockTime(0);  // only a program that is no longer running leaves its lock
+    claim->setStaleLockTime(0);        // only a program that is no longer running leaves its lock
     if (!claim->tryLock(0)) continue;  // a running program's file, or one it has claimed
     orphans.emplace_back(file.filePath(), std::move(claim));
   }

@@ -28,8 +28,8 @@ class RecoveryFile : public QObject {
  public:
   static constexpr int kLeastGapMs = 2000;
 
-  // Recovery files go into `folder` (made when first written into). `text` gives the project's text; it is
-  // called on the window's thread when a write is due.
+  // Recovery files go into `folder` (made when first written into). `text` gives the project's
+  // text; it is called on the window's thread when a write is due.
   RecoveryFile(QString folder, std::function<std::string()> text, QObject* parent = nullptr);
   // A clean exit: waits for a write under way and removes the file.
   ~RecoveryFile() override;
@@ -91,7 +91,7 @@ class RecoveryFile : public QObject {
   QTimer timer_;
   QElapsedTimer since_write_;
   QFutureWatcher<QString> watcher_;
-  bool due_ = false;        // a change has not been written yet
+  bool due_ = false;           // a change has not been written yet
   bool remove_after_ = false;  // Discard came while a write was under way
   // A write is under way from its start until WriteEnded has handled its end, which comes a
   // turn of the event loop after the worker is done.

@@ -4,11 +4,10 @@
 // shows it inside MainWindow, which holds the same two.
 
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include "ui/plugin_form.h"
-#include <functional>
-
 #include "ui/plugin_session.h"
 
 namespace quorvel {

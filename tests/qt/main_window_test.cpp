@@ -18,8 +18,8 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <cstdlib>
-#include <string>
 #include <fstream>
+#include <string>
 
 #include "../temp_folder.h"
 #include "modal_driver.h"
@@ -245,8 +245,10 @@ class MainWindowTest : public QObject {
     const auto ranges = pane->map().LinesOf(event_key);
     QCOMPARE(ranges.size(), std::size_t{2});  // the registration and the function
     QCOMPARE(MarkedLines(*pane), LinesWrittenBy(*pane, event_key));
-    QVERIFY(pane->document()->findBlockByNumber(ranges[0].first - 1).text().contains(
-        "register_clcmd(\"hello\""));
+    QVERIFY(pane->document()
+                ->findBlockByNumber(ranges[0].first - 1)
+                .text()
+                .contains("register_clcmd(\"hello\""));
 
     // The command's line, in the event's function.
     const QTextBlock line = pane->document()->findBlockByNumber(ranges[1].first + 1);
@@ -439,10 +441,18 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("ended_by");
     QTest::addColumn<QString>("said");
-    QTest::newRow("runs too long") << "fork" << "timeout" << "ran longer than";
-    QTest::newRow("stopped") << "fork" << "stop" << "was stopped";
-    QTest::newRow("quit") << "fork" << "quit" << "was stopped";
-    QTest::newRow("ends by itself") << "fork-exit" << "itself" << "printed nothing";
+    QTest::newRow("runs too long") << "fork"
+                                   << "timeout"
+                                   << "ran longer than";
+    QTest::newRow("stopped") << "fork"
+                             << "stop"
+                             << "was stopped";
+    QTest::newRow("quit") << "fork"
+                          << "quit"
+                          << "was stopped";
+    QTest::newRow("ends by itself") << "fork-exit"
+                                    << "itself"
+                                    << "printed nothing";
   }
 
   void NothingTheCompilerStartedIsLeftRunning() {
@@ -510,17 +520,31 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("environment");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("said");
-    QTest::newRow("runs too long") << kFakeCompiler << "" << "hang" << "ran longer than";
-    QTest::newRow("crashes") << kFakeCompiler << "" << "crash" << "crashed";
-    QTest::newRow("prints garbage") << kFakeCompiler << "" << "garbage"
+    QTest::newRow("runs too long") << kFakeCompiler << ""
+                                   << "hang"
+                                   << "ran longer than";
+    QTest::newRow("crashes") << kFakeCompiler << ""
+                             << "crash"
+                             << "crashed";
+    QTest::newRow("prints garbage") << kFakeCompiler << ""
+                                    << "garbage"
                                     << "not that of the AMX Mod X compiler";
-    QTest::newRow("prints nothing") << "" << kFakeCompiler << "silent" << "printed nothing";
-    QTest::newRow("names an error") << kFakeCompiler << "" << "error" << "1 error.";
-    QTest::newRow("chosen is missing") << "/nonexistent/amxxpc" << kFakeCompiler << "silent"
-                                       << "Compiler Settings, \"/nonexistent/amxxpc\", is not there";
-    QTest::newRow("named is missing") << "" << "/nonexistent/amxxpc" << "silent"
+    QTest::newRow("prints nothing") << "" << kFakeCompiler << "silent"
+                                    << "printed nothing";
+    QTest::newRow("names an error") << kFakeCompiler << ""
+                                    << "error"
+                                    << "1 error.";
+    QTest::newRow("chosen is missing")
+        << "/nonexistent/amxxpc" << kFakeCompiler << "silent"
+        << "Compiler Settings, \"/nonexistent/amxxpc\", is not there";
+    QTest::newRow("named is missing") << ""
+                                      << "/nonexistent/amxxpc"
+                                      << "silent"
                                       << "QUORVEL_AMXXPC, \"/nonexistent/amxxpc\", is not there";
-    QTest::newRow("none anywhere") << "" << "" << "silent" << "No AMX Mod X compiler was found";
+    QTest::newRow("none anywhere") << ""
+                                   << ""
+                                   << "silent"
+                                   << "No AMX Mod X compiler was found";
   }
 
   void CompilerThatMisbehavesIsReported() {

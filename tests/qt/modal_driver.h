@@ -94,7 +94,7 @@ class ModalDriver : public QObject {
     QString object_name;
     QString title;
     QString text;
-    QString earlier;  // what a prompt's line held when it opened
+    QString earlier;      // what a prompt's line held when it opened
     QString folder = {};  // the folder a file dialog opened in
   };
 

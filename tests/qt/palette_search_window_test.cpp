@@ -144,11 +144,11 @@ class PaletteSearchWindowTest : public QObject {
     QTest::newRow("plug-in command in a built-in group")
         << "centre" << QStringList({"Player Commands", "  Greet in the centre"})
         << "Greet in the centre";
-    QTest::newRow("group caption") << "welcome messages"
-                                   << QStringList({kGreetings, "  Welcome messages",
-                                                   "    Say hello in chat", "    Two-line welcome",
-                                                   "    Just connected"})
-                                   << "Say hello in chat";
+    QTest::newRow("group caption")
+        << "welcome messages"
+        << QStringList({kGreetings, "  Welcome messages", "    Say hello in chat",
+                        "    Two-line welcome", "    Just connected"})
+        << "Say hello in chat";
     QTest::newRow("built-in code, any case")
         << "SET_USER_HEALTH" << QStringList({"Player Commands", "  Set user Health"})
         << "Set user Health";

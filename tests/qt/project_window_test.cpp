@@ -215,8 +215,7 @@ class ProjectWindowTest : public QObject {
         "its format is \"quorvel-settings\"");
     row("newer version", Replaced(welcome, "\"version\": 1", "\"version\": 3"),
         "newer Quorvel (project format version 3)");
-    row("a key twice",
-        Replaced(welcome, "\"key\": \"clientcommand\"", "\"key\": \"playerspawn\""),
+    row("a key twice", Replaced(welcome, "\"key\": \"clientcommand\"", "\"key\": \"playerspawn\""),
         "the key \"playerspawn\" stands twice");
     row("a command at the top level", Replaced(welcome, "\"record\": \"1•1•", "\"record\": \"2•1•"),
         "stands at the top level");
@@ -257,9 +256,9 @@ class ProjectWindowTest : public QObject {
   }
 
   void AMissingPluginPictureIsToldOnce() {
-    const std::string text = Replaced(
-        Replaced(ReadFile(kWelcome), "\"picture\": 8,", "\"picture\": \"gone.bmp\","),
-        "\"picture\": 7,", "\"picture\": \"gone.bmp\",");
+    const std::string text =
+        Replaced(Replaced(ReadFile(kWelcome), "\"picture\": 8,", "\"picture\": \"gone.bmp\","),
+                 "\"picture\": 7,", "\"picture\": \"gone.bmp\",");
     const fs::path file = folder_->path() / "pictures.qvproj";
     WriteText(file, text);
     ModalDriver driver;
@@ -309,8 +308,9 @@ class ProjectWindowTest : public QObject {
     QVERIFY(window.form()->SelectNode("clientcommand"));
     QCOMPARE(edit({"bye"}), QStringList({"hello"}));
     const std::string& event = window.session()->document().tree.Find("clientcommand")->record;
-    QVERIFY2(event.find("hello") == std::string::npos && event.find("command_bye") !=
-                 std::string::npos, event.c_str());
+    QVERIFY2(
+        event.find("hello") == std::string::npos && event.find("command_bye") != std::string::npos,
+        event.c_str());
     // Each edit that changed answers is one step: the same answers again made none.
     QCOMPARE(window.session()->undo_stack()->count(), 2);
     const std::string event_edited = event;
@@ -465,9 +465,8 @@ class ProjectWindowTest : public QObject {
     for (int i = 0; i < 50000; ++i) named << QString("/nowhere/project-%1.qvproj").arg(i);
     const fs::path settings_file = QSettings().fileName().toStdString();
     fs::create_directories(settings_file.parent_path());
-    WriteText(settings_file,
-              "[General]\n" + QString(MainWindow::kRecentSetting).toStdString() + "=" +
-                  named.join(", ").toStdString() + "\n");
+    WriteText(settings_file, "[General]\n" + QString(MainWindow::kRecentSetting).toStdString() +
+                                 "=" + named.join(", ").toStdString() + "\n");
     QCOMPARE(QSettings().value(MainWindow::kRecentSetting).toStringList().size(), named.size());
     MainWindow window(folder_->path());
     auto* recent = Child<QMenu>(window, "RecentMenu");

@@ -14,10 +14,10 @@
 #include "../temp_folder.h"
 #include "form_window.h"
 #include "modal_driver.h"
-#include "window_driver.h"
 #include "ui/main_window.h"
 #include "ui/plugin_form.h"
 #include "ui/recovery_file.h"
+#include "window_driver.h"
 
 namespace quorvel {
 namespace {

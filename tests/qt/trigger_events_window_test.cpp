@@ -2,9 +2,9 @@
 // of Player Killed, the Source pane writes only the values its commands use and follows undo,
 // Edit Answers of a Chat Command shows both its answers, and the compiler takes the result.
 #include <QAction>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
-#include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -57,8 +57,8 @@ class TriggerEventsWindowTest : public QObject {
     QSet<QByteArray> pictures;
     for (int i = 0; i < events->count(); ++i) {
       const QImage picture = events->item(i)->icon().pixmap(32).toImage();
-      pictures.insert(QByteArray(reinterpret_cast<const char*>(picture.constBits()),
-                                 picture.sizeInBytes()));
+      pictures.insert(
+          QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
     }
     QCOMPARE(pictures.size(), 23);
     for (int i = 0; i < captions.size(); ++i) {

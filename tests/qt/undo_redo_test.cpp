@@ -13,10 +13,10 @@
 
 #include "../temp_folder.h"
 #include "modal_driver.h"
-#include "window_driver.h"
 #include "ui/main_window.h"
 #include "ui/plugin_form.h"
 #include "ui/source_pane.h"
+#include "window_driver.h"
 
 namespace quorvel {
 namespace {
