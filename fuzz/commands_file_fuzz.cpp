@@ -80,12 +80,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(node.parent == group);
       continue;
     }
-    // A command: "2", then the line's fields from the sixth on, as the file holds them.
-    FUZZ_CHECK(node.record.starts_with("2"));
-    const std::string_view rest = std::string_view(node.record).substr(1);
+    // A command: "2", then the line's fields from the sixth on, as the file holds them; a
+    // condition: an "Only if" block, "3" and "2", then its line's fields from the sixth on.
+    const std::string condition_start = "3" + std::string(kSeparator) + "2";
+    const bool condition = node.record.starts_with(condition_start);
+    FUZZ_CHECK(condition || node.record.starts_with("2"));
+    const std::string_view rest =
+        std::string_view(node.record).substr(condition ? condition_start.size() : 1);
     FUZZ_CHECK(rest.empty() || rest.starts_with(kSeparator));
     FUZZ_CHECK(bytes.find(FileBytesOf(rest)) != std::string_view::npos);
-    FUZZ_CHECK(SplitRecord(node.record).front() == "2");
+    FUZZ_CHECK(SplitRecord(node.record).front() == (condition ? "3" : "2"));
   }
   FUZZ_CHECK(state.group_key == "fuzzgroup");
   return 0;
