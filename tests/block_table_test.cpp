@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "amxx_compiler.h"
+#include "any_picture.h"
 #include "app/start_up.h"
 #include "catalog/picture_loader.h"
 #include "codegen/plugin_checks.h"
@@ -26,11 +27,6 @@ namespace quorvel {
 namespace {
 
 namespace fs = std::filesystem;
-
-class AnyPicture : public PictureLoader {
- public:
-  bool Load(const fs::path&) override { return true; }
-};
 
 // Answers an event's questions: a command's name, a task's function name, its seconds, what
 // touches what; one of each kind apart, so that no two events write one function.

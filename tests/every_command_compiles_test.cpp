@@ -10,6 +10,7 @@
 #include <string>
 
 #include "amxx_compiler.h"
+#include "any_picture.h"
 #include "app/start_up.h"
 #include "catalog/picture_loader.h"
 #include "codegen/plugin_checks.h"
@@ -26,11 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 
 // Takes every picture as read: a plug-in's group is refused without its picture.
-class AnyPicture : public PictureLoader {
- public:
-  bool Load(const fs::path&) override { return true; }
-};
-
 // Answers by the question: the event's player where it is offered, the example value a float's
 // question gives, yes to a yes-or-no, and names that are Pawn names, one of each kind apart.
 class ReadingPrompt : public Prompt {

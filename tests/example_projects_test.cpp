@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "amxx_compiler.h"
+#include "any_picture.h"
 #include "app/project_io.h"
 #include "app/start_up.h"
 #include "codegen/plugin_checks.h"
@@ -28,11 +29,6 @@ namespace quorvel {
 namespace {
 
 namespace fs = std::filesystem;
-
-class AnyPicture : public PictureLoader {
- public:
-  bool Load(const fs::path&) override { return true; }
-};
 
 // Builds one example into a document of the built-in palettes, as the palettes' buttons would.
 class ExampleBuilder {

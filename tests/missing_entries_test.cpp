@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "any_picture.h"
 #include "app/project_io.h"
 #include "app/start_up.h"
 #include "codegen/source_writer.h"
@@ -20,11 +21,6 @@ namespace quorvel {
 namespace {
 
 namespace fs = std::filesystem;
-
-class AnyPicture : public PictureLoader {
- public:
-  bool Load(const fs::path&) override { return true; }
-};
 
 std::string Source(const Document& document) {
   StringSink sink;

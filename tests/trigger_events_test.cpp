@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "amxx_compiler.h"
+#include "any_picture.h"
 #include "app/project_io.h"
 #include "app/start_up.h"
 #include "catalog/picture_loader.h"
@@ -34,11 +35,6 @@ class NoPictures : public PictureLoader {
 };
 
 // Takes every picture as read: a plug-in's group is refused without its picture.
-class AnyPicture : public PictureLoader {
- public:
-  bool Load(const fs::path&) override { return true; }
-};
-
 constexpr std::string_view kPrint = "player-printsmessageonuser(onchat)";
 
 struct Added {

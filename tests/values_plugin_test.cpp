@@ -8,6 +8,7 @@
 #include <string>
 
 #include "amxx_compiler.h"
+#include "any_picture.h"
 #include "app/project_io.h"
 #include "app/start_up.h"
 #include "codegen/plugin_checks.h"
@@ -24,11 +25,6 @@ namespace quorvel {
 namespace {
 
 namespace fs = std::filesystem;
-
-class AnyPicture : public PictureLoader {
- public:
-  bool Load(const fs::path&) override { return true; }
-};
 
 // Answers an event's questions so that each event compiles beside the others.
 class EventAnswers : public Prompt {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "model/counters.h"
 #include "model/value_names.h"
 
 namespace quorvel {
@@ -37,7 +38,7 @@ constexpr std::array<ValueDef, 12> kValues = {{
     {"frags", "id", "%d", "get_user_frags($)"},
 }};
 
-constexpr std::string_view kCounterWord = "counter ";
+constexpr std::string_view kCounterWord = kCounterValueStart.substr(1);  // "counter "
 
 const ValueDef* FindValue(std::string_view name) {
   for (const ValueDef& value : kValues) {

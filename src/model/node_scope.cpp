@@ -6,14 +6,6 @@
 #include "records/record_views.h"
 
 namespace quorvel {
-namespace {
-
-constexpr std::string_view kProvidedNames[] = {kPlayerName, "id1", kOuterPlayerName};
-
-}  // namespace
-
-std::span<const std::string_view> ProvidedNames() { return kProvidedNames; }
-
 std::vector<ScopeName> EventScope(const TreeNode& event) {
   std::vector<ScopeName> scope;
   const Fields fields = SplitRecord(event.record);

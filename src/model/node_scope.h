@@ -25,10 +25,6 @@ struct ScopeName {
 inline constexpr std::string_view kPlayerName = "id";
 inline constexpr std::string_view kOuterPlayerName = "player";
 
-// Every name that some event or block provides. Code using one of them where nothing around it
-// provides it names nothing the compiler knows.
-std::span<const std::string_view> ProvidedNames();
-
 // The names `event` hands the code under it, in the order of its function's parameters.
 std::vector<ScopeName> EventScope(const TreeNode& event);
 

@@ -12,10 +12,4 @@ std::vector<std::string> PlayersAt(const TreeNode& node) {
   return players;
 }
 
-std::vector<std::string> NamesAt(const TreeNode& node) {
-  std::vector<std::string> names;
-  for (const ScopeName& name : ScopeUnder(node)) names.push_back(name.name);
-  return names;
-}
-
 }  // namespace quorvel
