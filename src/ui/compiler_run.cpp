@@ -1,5 +1,6 @@
 #include "ui/compiler_run.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -12,15 +13,23 @@
 namespace quorvel {
 namespace {
 
+QString Tr(const char* text) { return QCoreApplication::translate("quorvel::CompilerRun", text); }
+
 CompilerLocation Named(const QString& path, const QString& from) {
   const QFileInfo file(path);
   if (!file.exists()) {
-    return {{}, from, QString("The compiler named in %1, \"%2\", is not there.").arg(from, path)};
+    return {{},
+            from,
+            Tr(QT_TRANSLATE_NOOP("quorvel::CompilerRun",
+                                 "The compiler named in %1, \"%2\", is not there."))
+                .arg(from, path)};
   }
   if (!file.isFile() || !file.isExecutable()) {
     return {{},
             from,
-            QString("The compiler named in %1, \"%2\", is not a program that can be run.")
+            Tr(QT_TRANSLATE_NOOP("quorvel::CompilerRun",
+                                 "The compiler named in %1, \"%2\", is not a program that can be "
+                                 "run."))
                 .arg(from, path)};
   }
   return {file.absoluteFilePath(), from, {}};
@@ -49,24 +58,27 @@ CompilerRunResult Failure(QString why) {
 }  // namespace
 
 CompilerLocation FindCompiler(const QString& chosen) {
-  if (!chosen.isEmpty()) return Named(chosen, "Compiler Settings");
+  if (!chosen.isEmpty())
+    return Named(chosen, Tr(QT_TRANSLATE_NOOP("quorvel::CompilerRun", "Compiler Settings")));
   const QString named = qEnvironmentVariable(kCompilerEnvironment);
   if (!named.isEmpty()) {
-    return Named(named, QString("the environment variable %1").arg(kCompilerEnvironment));
+    return Named(named, Tr(QT_TRANSLATE_NOOP("quorvel::CompilerRun", "the environment variable %1"))
+                            .arg(kCompilerEnvironment));
   }
   const QString found = QStandardPaths::findExecutable("amxxpc");
   if (!found.isEmpty()) return {found, "PATH", {}};
   return {{},
           {},
-          QString("No AMX Mod X compiler was found: choose amxxpc in Build > Compiler Settings, "
-                  "set %1 to its path, or put it on PATH.")
+          Tr(QT_TRANSLATE_NOOP("quorvel::CompilerRun",
+                               "No AMX Mod X compiler was found: choose amxxpc in Build > "
+                               "Compiler Settings, set %1 to its path, or put it on PATH."))
               .arg(kCompilerEnvironment)};
 }
 
 CompilerRun::CompilerRun(QObject* parent) : QObject(parent) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] {
-    End(Failure(QString("The compiler \"%1\" ran longer than %2 seconds and was stopped.")
+    End(Failure(tr("The compiler \"%1\" ran longer than %2 seconds and was stopped.")
                     .arg(compiler_)
                     .arg(timeout_ms_ / 1000.0)));
   });
@@ -81,8 +93,7 @@ CompilerRun::~CompilerRun() {
 
 void CompilerRun::Stop() {
   if (!process_) return;
-  End(Failure(
-      QString("The compile was stopped before the compiler \"%1\" finished.").arg(compiler_)));
+  End(Failure(tr("The compile was stopped before the compiler \"%1\" finished.").arg(compiler_)));
 }
 
 void CompilerRun::Start(const QString& compiler, const QString& source_file, int timeout_ms) {
@@ -112,7 +123,7 @@ void CompilerRun::Start(const QString& compiler, const QStringList& arguments,
   });
   connect(process_.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error == QProcess::FailedToStart) {
-      End(Failure(QString("The compiler \"%1\" could not be started: %2")
+      End(Failure(tr("The compiler \"%1\" could not be started: %2")
                       .arg(compiler_, process_->errorString())));
     }
   });
@@ -121,8 +132,8 @@ void CompilerRun::Start(const QString& compiler, const QStringList& arguments,
             const QByteArray rest = process_->readAll();
             if (output_.size() < kMaxOutput) output_ += rest.left(kMaxOutput - output_.size());
             if (status == QProcess::CrashExit) {
-              End(Failure(QString("The compiler \"%1\" stopped abnormally (it crashed) "
-                                  "before it finished.")
+              End(Failure(tr("The compiler \"%1\" stopped abnormally (it crashed) "
+                             "before it finished.")
                               .arg(compiler_)));
               return;
             }

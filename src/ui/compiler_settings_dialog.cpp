@@ -20,10 +20,10 @@ CompilerSettingsDialog::CompilerSettingsDialog(std::filesystem::path documents_f
                                                QWidget* parent)
     : QDialog(parent), documents_folder_(std::move(documents_folder)) {
   setObjectName("CompilerSettings");
-  setWindowTitle("Compiler Settings");
+  setWindowTitle(tr("Compiler Settings"));
   auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel(QString("AMX Mod X compiler (amxxpc); leave empty to use the "
-                                   "environment variable %1 or amxxpc on PATH:")
+  auto* label = new QLabel(tr("AMX Mod X compiler (amxxpc); leave empty to use the "
+                              "environment variable %1 or amxxpc on PATH:")
                                .arg(kCompilerEnvironment),
                            this);
   label->setWordWrap(true);
@@ -32,10 +32,10 @@ CompilerSettingsDialog::CompilerSettingsDialog(std::filesystem::path documents_f
   auto* row = new QHBoxLayout;
   path_ = new QLineEdit(QSettings().value(kCompilerPathSetting).toString(), this);
   path_->setObjectName("CompilerPath");
-  path_->setAccessibleName("Compiler path");
+  path_->setAccessibleName(tr("Compiler path"));
   label->setBuddy(path_);
   row->addWidget(path_);
-  auto* browse = new QPushButton("Browse…", this);
+  auto* browse = new QPushButton(tr("Browse…"), this);
   browse->setObjectName("BrowseCompiler");
   row->addWidget(browse);
   layout->addLayout(row);
@@ -59,7 +59,7 @@ void CompilerSettingsDialog::ShowFound() {
   const CompilerLocation found = FindCompiler(path_->text().trimmed());
   found_->setText(found.path.isEmpty()
                       ? found.problem
-                      : QString("Compile runs \"%1\" (from %2).").arg(found.path, found.from));
+                      : tr("Compile runs \"%1\" (from %2).").arg(found.path, found.from));
 }
 
 void CompilerSettingsDialog::Browse() {
@@ -67,7 +67,7 @@ void CompilerSettingsDialog::Browse() {
   const QString start = QDir::isAbsolutePath(typed) && QFileInfo(typed).dir().exists()
                             ? typed
                             : DialogFolder(FileKind::kCompiler, documents_folder_);
-  const QString chosen = QFileDialog::getOpenFileName(this, "Choose amxxpc", start, {}, nullptr,
+  const QString chosen = QFileDialog::getOpenFileName(this, tr("Choose amxxpc"), start, {}, nullptr,
                                                       QFileDialog::DontUseNativeDialog);
   if (chosen.isEmpty()) return;
   RememberDialogFolder(FileKind::kCompiler, chosen);

@@ -1,5 +1,6 @@
 #include "ui/damaged_recovery.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -10,11 +11,15 @@ namespace {
 // How many reasons the message itself lists; Show Details lists every one.
 constexpr qsizetype kListed = 5;
 
+QString Tr(const char* text) { return QCoreApplication::translate("DamagedRecovery", text); }
+
 // The first kListed of `lines`, one a line, and how many more there are.
 QString Listed(const QStringList& lines) {
   QString text = lines.mid(0, kListed).join("\n");
   if (lines.size() > kListed) {
-    text += QString("\n…and %1 more, listed under Show Details.").arg(lines.size() - kListed);
+    text +=
+        "\n" + Tr(QT_TRANSLATE_NOOP("DamagedRecovery", "…and %1 more, listed under Show Details."))
+                   .arg(lines.size() - kListed);
   }
   return text;
 }
@@ -22,18 +27,25 @@ QString Listed(const QStringList& lines) {
 QString Text(const QStringList& reasons, const QString& damaged_folder) {
   const bool one = reasons.size() == 1;
   const QString head =
-      one ? QString(
+      one ? Tr(QT_TRANSLATE_NOOP(
+                "DamagedRecovery",
                 "A recovery file left by a run of Quorvel that did not end cleanly cannot be "
-                "read, so its changes cannot be restored:")
-          : QString(
-                "%1 recovery files left by runs of Quorvel that did not end cleanly cannot be "
-                "read, so their changes cannot be restored:")
+                "read, so its changes cannot be restored:"))
+          : Tr(QT_TRANSLATE_NOOP(
+                   "DamagedRecovery",
+                   "%1 recovery files left by runs of Quorvel that did not end cleanly cannot be "
+                   "read, so their changes cannot be restored:"))
                 .arg(reasons.size());
   const QString choice =
-      QString(
-          "Discard moves %1 into the folder \"%2\", so that nothing is deleted; Keep leaves %1 "
-          "where %3, to be named again at the next start.")
-          .arg(one ? "it" : "them", damaged_folder, one ? "it is" : "they are");
+      (one ? Tr(QT_TRANSLATE_NOOP("DamagedRecovery",
+                                  "Discard moves it into the folder \"%1\", so that nothing is "
+                                  "deleted; Keep leaves it where it is, to be named again at the "
+                                  "next start."))
+           : Tr(QT_TRANSLATE_NOOP("DamagedRecovery",
+                                  "Discard moves them into the folder \"%1\", so that nothing is "
+                                  "deleted; Keep leaves them where they are, to be named again at "
+                                  "the next start.")))
+          .arg(damaged_folder);
   return head + "\n\n" + Listed(reasons) + "\n\n" + choice;
 }
 
@@ -48,7 +60,7 @@ void AskAboutDamagedRecoveryFiles(QWidget* parent, std::vector<DamagedRecoveryFi
                   QMessageBox::Discard | QMessageBox::Cancel, parent);
   box.setObjectName("DamagedRecovery");
   box.setDetailedText(reasons.join("\n\n"));
-  box.button(QMessageBox::Cancel)->setText("&Keep");
+  box.button(QMessageBox::Cancel)->setText(Tr(QT_TRANSLATE_NOOP("DamagedRecovery", "&Keep")));
   box.setDefaultButton(QMessageBox::Cancel);
   if (box.exec() != QMessageBox::Discard) return;  // the claims end with `files`
 
@@ -60,8 +72,10 @@ void AskAboutDamagedRecoveryFiles(QWidget* parent, std::vector<DamagedRecoveryFi
   }
   if (not_moved.isEmpty()) return;
   const QString text =
-      "Some damaged recovery files stay where they are, to be named again at the next start:\n\n" +
-      Listed(not_moved);
+      Tr(QT_TRANSLATE_NOOP("DamagedRecovery",
+                           "Some damaged recovery files stay where they are, to be named again at "
+                           "the next start:")) +
+      "\n\n" + Listed(not_moved);
   QMessageBox told(QMessageBox::Warning, "Quorvel", text, QMessageBox::Ok, parent);
   told.setDetailedText(not_moved.join("\n\n"));
   told.setObjectName("DamagedRecoveryNotMoved");

@@ -1,6 +1,7 @@
 #include "ui/deploy_actions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,7 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QString kCompiledFilter = "Compiled plugins (*.amxx)";
+QString CompiledFilter() {
+  return QCoreApplication::translate("quorvel::DeployActions", "Compiled plugins (*.amxx)");
+}
 
 fs::path PathOf(const QString& path) { return path.toStdString(); }
 QString Shown(const fs::path& path) { return QString::fromStdString(PrintablePath(path)); }
@@ -211,7 +214,7 @@ void DeployActions::ExportCompiledPlugin() {
   const ProgramPlaces& places = window_->session()->places();
   const SaveFolder start = ChooseSaveFolder(places, CanWriteInto(places.program_folder));
   QFileDialog dialog(window_, tr("Export Compiled Plugin"), Native(start.folder / (name + ".amxx")),
-                     kCompiledFilter);
+                     CompiledFilter());
   dialog.setObjectName("ExportCompiledDialog");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);

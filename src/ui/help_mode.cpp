@@ -15,7 +15,7 @@ HelpMode::HelpMode(QPushButton& button, const std::array<QWidget*, kPartCount>& 
     QWidget* widget = parts[static_cast<std::size_t>(place.part)];
     Q_ASSERT(widget != nullptr);
     widget->setProperty("helpTopic", place.help_topic);
-    widget->setWhatsThis(place.help);
+    widget->setWhatsThis(HelpText(place));
   }
 
   QFont font(kPluginFormFont);
@@ -26,7 +26,7 @@ HelpMode::HelpMode(QPushButton& button, const std::array<QWidget*, kPartCount>& 
       "QPushButton { background-color: rgb(192, 192, 255); border: 1px solid rgb(96, 96, 176);"
       " border-radius: 3px; }"
       "QPushButton:pressed { background-color: rgb(160, 160, 232); }");
-  button.setAccessibleDescription("Click, then click any part of the window to learn about it");
+  button.setAccessibleDescription(tr("Click, then click any part of the window to learn about it"));
   connect(&button, &QPushButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
 }
 

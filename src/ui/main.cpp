@@ -8,6 +8,7 @@
 
 #include "app/save_folder.h"
 #include "app/start_up_report.h"
+#include "ui/languages.h"
 #include "ui/main_window.h"
 #include "ui/path_text.h"
 #include "ui/plugin_form.h"
@@ -55,17 +56,24 @@ int main(int argc, char* argv[]) {
   // Desktops find the menu entry, and with it the icon, by the desktop file's name.
   QGuiApplication::setDesktopFileName("quorvel");
   QApplication::setWindowIcon(QIcon::fromTheme("quorvel", QIcon(":/icons/quorvel.png")));
+  // The language the settings choose, else the system's: the window's texts and Qt's dialogs.
+  quorvel::UseLanguage(quorvel::ChosenLocale());
 
   QCommandLineParser parser;
-  parser.setApplicationDescription("Builds AMX Mod X server plugins from events and commands.");
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "main", "Builds AMX Mod X server plugins from events and commands."));
   parser.addHelpOption();
   parser.addVersionOption();
   const QCommandLineOption list_palettes(
       "list-palettes",
-      "Start up as usual, print the plug-in folders read, the save folder and the palettes, "
-      "and quit without showing the window.");
+      QCoreApplication::translate(
+          "main",
+          "Start up as usual, print the plug-in folders read, the save folder and the palettes, "
+          "and quit without showing the window."));
   parser.addOption(list_palettes);
-  parser.addPositionalArgument("project", "A project file (.qvproj) to open.", "[FILE.qvproj]");
+  parser.addPositionalArgument(
+      "project", QCoreApplication::translate("main", "A project file (.qvproj) to open."),
+      "[FILE.qvproj]");
   parser.process(app);
 
   const quorvel::ProgramPlaces places = quorvel::StandardProgramPlaces();

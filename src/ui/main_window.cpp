@@ -22,6 +22,7 @@
 #include "ui/compiler_settings_dialog.h"
 #include "ui/counters_dialog.h"
 #include "ui/deploy_actions.h"
+#include "ui/languages.h"
 #include "ui/plugin_form.h"
 #include "ui/plugin_form_layout.h"
 #include "ui/problems_pane.h"
@@ -64,8 +65,8 @@ MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
       [this] { return ProjectText(session_->document(), session_->catalogue()); });
   connect(recovery_.get(), &RecoveryFile::written, this, [this](const QString& problem) {
     if (!problem.isEmpty()) {
-      statusBar()->showMessage(QString("The recovery file \"%1\" could not be written: %2.")
-                                   .arg(recovery_->path(), problem));
+      statusBar()->showMessage(
+          tr("The recovery file \"%1\" could not be written: %2.").arg(recovery_->path(), problem));
     }
   });
   setAcceptDrops(true);
@@ -80,7 +81,7 @@ MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
   connect(source_pane_, &SourcePane::nodeClicked, form_, &PluginForm::SelectNode);
   connect(problems_pane_, &ProblemsPane::nodeActivated, form_, &PluginForm::SelectNode);
   DocumentChanged();
-  statusBar()->showMessage("Ready.");
+  statusBar()->showMessage(tr("Ready."));
 }
 
 MainWindow::~MainWindow() {
@@ -99,19 +100,19 @@ void MainWindow::BuildPanes() {
   layout->setSpacing(0);
   auto* tools = new QToolBar(source);
   tools->setObjectName("SourceTools");
-  QAction* copy_all = tools->addAction("Copy All", source_pane_, &SourcePane::CopyAll);
+  QAction* copy_all = tools->addAction(tr("Copy All"), source_pane_, &SourcePane::CopyAll);
   copy_all->setObjectName("CopyAll");
-  copy_all->setToolTip("Copy the whole source, as Save writes it");
+  copy_all->setToolTip(tr("Copy the whole source, as Save writes it"));
   layout->addWidget(tools);
   layout->addWidget(source_pane_);
 
-  source_dock_ = new QDockWidget("Source", this);
+  source_dock_ = new QDockWidget(tr("Source"), this);
   source_dock_->setObjectName("SourceDock");
   source_dock_->setWidget(source);
   addDockWidget(Qt::RightDockWidgetArea, source_dock_);
 
   problems_pane_ = new ProblemsPane;
-  problems_dock_ = new QDockWidget("Problems", this);
+  problems_dock_ = new QDockWidget(tr("Problems"), this);
   problems_dock_->setObjectName("ProblemsDock");
   problems_dock_->setWidget(problems_pane_);
   addDockWidget(Qt::BottomDockWidgetArea, problems_dock_);
@@ -133,7 +134,7 @@ void MainWindow::BuildMenus() {
 }
 
 QMenu* MainWindow::AddEditMenu() {
-  QMenu* edit = menuBar()->addMenu("&Edit");
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
   edit->setObjectName("EditMenu");
   return edit;
 }
@@ -142,10 +143,10 @@ QMenu* MainWindow::AddEditMenu() {
 // Their keys act while this window is the active one: not while a dialog is open.
 void MainWindow::AddUndoActions(QMenu* edit) {
   QUndoStack* stack = session_->undo_stack();
-  QAction* undo = stack->createUndoAction(edit, "&Undo");
+  QAction* undo = stack->createUndoAction(edit, tr("&Undo"));
   undo->setObjectName("Undo");
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  QAction* redo = stack->createRedoAction(edit, "&Redo");
+  QAction* redo = stack->createRedoAction(edit, tr("&Redo"));
   redo->setObjectName("Redo");
   redo->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -154,18 +155,21 @@ void MainWindow::AddUndoActions(QMenu* edit) {
 }
 
 QMenu* MainWindow::AddViewMenu() {
-  QMenu* view = menuBar()->addMenu("&View");
+  QMenu* view = menuBar()->addMenu(tr("&View"));
   view->setObjectName("ViewMenu");
   QAction* source = source_dock_->toggleViewAction();
-  source->setText("&Source");
+  source->setText(tr("&Source"));
   source->setObjectName("ToggleSource");
   view->addAction(source);
   QAction* problems = problems_dock_->toggleViewAction();
-  problems->setText("&Problems");
+  problems->setText(tr("&Problems"));
   problems->setObjectName("ToggleProblems");
   view->addAction(problems);
   view->addSeparator();
-  view->addAction("Reset &Layout", this, &MainWindow::ResetLayout)->setObjectName("ResetLayout");
+  view->addAction(tr("Reset &Layout"), this, &MainWindow::ResetLayout)
+      ->setObjectName("ResetLayout");
+  view->addSeparator();
+  AddLanguageMenu(*view, *statusBar());
   return view;
 }
 
@@ -197,30 +201,30 @@ void MainWindow::ResetLayout() {
 }
 
 QMenu* MainWindow::AddBuildMenu() {
-  QMenu* build = menuBar()->addMenu("&Build");
+  QMenu* build = menuBar()->addMenu(tr("&Build"));
   build->setObjectName("BuildMenu");
-  compile_action_ = build->addAction("&Compile", this, &MainWindow::Compile);
+  compile_action_ = build->addAction(tr("&Compile"), this, &MainWindow::Compile);
   compile_action_->setObjectName("Compile");
   compile_action_->setShortcut(QKeySequence(Qt::Key_F9));
   compile_action_->setShortcutContext(Qt::ApplicationShortcut);
-  stop_compile_action_ = build->addAction("S&top Compiling", this, &MainWindow::StopCompile);
+  stop_compile_action_ = build->addAction(tr("S&top Compiling"), this, &MainWindow::StopCompile);
   stop_compile_action_->setObjectName("StopCompile");
   stop_compile_action_->setEnabled(false);
   QAction* settings =
-      build->addAction("Compiler &Settings…", this, &MainWindow::ShowCompilerSettings);
+      build->addAction(tr("Compiler &Settings…"), this, &MainWindow::ShowCompilerSettings);
   settings->setObjectName("CompilerSettings");
   deploy_ = new DeployActions(this, build);
   return build;
 }
 
 QMenu* MainWindow::AddHelpMenu() {
-  QMenu* help = menuBar()->addMenu("&Help");
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->setObjectName("HelpMenu");
   QAction* whats_this = QWhatsThis::createAction(this);  // Shift+F1
   whats_this->setObjectName("WhatsThis");
   help->addAction(whats_this);
   help->addSeparator();
-  help->addAction("&About Quorvel", this, &MainWindow::ShowAbout)->setObjectName("About");
+  help->addAction(tr("&About Quorvel"), this, &MainWindow::ShowAbout)->setObjectName("About");
   return help;
 }
 
@@ -258,7 +262,7 @@ bool MainWindow::compiling() const { return compiler_->running(); }
 
 void MainWindow::Compile() {
   if (compiler_->running()) {
-    statusBar()->showMessage("The compiler is still running.");
+    statusBar()->showMessage(tr("The compiler is still running."));
     return;
   }
   const CompilerLocation compiler =
@@ -275,19 +279,19 @@ void MainWindow::Compile() {
           : SaveResult{SaveStatus::kWriteFailed, {}, compile_folder_->errorString().toStdString()};
   if (written.status != SaveStatus::kSaved) {
     compile_folder_.reset();
-    Failed(written.status == SaveStatus::kUnencodable
-               ? QString("Not compiled: %1 Change that text and compile again.")
-                     .arg(Text(written.detail))
-               : QString("Not compiled: the source could not be written into a temporary file "
-                         "(%1).")
-                     .arg(Text(written.detail)));
+    Failed(
+        written.status == SaveStatus::kUnencodable
+            ? tr("Not compiled: %1 Change that text and compile again.").arg(Text(written.detail))
+            : tr("Not compiled: the source could not be written into a temporary file "
+                 "(%1).")
+                  .arg(Text(written.detail)));
     return;
   }
   compiled_map_ = source_pane_->map();
   compiled_generation_ = generation_;
   compile_action_->setEnabled(false);
   stop_compile_action_->setEnabled(true);
-  statusBar()->showMessage(QString("Compiling with \"%1\"…").arg(compiler.path));
+  statusBar()->showMessage(tr("Compiling with \"%1\"…").arg(compiler.path));
   compiler_->Start(compiler.path, source_file, compile_timeout_ms_);
 }
 
@@ -302,8 +306,8 @@ void MainWindow::CompileEnded(const CompilerRunResult& result) {
   const CompilerOutput output = ParseCompilerOutput(result.output.toStdString());
   const QString summary = Text(CompilerSummary(output, result.exit_code));
   if (compiled_generation_ != generation_) {
-    EndCompile(summary +
-               " The plugin changed while it compiled: compile again to see its messages.");
+    EndCompile(summary + " " +
+               tr("The plugin changed while it compiled: compile again to see its messages."));
     return;
   }
   compiled_ = CompilerProblems(output, compiled_map_, kCompiledFileName);
@@ -333,11 +337,12 @@ void MainWindow::ShowCompilerSettings() {
 }
 
 void MainWindow::ShowAbout() {
-  QMessageBox box(QMessageBox::Information, "About Quorvel",
-                  "Quorvel " + ProgramVersion() +
-                      "\n\nBuilds AMX Mod X server plugins from events and commands: pick an "
-                      "event, add the commands it runs, and save the Pawn source.",
-                  QMessageBox::Ok, this);
+  QMessageBox box(
+      QMessageBox::Information, tr("About Quorvel"),
+      tr("Quorvel %1\n\nBuilds AMX Mod X server plugins from events and commands: pick an "
+         "event, add the commands it runs, and save the Pawn source.")
+          .arg(ProgramVersion()),
+      QMessageBox::Ok, this);
   box.setObjectName("AboutBox");
   box.exec();
 }
@@ -345,7 +350,8 @@ void MainWindow::ShowAbout() {
 // The one question about unsaved changes: the form's Save writes only the source, which cannot
 // be opened again, so the question is about the project.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (KeepChangesAsked("closing")) {
+  if (KeepChangesAsked(
+          tr("The plugin has changes that are not saved. Save the project before closing?"))) {
     StopCompile();  // nothing the compiler started outlives the window
     SaveLayout();
     event->accept();

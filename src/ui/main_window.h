@@ -152,8 +152,9 @@ class MainWindow : public QMainWindow {
   void ShowAbout();
   void ShowCompilerSettings();
 
-  // Asks about unsaved changes before `doing` ("closing"); true to go on (saved or discarded).
-  bool KeepChangesAsked(const QString& doing);
+  // Asks `question` about unsaved changes, one that names what comes next; true to go on
+  // (saved or discarded).
+  bool KeepChangesAsked(const QString& question);
   // Opens `path` as the project shown, or, `as_new`, as an untitled one.
   bool ReadInto(const QString& path, bool as_new = false);
   bool WriteProject(const QString& path);

@@ -1,6 +1,7 @@
 // MainWindow's File and Edit menus: project files, New from Example, Export Source As…, Open
 // Recent, dropped files, Edit Answers… and the recovery file's offer at start.
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -34,8 +35,12 @@
 namespace quorvel {
 namespace {
 
-const QString kProjectFilter = "Quorvel projects (*.qvproj)";
-const QString kSourceFilter = "Pawn source (*.sma)";
+QString ProjectFilter() {
+  return QCoreApplication::translate("quorvel::MainWindow", "Quorvel projects (*.qvproj)");
+}
+QString SourceFilter() {
+  return QCoreApplication::translate("quorvel::MainWindow", "Pawn source (*.sma)");
+}
 
 // The window holds file names as PathToText made them: a name that is not UTF-8 keeps its bytes.
 std::filesystem::path PathOf(const QString& path) { return TextToPath(path); }
@@ -43,6 +48,12 @@ std::filesystem::path PathOf(const QString& path) { return TextToPath(path); }
 // The name the save dialogs start from: the plugin's file name, or "plugin" before one is typed.
 std::string SuggestedName(const Document& document) {
   return document.info.file_name.empty() ? std::string("plugin") : document.info.file_name;
+}
+
+QString OpeningQuestion() {
+  return QCoreApplication::translate(
+      "quorvel::MainWindow",
+      "The plugin has changes that are not saved. Save the project before opening another?");
 }
 
 bool IsProjectFile(const QString& path) {
@@ -62,28 +73,29 @@ QAction* AddAction(QMenu* menu, const char* name, const QString& text, QKeySeque
 }  // namespace
 
 QMenu* MainWindow::AddFileMenu() {
-  QMenu* file = menuBar()->addMenu("&File");
+  QMenu* file = menuBar()->addMenu(tr("&File"));
   file->setObjectName("FileMenu");
-  AddAction(file, "NewProject", "&New", QKeySequence::New, this, [this] { NewProject(); });
+  AddAction(file, "NewProject", tr("&New"), QKeySequence::New, this, [this] { NewProject(); });
   AddExamplesMenu(file);
-  AddAction(file, "OpenProject", "&Open Project…", QKeySequence::Open, this,
+  AddAction(file, "OpenProject", tr("&Open Project…"), QKeySequence::Open, this,
             [this] { OpenProject(); });
-  recent_menu_ = file->addMenu("Open &Recent");
+  recent_menu_ = file->addMenu(tr("Open &Recent"));
   recent_menu_->setObjectName("RecentMenu");
   FillRecentMenu();
   file->addSeparator();
-  AddAction(file, "SaveProject", "&Save Project", QKeySequence::Save, this,
+  AddAction(file, "SaveProject", tr("&Save Project"), QKeySequence::Save, this,
             [this] { SaveProject(); });
-  AddAction(file, "SaveProjectAs", "Save Project &As…",
+  AddAction(file, "SaveProjectAs", tr("Save Project &As…"),
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this, [this] { SaveProjectAs(); });
-  AddAction(file, "ExportSource", "&Export Source As…", {}, this, [this] { ExportSource(); });
+  AddAction(file, "ExportSource", tr("&Export Source As…"), {}, this, [this] { ExportSource(); });
   file->addSeparator();
-  AddAction(file, "Quit", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), this, [this] { close(); });
+  AddAction(file, "Quit", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
+            [this] { close(); });
   return file;
 }
 
 void MainWindow::AddExamplesMenu(QMenu* file) {
-  QMenu* examples = file->addMenu("New from E&xample");
+  QMenu* examples = file->addMenu(tr("New from E&xample"));
   examples->setObjectName("ExamplesMenu");
   for (const std::filesystem::path& example : ExampleProjects(session_->places())) {
     // "kill_announcer.qvproj" is shown as "Kill announcer".
@@ -99,42 +111,42 @@ void MainWindow::AddExamplesMenu(QMenu* file) {
 }
 
 void MainWindow::AddNodeActions(QMenu* edit) {
-  AddAction(edit, "EditAnswers", "Edit &Answers…", QKeySequence(Qt::Key_F2), this,
+  AddAction(edit, "EditAnswers", tr("Edit &Answers…"), QKeySequence(Qt::Key_F2), this,
             [this] { EditAnswers(); });
   // The keys of these three are the plugin tree's own (the form's shortcuts act when the tree
   // has the focus, so Delete still deletes text in a box): the menu shows them and acts alone.
   const auto tree_key = [](QAction* action) { action->setShortcutContext(Qt::WidgetShortcut); };
-  tree_key(AddAction(edit, "DeleteNode", "&Delete", QKeySequence::Delete, this,
+  tree_key(AddAction(edit, "DeleteNode", tr("&Delete"), QKeySequence::Delete, this,
                      [this] { session_->Delete(form_->SelectedNode()); }));
-  tree_key(AddAction(edit, "MoveNodeUp", "Move &Up", QKeySequence(Qt::CTRL | Qt::Key_Up), this,
+  tree_key(AddAction(edit, "MoveNodeUp", tr("Move &Up"), QKeySequence(Qt::CTRL | Qt::Key_Up), this,
                      [this] { session_->MoveUp(form_->SelectedNode()); }));
-  tree_key(AddAction(edit, "MoveNodeDown", "Move Do&wn", QKeySequence(Qt::CTRL | Qt::Key_Down),
+  tree_key(AddAction(edit, "MoveNodeDown", tr("Move Do&wn"), QKeySequence(Qt::CTRL | Qt::Key_Down),
                      this, [this] { session_->MoveDown(form_->SelectedNode()); }));
   // These act through the tree itself, which they are added to: with the focus in a text box,
   // Ctrl+Left and Ctrl+Right still go from word to word.
   auto* tree = form_->findChild<PluginTreeView*>();
-  const auto refused = [this](bool moved, const char* why) {
+  const auto refused = [this](bool moved, const QString& why) {
     if (!moved) statusBar()->showMessage(why);
   };
   const auto on_tree = [&](QAction* action) {
     tree_key(action);
     tree->addAction(action);
   };
-  on_tree(AddAction(edit, "MoveIntoBlock", "Move &Into Block",
+  on_tree(AddAction(edit, "MoveIntoBlock", tr("Move &Into Block"),
                     QKeySequence(Qt::CTRL | Qt::Key_Right), this, [this, refused] {
                       refused(session_->MoveIntoBlock(form_->SelectedNode()),
-                              "Nothing moved: no block stands just above the selected node that "
-                              "could hold it.");
+                              tr("Nothing moved: no block stands just above the selected node "
+                                 "that could hold it."));
                     }));
-  on_tree(AddAction(edit, "MoveOutOfBlock", "Move &Out of Block",
+  on_tree(AddAction(edit, "MoveOutOfBlock", tr("Move &Out of Block"),
                     QKeySequence(Qt::CTRL | Qt::Key_Left), this, [this, refused] {
                       refused(session_->MoveOutOfBlock(form_->SelectedNode()),
-                              "Nothing moved: the selected node stands in no block, or cannot "
-                              "stand after it.");
+                              tr("Nothing moved: the selected node stands in no block, or "
+                                 "cannot stand after it."));
                     }));
-  AddAction(edit, "NegateCondition", "&Negate Condition", {}, this, [this, refused] {
+  AddAction(edit, "NegateCondition", tr("&Negate Condition"), {}, this, [this, refused] {
     refused(session_->NegateCondition(form_->SelectedNode()),
-            "Select an \"Only if\" block to negate its condition.");
+            tr("Select an \"Only if\" block to negate its condition."));
   });
 }
 
@@ -142,8 +154,8 @@ bool MainWindow::modified() const { return session_->HasUnsavedChanges(); }
 
 void MainWindow::ShowTitle() {
   const QString name =
-      project_path_.isEmpty() ? QString("Untitled") : QFileInfo(project_path_).completeBaseName();
-  setWindowTitle(name + "[*] - Quorvel");
+      project_path_.isEmpty() ? tr("Untitled") : QFileInfo(project_path_).completeBaseName();
+  setWindowTitle(tr("%1[*] - Quorvel").arg(name));
   setWindowModified(modified());
 }
 
@@ -164,12 +176,9 @@ void MainWindow::Tell(const char* name, QMessageBox::Icon icon, const QString& t
   box.exec();
 }
 
-bool MainWindow::KeepChangesAsked(const QString& doing) {
+bool MainWindow::KeepChangesAsked(const QString& question) {
   if (!modified()) return true;
-  QMessageBox box(QMessageBox::Question, "Quorvel",
-                  QString("The plugin has changes that are not saved. Save the project before "
-                          "%1?")
-                      .arg(doing),
+  QMessageBox box(QMessageBox::Question, "Quorvel", question,
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
   box.setObjectName("ClosePrompt");
   box.setDefaultButton(QMessageBox::Save);
@@ -191,40 +200,44 @@ QString MainWindow::ChooseFile(const char* name, const QString& caption, const Q
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (saving) dialog.setDefaultSuffix(filter == kProjectFilter ? "qvproj" : "sma");
+  if (saving) dialog.setDefaultSuffix(filter == ProjectFilter() ? "qvproj" : "sma");
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
 }
 
 bool MainWindow::NewProject() {
-  if (!KeepChangesAsked("starting a new one")) return false;
+  if (!KeepChangesAsked(tr("The plugin has changes that are not saved. Save the project before "
+                           "starting a new one?")))
+    return false;
   session_->Replace([](Document& document) { document = NewDocument(); });
   MarkSaved({});
-  statusBar()->showMessage("A new project.");
+  statusBar()->showMessage(tr("A new project."));
   return true;
 }
 
 bool MainWindow::OpenProject() {
-  if (!KeepChangesAsked("opening another")) return false;
+  if (!KeepChangesAsked(OpeningQuestion())) return false;
   const QString start = DialogFolder(FileKind::kProject, session_->places().documents_folder);
   const QString path =
-      ChooseFile("OpenProjectDialog", "Open Project", start, kProjectFilter, false);
+      ChooseFile("OpenProjectDialog", tr("Open Project"), start, ProjectFilter(), false);
   return !path.isEmpty() && ReadInto(path);
 }
 
 bool MainWindow::OpenProjectFile(const QString& path) {
-  return KeepChangesAsked("opening another") && ReadInto(path);
+  return KeepChangesAsked(OpeningQuestion()) && ReadInto(path);
 }
 
 bool MainWindow::NewFromExample(const QString& path) {
-  return KeepChangesAsked("opening an example") && ReadInto(path, true);
+  return KeepChangesAsked(tr("The plugin has changes that are not saved. Save the project before "
+                             "opening an example?")) &&
+         ReadInto(path, true);
 }
 
 bool MainWindow::ReadInto(const QString& path, bool as_new) {
   ProjectLoad load = LoadProject(PathOf(path), session_->catalogue());
   if (load.error) {
     Tell("OpenError", QMessageBox::Critical,
-         Text(load.error->Message()) + "\n\nThe window keeps the plugin it had.");
+         Text(load.error->Message()) + "\n\n" + tr("The window keeps the plugin it had."));
     return false;
   }
   LoadedProject& loaded = *load.project;
@@ -232,9 +245,9 @@ bool MainWindow::ReadInto(const QString& path, bool as_new) {
   // An example opens as a new project would: Save Project asks for a name of the user's own.
   MarkSaved(as_new ? QString() : path);
   statusBar()->showMessage(
-      as_new ? QString("A new project from the example \"%1\": Save Project asks where to keep it.")
+      as_new ? tr("A new project from the example \"%1\": Save Project asks where to keep it.")
                    .arg(QFileInfo(path).completeBaseName())
-             : QString("Opened \"%1\".").arg(path));
+             : tr("Opened \"%1\".").arg(path));
   if (!loaded.missing_palette_keys.empty()) {
     Tell("MissingEntries", QMessageBox::Information,
          Text(MissingEntriesMessage(PathOf(path), loaded.missing_palette_keys)));
@@ -255,12 +268,12 @@ bool MainWindow::WriteProject(const QString& path) {
   }
   if (error) {
     Tell("SaveProjectError", QMessageBox::Critical,
-         QString("The project was not saved to \"%1\".\n\n%2")
+         tr("The project was not saved to \"%1\".\n\n%2")
              .arg(Text(PrintablePath(error->path)), Text(error->reason)));
     return false;
   }
   MarkSaved(path);
-  statusBar()->showMessage(QString("Saved \"%1\".").arg(path));
+  statusBar()->showMessage(tr("Saved \"%1\".").arg(path));
   return true;
 }
 
@@ -275,7 +288,7 @@ bool MainWindow::SaveProjectAs() {
                            : QFileInfo(project_path_).fileName();
   const QString start = DialogFile(FileKind::kProject, session_->places().documents_folder, name);
   const QString path =
-      ChooseFile("SaveProjectDialog", "Save Project As", start, kProjectFilter, true);
+      ChooseFile("SaveProjectDialog", tr("Save Project As"), start, ProjectFilter(), true);
   return !path.isEmpty() && WriteProject(path);
 }
 
@@ -284,7 +297,7 @@ bool MainWindow::ExportSource() {
   const QString start = DialogFile(FileKind::kSource, session_->places().documents_folder,
                                    Text(SuggestedName(project) + ".sma"));
   const QString path =
-      ChooseFile("ExportSourceDialog", "Export Source As", start, kSourceFilter, true);
+      ChooseFile("ExportSourceDialog", tr("Export Source As"), start, SourceFilter(), true);
   if (path.isEmpty()) return false;
   SaveResult result = SaveSourceTo(project, PathOf(path));
   if (result.status == SaveStatus::kReadOnly) {
@@ -293,12 +306,12 @@ bool MainWindow::ExportSource() {
   }
   if (result.status != SaveStatus::kSaved) {
     Tell("ExportError", QMessageBox::Critical,
-         QString("The source was not written to \"%1\".\n\n%2")
+         tr("The source was not written to \"%1\".\n\n%2")
              .arg(Text(PrintablePath(result.path)), Text(result.detail)));
     return false;
   }
   RememberDialogFolder(FileKind::kSource, path);
-  statusBar()->showMessage(QString("Exported the source to \"%1\".").arg(path));
+  statusBar()->showMessage(tr("Exported the source to \"%1\".").arg(path));
   return true;
 }
 
@@ -351,30 +364,30 @@ void MainWindow::EditAnswers() {
   const std::string palette_key = selected == nullptr ? std::string() : selected->palette_key;
   const std::optional<EditAnswersOutcome> asked = session_->EditAnswers(selected);
   if (!asked) {
-    statusBar()->showMessage("Select an event or a command in the plugin to edit its answers.");
+    statusBar()->showMessage(tr("Select an event or a command in the plugin to edit its answers."));
     return;
   }
   const EditAnswersOutcome outcome = *asked;
   switch (outcome) {
     case EditAnswersOutcome::kNotInPalette:
       Tell("EditAnswersRefused", QMessageBox::Warning,
-           QString("The palette no longer holds \"%1\" (its plug-in was removed), so its "
-                   "questions cannot be asked again. The node stays as it is.")
+           tr("The palette no longer holds \"%1\" (its plug-in was removed), so its "
+              "questions cannot be asked again. The node stays as it is.")
                .arg(Text(PrintableText(palette_key))));
       break;
     case EditAnswersOutcome::kNoQuestions:
-      statusBar()->showMessage("This entry asks no questions.");
+      statusBar()->showMessage(tr("This entry asks no questions."));
       break;
     case EditAnswersOutcome::kFillStopped:
       Tell("EditAnswersRefused", QMessageBox::Warning,
-           "The entry's record cannot be filled in, so its questions are not asked again. "
-           "The node stays as it is.");
+           tr("The entry's record cannot be filled in, so its questions are not asked again. "
+              "The node stays as it is."));
       break;
     case EditAnswersOutcome::kCancelled:
-      statusBar()->showMessage("Nothing changed.");
+      statusBar()->showMessage(tr("Nothing changed."));
       break;
     case EditAnswersOutcome::kEdited:
-      statusBar()->showMessage("The answers were changed.");
+      statusBar()->showMessage(tr("The answers were changed."));
       break;
   }
 }
@@ -393,12 +406,12 @@ void MainWindow::OfferRecovery() {
     }
     if (restored) continue;  // offered at the next start
     QMessageBox box(QMessageBox::Question, "Quorvel",
-                    QString("Quorvel did not end cleanly last time, and the plugin it held had "
-                            "changes that were not saved (from %1). Restore them?")
+                    tr("Quorvel did not end cleanly last time, and the plugin it held had "
+                       "changes that were not saved (from %1). Restore them?")
                         .arg(QFileInfo(orphan.path()).lastModified().toString(Qt::TextDate)),
                     QMessageBox::Yes | QMessageBox::Discard, this);
     box.setObjectName("RecoveryPrompt");
-    box.button(QMessageBox::Yes)->setText("&Restore");
+    box.button(QMessageBox::Yes)->setText(tr("&Restore"));
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() != QMessageBox::Yes) {
       orphan.Remove();
@@ -413,7 +426,7 @@ void MainWindow::OfferRecovery() {
     // The left file goes once this run's own file holds its changes.
     recovery_->Adopt(std::move(orphan));
     if (recovery_->WriteNow()) {
-      statusBar()->showMessage("The unsaved changes were restored: save them as a project.");
+      statusBar()->showMessage(tr("The unsaved changes were restored: save them as a project."));
     }
     restored = true;
   }

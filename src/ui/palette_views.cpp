@@ -1,19 +1,26 @@
 #include "ui/palette_views.h"
 
+#include <QCoreApplication>
 #include <string_view>
 #include <vector>
 
 #include "catalog/record_summary.h"
+#include "ui/built_in_texts.h"
 #include "ui/qt_text.h"
 
 namespace quorvel {
 namespace {
 
 QString GroupTip(const PaletteNode& group) {
-  if (group.children.empty()) return "An empty group: it holds nothing to add.";
-  return QString("A group of %1: open it and pick a command.")
-      .arg(group.children.size() == 1 ? QString("one entry")
-                                      : QString("%1 entries").arg(group.children.size()));
+  if (group.children.empty()) {
+    return QCoreApplication::translate("Palette", "An empty group: it holds nothing to add.");
+  }
+  return group.children.size() == 1
+             ? QCoreApplication::translate("Palette",
+                                           "A group of one entry: open it and pick a command.")
+             : QCoreApplication::translate("Palette",
+                                           "A group of %1 entries: open it and pick a command.")
+                   .arg(group.children.size());
 }
 
 // A command palette entry whose tooltip is written when it is first shown: a palette of
@@ -41,10 +48,10 @@ void ShowEventPalette(std::span<const EventEntry> events, const PictureSet& pict
                       QListWidget& view) {
   for (std::size_t i = 0; i < events.size(); ++i) {
     const EventEntry& entry = events[i];
-    auto* item = new QListWidgetItem(pictures.Large(entry.picture), Text(entry.caption));
+    auto* item = new QListWidgetItem(pictures.Large(entry.picture), PaletteText(entry.caption));
     item->setData(kPalettePositionRole, static_cast<int>(i) + 1);
     // The event's help comes first, then what it writes; "?" and a click on it shows the help.
-    const QString help = Text(entry.help);
+    const QString help = PaletteText(entry.help);
     const QString writes = Text(DescribeRecord(entry.record));
     const QString tip = help.isEmpty() ? writes : help + "\n\n" + writes;
     item->setToolTip(tip);
@@ -62,7 +69,7 @@ void ShowCommandPalette(const CommandPalette& commands, const PictureSet& pictur
   for (int position = 1; position <= static_cast<int>(commands.size()); ++position) {
     const PaletteNode& node = commands.at(position);
     auto* item = new PaletteItem(node);
-    item->setText(0, Text(node.caption));
+    item->setText(0, PaletteText(node.caption));
     item->setIcon(0, pictures.Large(node.picture));
     item->setData(0, kPalettePositionRole, position);
     if (node.parent) {

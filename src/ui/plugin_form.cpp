@@ -63,18 +63,18 @@ void MakeSquare(QWidget* button, int margin) {
 QWidget* MakeWidget(const WidgetPlace& place, QWidget* parent) {
   switch (place.kind) {
     case WidgetKind::kLabel:
-      return new QLabel(place.caption, parent);
+      return new QLabel(Caption(place), parent);
     case WidgetKind::kButton: {
-      auto* button = new QPushButton(place.caption, parent);
-      button->setAccessibleName(place.caption);
+      auto* button = new QPushButton(Caption(place), parent);
+      button->setAccessibleName(Caption(place));
       return button;
     }
     case WidgetKind::kLineEdit: {
       auto* edit = new QLineEdit(parent);
       edit->setMaxLength(kWholeText);
-      if (place.placeholder != nullptr) edit->setPlaceholderText(place.placeholder);
+      edit->setPlaceholderText(PlaceholderText(place));
       // A line without a label is named by its caption.
-      if (!place.caption.isEmpty()) edit->setAccessibleName(place.caption);
+      if (place.caption != nullptr) edit->setAccessibleName(Caption(place));
       return edit;
     }
     case WidgetKind::kListWidget:
@@ -83,11 +83,11 @@ QWidget* MakeWidget(const WidgetPlace& place, QWidget* parent) {
       return new QTreeWidget(parent);
     case WidgetKind::kTreeView: {
       auto* view = new PluginTreeView(parent);
-      view->setAccessibleName(place.caption);
+      view->setAccessibleName(Caption(place));
       return view;
     }
     case WidgetKind::kGroupBox:
-      return new QGroupBox(place.caption, parent);
+      return new QGroupBox(Caption(place), parent);
   }
   Q_UNREACHABLE();
 }
@@ -343,9 +343,9 @@ void PluginForm::ConnectSession() {
   connect(&session_, &PluginSession::documentReplaced, this, &PluginForm::ShowReplacedDocument);
   connect(&session_, &PluginSession::addRefused, this, [this](const QString& caption) {
     QMessageBox box(QMessageBox::Warning, "Quorvel",
-                    QString("\"%1\" cannot be added again: the numbers that tell its copies "
-                            "apart are used up in this project, so a project file could not "
-                            "keep another. Nothing was added.")
+                    tr("\"%1\" cannot be added again: the numbers that tell its copies "
+                       "apart are used up in this project, so a project file could not "
+                       "keep another. Nothing was added.")
                         .arg(caption),
                     QMessageBox::Ok, this);
     box.setObjectName("AddRefused");

@@ -81,8 +81,8 @@ struct WidgetPlace {
   WidgetKind kind;
   std::optional<Part> frame;  // the frame it stands in; none: the window
   // A label's, button's or frame's text; for a widget that shows none and has no label, the
-  // name screen readers give it.
-  QString caption;
+  // name screen readers give it; nullptr for none. As written: Caption() gives it translated.
+  const char* caption = nullptr;
   GridCell cell;
   Stretch stretch;
   std::optional<Part> label;          // the label beside it, which names it
@@ -90,6 +90,12 @@ struct WidgetPlace {
   const char* help = nullptr;         // what "?" then a click on the widget shows; nullptr for none
   const char* placeholder = nullptr;  // what an empty line shows in grey; nullptr for none
 };
+
+// A place's texts as the window shows them, in the language it speaks (the texts of the table are
+// those of the "PluginFormLayout" context of the translations): the empty text for none.
+QString Caption(const WidgetPlace& place);
+QString HelpText(const WidgetPlace& place);
+QString PlaceholderText(const WidgetPlace& place);
 
 // The form's least size, in pixels, which is also the size it starts at: that of the first
 // form, whose widgets stood where they stand at this size. The form may be larger when its

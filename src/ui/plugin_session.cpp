@@ -93,27 +93,28 @@ const TreeNode* PluginSession::Added(ReversibleAdd add) {
   emit nodeAdded(node);
   // The entry's module went into the include list as soon as the node was added.
   ShowIncludes();
-  PushTreeStep("Add " + Text(node->caption), std::move(add.reversible));
+  PushTreeStep(tr("Add %1").arg(Text(node->caption)), std::move(add.reversible));
   return node;
 }
 
 void PluginSession::Delete(const TreeNode* node) {
   TreeNode* target = Editable(node);
   if (adding_ || target == nullptr) return;
-  const QString text = "Delete " + Text(target->caption);
+  const QString text = tr("Delete %1").arg(Text(target->caption));
   PushTreeEdit(text, DeleteNodeReversibly(document_, *target));
 }
 
 void PluginSession::MoveUp(const TreeNode* node) {
   TreeNode* target = Editable(node);
   if (adding_ || target == nullptr) return;
-  PushTreeEdit("Move " + Text(target->caption) + " Up", MoveNodeUpReversibly(document_, *target));
+  PushTreeEdit(tr("Move %1 Up").arg(Text(target->caption)),
+               MoveNodeUpReversibly(document_, *target));
 }
 
 void PluginSession::MoveDown(const TreeNode* node) {
   TreeNode* target = Editable(node);
   if (adding_ || target == nullptr) return;
-  PushTreeEdit("Move " + Text(target->caption) + " Down",
+  PushTreeEdit(tr("Move %1 Down").arg(Text(target->caption)),
                MoveNodeDownReversibly(document_, *target));
 }
 
@@ -123,10 +124,11 @@ bool PluginSession::MoveTo(const TreeNode* node, const TreeNode* parent, int row
   if (adding_ || target == nullptr) return false;
   if (row < 0)
     row = static_cast<int>(holder ? holder->children.size() : document_.tree.roots().size());
-  const QString text = holder == nullptr ? "Move " + Text(target->caption) + " to the Top"
+  const QString caption = Text(target->caption);
+  const QString text = holder == nullptr ? tr("Move %1 to the Top").arg(caption)
                        : KindOf(*holder) == NodeKind::kBlock
-                           ? "Move " + Text(target->caption) + " into " + Text(holder->caption)
-                           : "Move " + Text(target->caption) + " to " + Text(holder->caption);
+                           ? tr("Move %1 into %2").arg(caption, Text(holder->caption))
+                           : tr("Move %1 to %2").arg(caption, Text(holder->caption));
   ReversibleTreeEdit moved = MoveNodeToReversibly(document_, *target, holder, row);
   const bool changed = moved.edit.changed;
   PushTreeEdit(text, std::move(moved));
@@ -154,7 +156,7 @@ bool PluginSession::MoveOutOfBlock(const TreeNode* node) {
 bool PluginSession::NegateCondition(const TreeNode* node) {
   TreeNode* target = Editable(node);
   if (adding_ || target == nullptr) return false;
-  const QString text = "Negate " + Text(target->caption);
+  const QString text = tr("Negate %1").arg(Text(target->caption));
   ReversibleTreeEdit negated = NegateConditionReversibly(document_, *target);
   const bool changed = negated.edit.changed;
   PushTreeEdit(text, std::move(negated));
@@ -165,7 +167,7 @@ std::optional<EditAnswersOutcome> PluginSession::EditAnswers(const TreeNode* nod
   TreeNode* target = Editable(node);
   if (adding_ || target == nullptr) return std::nullopt;
   const QScopedValueRollback<bool> asking(adding_, true);
-  const QString text = "Edit Answers of " + Text(target->caption);
+  const QString text = tr("Edit Answers of %1").arg(Text(target->caption));
   ReversibleAnswers edited = EditAnswersReversibly(document_, catalogue_, *target, prompt_);
   if (edited.reversible != nullptr) {
     ShowIncludes();
@@ -183,21 +185,22 @@ void PluginSession::Type(InfoField field, const std::string& text) {
 
 CounterOutcome PluginSession::CreateCounter(Counter counter) {
   if (adding_) return {};
-  const QString text = "Add Counter " + Text(counter.name);
+  const QString text = tr("Add Counter %1").arg(Text(counter.name));
   return PushCounterEdit(text, quorvel::CreateCounter(document_, std::move(counter)));
 }
 
 CounterOutcome PluginSession::ChangeCounter(const std::string& name, Counter changed) {
   if (adding_) return {};
   const QString text = changed.name == name
-                           ? "Change Counter " + Text(name)
-                           : "Rename Counter " + Text(name) + " to " + Text(changed.name);
+                           ? tr("Change Counter %1").arg(Text(name))
+                           : tr("Rename Counter %1 to %2").arg(Text(name), Text(changed.name));
   return PushCounterEdit(text, quorvel::ChangeCounter(document_, name, std::move(changed)));
 }
 
 CounterOutcome PluginSession::DeleteCounter(const std::string& name) {
   if (adding_) return {};
-  return PushCounterEdit("Delete Counter " + Text(name), quorvel::DeleteCounter(document_, name));
+  return PushCounterEdit(tr("Delete Counter %1").arg(Text(name)),
+                         quorvel::DeleteCounter(document_, name));
 }
 
 CounterOutcome PluginSession::PushCounterEdit(const QString& text, CounterEdit edit) {

@@ -38,9 +38,11 @@ QString MakeFolder(const QString& folder) {
   }
   const QString reason = QString::fromLocal8Bit(error.message());
   if (existing == wanted) {
-    return QString("the folder \"%1\" cannot be used: %2").arg(folder, reason);
+    return QCoreApplication::translate("RecoveryFile", "the folder \"%1\" cannot be used: %2")
+        .arg(folder, reason);
   }
-  return QString("the folder \"%1\" could not be made in \"%2\": %3")
+  return QCoreApplication::translate("RecoveryFile",
+                                     "the folder \"%1\" could not be made in \"%2\": %3")
       .arg(folder, QString::fromStdString(existing.string()), reason);
 }
 
@@ -174,7 +176,8 @@ void RecoveryFile::Orphan::Remove() {
 QString RecoveryFile::Orphan::MoveInto(const QString& folder) {
   const QString name = QFileInfo(path_).fileName();
   if (QString problem = MakeFolder(folder); !problem.isEmpty()) {
-    return QString("\"%1\" was not moved: %2").arg(path_, problem);
+    return QCoreApplication::translate("RecoveryFile", "\"%1\" was not moved: %2")
+        .arg(path_, problem);
   }
   const QDir into(folder);
   QString target = into.filePath(name);
@@ -183,7 +186,7 @@ QString RecoveryFile::Orphan::MoveInto(const QString& folder) {
   }
   QFile file(path_);
   if (!file.rename(target)) {
-    return QString("\"%1\" could not be moved into \"%2\": %3")
+    return QCoreApplication::translate("RecoveryFile", "\"%1\" could not be moved into \"%2\": %3")
         .arg(path_, folder, file.errorString());
   }
   claim_.reset();

@@ -1,5 +1,6 @@
 #include "ui/save_messages.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <string_view>
 
@@ -7,10 +8,15 @@
 #include "ui/qt_text.h"
 
 namespace quorvel {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("SaveMessages", text); }
+
+}  // namespace
 
 void ShowFailure(QWidget* parent, const SaveResult& result) {
   QMessageBox box(QMessageBox::Critical, "Quorvel",
-                  QString("The plugin was not saved to \"%1\".\n\n%2")
+                  Tr(QT_TRANSLATE_NOOP("SaveMessages", "The plugin was not saved to \"%1\".\n\n%2"))
                       .arg(Text(PrintablePath(result.path)), Text(result.detail)),
                   QMessageBox::Ok, parent);
   box.setObjectName("SaveError");
@@ -22,8 +28,10 @@ void ShowFailure(QWidget* parent, const SaveResult& result) {
 void ShowSavedInDocuments(QWidget* parent, const SaveResult& result,
                           const std::filesystem::path& program_folder) {
   QMessageBox box(QMessageBox::Information, "Quorvel",
-                  QString("The plugin was saved to \"%1\".\n\nThe program folder \"%2\" cannot "
-                          "be written into, so the file went into your documents folder.")
+                  Tr(QT_TRANSLATE_NOOP("SaveMessages",
+                                       "The plugin was saved to \"%1\".\n\nThe program folder "
+                                       "\"%2\" cannot be written into, so the file went into "
+                                       "your documents folder."))
                       .arg(Text(result.path.string()), Text(program_folder.string())),
                   QMessageBox::Ok, parent);
   box.setObjectName("SavedInDocuments");
@@ -33,7 +41,9 @@ void ShowSavedInDocuments(QWidget* parent, const SaveResult& result,
 // Tells what the checks found in a plugin that was saved all the same.
 void ShowProblems(QWidget* parent, const SaveResult& result,
                   const std::vector<SourceProblem>& problems) {
-  QString text = QString("The plugin was saved to \"%1\", but its source has problems:\n")
+  QString text = Tr(QT_TRANSLATE_NOOP("SaveMessages",
+                                      "The plugin was saved to \"%1\", but its source has "
+                                      "problems:\n"))
                      .arg(Text(PrintablePath(result.path)));
   for (const SourceProblem& problem : problems) text += "\n- " + Text(problem.message);
   QMessageBox box(QMessageBox::Warning, "Quorvel", text, QMessageBox::Ok, parent);
@@ -43,8 +53,9 @@ void ShowProblems(QWidget* parent, const SaveResult& result,
 
 bool AskReplaceReadOnly(QWidget* parent, const std::filesystem::path& path) {
   QMessageBox box(QMessageBox::Question, "Quorvel",
-                  QString("The file \"%1\" is read-only. Replace it all the same? It stays "
-                          "read-only.")
+                  Tr(QT_TRANSLATE_NOOP("SaveMessages",
+                                       "The file \"%1\" is read-only. Replace it all the same? "
+                                       "It stays read-only."))
                       .arg(Text(PrintablePath(path))),
                   QMessageBox::Yes | QMessageBox::No, parent);
   box.setObjectName("ReplaceReadOnly");

@@ -84,7 +84,7 @@ std::size_t CommonSuffix(std::string_view a, std::string_view b, std::size_t roo
 
 SourcePane::SourcePane(QWidget* parent) : QPlainTextEdit(parent) {
   setObjectName("SourcePane");
-  setAccessibleName("Source");
+  setAccessibleName(tr("Source"));
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -193,7 +193,7 @@ void SourcePane::mouseReleaseEvent(QMouseEvent* event) {
 void SourcePane::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu(event->pos());
   menu->addSeparator();
-  menu->addAction("Copy All", this, &SourcePane::CopyAll);
+  menu->addAction(tr("Copy All"), this, &SourcePane::CopyAll);
   menu->exec(event->globalPos());
   delete menu;
 }

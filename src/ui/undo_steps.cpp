@@ -1,5 +1,6 @@
 #include "ui/undo_steps.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace quorvel {
@@ -11,15 +12,15 @@ constexpr int kFirstInfoStepId = 1100;
 QString InfoStepText(InfoField field) {
   switch (field) {
     case InfoField::kFileName:
-      return QStringLiteral("Typing in Filename");
+      return QCoreApplication::translate("quorvel::PluginSession", "Typing in Filename");
     case InfoField::kName:
-      return QStringLiteral("Typing in Name");
+      return QCoreApplication::translate("quorvel::PluginSession", "Typing in Name");
     case InfoField::kVersion:
-      return QStringLiteral("Typing in Version");
+      return QCoreApplication::translate("quorvel::PluginSession", "Typing in Version");
     case InfoField::kAuthor:
-      return QStringLiteral("Typing in Author");
+      return QCoreApplication::translate("quorvel::PluginSession", "Typing in Author");
     case InfoField::kDescription:
-      return QStringLiteral("Typing in Description");
+      return QCoreApplication::translate("quorvel::PluginSession", "Typing in Description");
   }
   return {};
 }

@@ -176,16 +176,16 @@ class PluginFormTest : public QObject {
       // A widget that shows no caption (the plugin tree, a line without a label) is named by it.
       const bool named_by_caption = place.kind == WidgetKind::kTreeView ||
                                     (place.kind == WidgetKind::kLineEdit && !place.label);
-      QCOMPARE(named_by_caption ? widget->accessibleName() : text, place.caption);
+      QCOMPARE(named_by_caption ? widget->accessibleName() : text, Caption(place));
       if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         QCOMPARE(edit->text(), QString());
-        QCOMPARE(edit->placeholderText(), QString(place.placeholder ? place.placeholder : ""));
+        QCOMPARE(edit->placeholderText(), PlaceholderText(place));
       }
       if (shown)
         QVERIFY2(!widget->accessibleName().isEmpty() || !text.isEmpty(), place.object_name);
-      if (qobject_cast<QPushButton*>(widget)) QCOMPARE(widget->accessibleName(), place.caption);
-      if (place.label) QCOMPARE(widget->accessibleName(), PlaceOf(*place.label).caption);
-      QCOMPARE(widget->whatsThis(), QString(place.help ? place.help : ""));
+      if (qobject_cast<QPushButton*>(widget)) QCOMPARE(widget->accessibleName(), Caption(place));
+      if (place.label) QCOMPARE(widget->accessibleName(), Caption(PlaceOf(*place.label)));
+      QCOMPARE(widget->whatsThis(), HelpText(place));
       QCOMPARE(widget->property("helpTopic").toInt(), place.help_topic);
     }
     QCOMPARE(Child<QLabel>(*window_, "Label8")->text(), "Quorvel - Version " + ProgramVersion());
