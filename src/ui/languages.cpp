@@ -35,11 +35,12 @@ void Remove(QTranslator*& translator) {
 // there is no such file.
 QTranslator* Install(const QLocale& locale, const QString& name, const QString& folder) {
   auto* translator = new QTranslator(QCoreApplication::instance());
-  if (!translator->load(locale, name, "_", folder) ||
-      !QCoreApplication::installTranslator(translator)) {
+  if (!translator->load(locale, name, "_", folder)) {
     delete translator;
     return nullptr;
   }
+  // Installed even while it holds no translation yet: installTranslator() then says false.
+  QCoreApplication::installTranslator(translator);
   return translator;
 }
 

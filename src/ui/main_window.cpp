@@ -112,6 +112,7 @@ void MainWindow::BuildPanes() {
   addDockWidget(Qt::RightDockWidgetArea, source_dock_);
 
   problems_pane_ = new ProblemsPane;
+  problems_pane_->setAccessibleName(tr("Problems"));
   problems_dock_ = new QDockWidget(tr("Problems"), this);
   problems_dock_->setObjectName("ProblemsDock");
   problems_dock_->setWidget(problems_pane_);

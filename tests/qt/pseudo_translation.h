@@ -1,0 +1,37 @@
+#pragma once
+
+// A made-up language for the widget tests: every text of the program's own contexts comes back
+// marked and a third longer, so that a test sees which texts the window shows went through the
+// translations (a text without the mark never did) and whether the window gives longer words
+// their room. Qt's own texts (contexts of Qt's classes, all beginning with "Q") are left alone.
+// Each translated text begins with the mark and the padding, so a file filter still ends with
+// its patterns and "&" still marks the same key.
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTranslator>
+
+namespace quorvel {
+
+inline const QString kPseudoMark = QStringLiteral("⟦");
+
+class PseudoTranslation : public QTranslator {
+ public:
+  PseudoTranslation() { QCoreApplication::installTranslator(this); }
+  ~PseudoTranslation() override { QCoreApplication::removeTranslator(this); }
+  PseudoTranslation(const PseudoTranslation&) = delete;
+  PseudoTranslation& operator=(const PseudoTranslation&) = delete;
+
+  bool isEmpty() const override { return false; }
+
+  QString translate(const char* context, const char* source, const char* = nullptr,
+                    int = -1) const override {
+    if (context == nullptr || context[0] == 'Q' || source == nullptr || source[0] == '\0') {
+      return {};
+    }
+    const QString text = QString::fromUtf8(source);
+    return kPseudoMark + QString(text.size() / 3, QChar('~')) + text;
+  }
+};
+
+}  // namespace quorvel
