@@ -1205,6 +1205,101 @@ The program folder &quot;%2&quot; cannot be written into, so the file went into 
     </message>
 </context>
 <context>
+    <name>SummaryWords</name>
+    <message>
+        <source>Registers: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handles: public %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registers nothing: the server calls it by its name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands its commands no player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands its commands the players: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts with, when a command uses its value: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts with: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends with: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes nothing into the plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its text may hold values, such as {name} or {map}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs the module: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs what it holds only when that holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs what it holds only when that does not hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goes right after an &quot;Only if&quot;: runs what it holds when that did not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs what it holds once for each connected player the filters keep: inside it, id is that player, and player the id of the event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs what it holds that many seconds later, for the same player; not when that player left in between.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2 (a number)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2 (a text)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is added unfilled: its code begins with the digit of blank 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is added unfilled: a blank of its code has no question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is added unfilled: its code has a blank numbered above %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Builds AMX Mod X server plugins from events and commands.</source>

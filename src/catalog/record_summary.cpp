@@ -13,23 +13,17 @@
 namespace quorvel {
 namespace {
 
-constexpr std::string_view kWritesNothing = "Writes nothing into the plugin.";
-
-std::string_view KindLabel(BlankKind kind) {
-  return kind == BlankKind::kNumber ? " (a number)" : " (a text)";
-}
-
 // Why adding the entry keeps its record unfilled, after the questions listed before it.
-std::string_view StopLine(QuestionStop stop) {
+SummaryCode StopCode(QuestionStop stop) {
   switch (stop) {
     case QuestionStop::kHitAtStart:
-      return "Is added unfilled: its code begins with the digit of blank 1.";
+      return SummaryCode::kUnfilledAtStart;
     case QuestionStop::kMissingQuestion:
-      return "Is added unfilled: a blank of its code has no question.";
+      return SummaryCode::kUnfilledNoQuestion;
     case QuestionStop::kAboveLastBlank:
       break;
   }
-  return "Is added unfilled: its code has a blank numbered above 100.";
+  return SummaryCode::kUnfilledAboveLast;
 }
 
 class Summary {
@@ -38,12 +32,14 @@ class Summary {
 
   const Fields& fields() const { return fields_; }
 
-  // Adds `prefix` and `field`, when the record has that field.
-  void AddField(std::string_view prefix, std::optional<std::string_view> field) {
-    if (field) AddLine(std::string(prefix) + std::string(*field));
+  // Adds a line of `code` naming `field`, when the record has that field.
+  void AddField(SummaryCode code, std::optional<std::string_view> field) {
+    if (field) AddLine(code, std::string(*field));
   }
 
-  void AddLine(std::string line) { lines_.push_back(std::move(line)); }
+  void AddLine(SummaryCode code, std::string text = {}) {
+    lines_.push_back({code, std::move(text)});
+  }
 
   // Adds the questions that adding the entry asks, in the order the prompts ask them: question n
   // stands in field n + `question_offset`.
@@ -54,70 +50,65 @@ class Summary {
   void AddQuestions(int question_offset, std::span<const int> blank_fields) {
     if (!asks_) return;
     const QuestionPlan plan = PlanQuestions(fields_, question_offset, blank_fields);
-    if (!plan.questions.empty()) AddLine("Asks:");
+    if (!plan.questions.empty()) AddLine(SummaryCode::kAsks);
     for (const Question& question : plan.questions) {
-      AddLine(std::to_string(question.number) + ". " + std::string(question.text) +
-              std::string(KindLabel(question.kind)));
+      lines_.push_back(
+          {SummaryCode::kQuestion, std::string(question.text), question.number, question.kind});
     }
-    if (plan.stop) AddLine(std::string(StopLine(*plan.stop)));
+    if (plan.stop) AddLine(StopCode(*plan.stop));
   }
 
-  std::string Text() const {
-    if (lines_.empty()) return std::string(kWritesNothing);
-    std::string text;
-    for (const std::string& line : lines_) {
-      if (!text.empty()) text += '\n';
-      text += line;
-    }
-    return text;
+  std::vector<SummaryLine> Lines() && {
+    if (lines_.empty()) AddLine(SummaryCode::kWritesNothing);
+    return std::move(lines_);
   }
 
  private:
   Fields fields_;
   bool asks_;  // false for a node whose questions were answered
-  std::vector<std::string> lines_;
+  std::vector<SummaryLine> lines_;
 };
 
-constexpr std::string_view kCalledByName = "Registers nothing: the server calls it by its name.";
-
-// Each line of a handler's start or end, after `prefix`.
-void AddLines(std::string_view prefix, std::optional<std::string_view> text, Summary& summary) {
+// Each line of a handler's start or end, as a line of `code`.
+void AddLines(SummaryCode code, std::optional<std::string_view> text, Summary& summary) {
   if (!text) return;
-  for (const std::string_view line : HandlerLines(*text)) summary.AddField(prefix, line);
+  for (const std::string_view line : HandlerLines(*text)) summary.AddField(code, line);
 }
 
 // An event that describes its handler in full also says what it hands its commands.
 void DescribeFullHandler(const EventView& event, Summary& summary) {
   const std::optional<std::string_view> registration = event.registration();
   if (registration && !registration->empty()) {
-    AddLines("Registers: ", registration, summary);
+    AddLines(SummaryCode::kRegisters, registration, summary);
   }
-  summary.AddField("Handles: public ", event.handler_head());
-  if (!registration || registration->empty()) summary.AddLine(std::string(kCalledByName));
+  summary.AddField(SummaryCode::kHandles, event.handler_head());
+  if (!registration || registration->empty()) summary.AddLine(SummaryCode::kCalledByName);
   std::string players;
   for (const std::string_view name : event.players()) {
     players += (players.empty() ? "" : ", ") + std::string(name);
   }
-  summary.AddLine(players.empty() ? "Hands its commands no player."
-                                  : "Hands its commands the players: " + players);
+  if (players.empty()) {
+    summary.AddLine(SummaryCode::kHandsNoPlayer);
+  } else {
+    summary.AddLine(SummaryCode::kHandsPlayers, players);
+  }
   if (const std::optional<std::string_view> start = event.handler_start()) {
     for (const std::string_view line : HandlerLines(*start)) {
       summary.AddField(
-          DeclaredName(line) ? "Starts with, when a command uses its value: " : "Starts with: ",
-          line);
+          DeclaredName(line) ? SummaryCode::kStartsWithValue : SummaryCode::kStartsWith, line);
     }
   }
-  AddLines("Ends with: ", event.handler_end(), summary);
+  AddLines(SummaryCode::kEndsWith, event.handler_end(), summary);
 }
 
 void DescribeEvent(const EventView& event, Summary& summary) {
   if (event.subkind() == EventSubkind::kFullHandler) {
     DescribeFullHandler(event, summary);
   } else if (event.subkind()) {
-    summary.AddField("Registers: ", event.registration());
-    summary.AddField("Handles: public ", event.handler_head());
+    summary.AddField(SummaryCode::kRegisters, event.registration());
+    summary.AddField(SummaryCode::kHandles, event.handler_head());
     if (event.subkind() == EventSubkind::kCalledByName) {
-      summary.AddLine(std::string(kCalledByName));
+      summary.AddLine(SummaryCode::kCalledByName);
     }
   }
   summary.AddQuestions(event.fill_plan());
@@ -126,16 +117,16 @@ void DescribeEvent(const EventView& event, Summary& summary) {
 // Only a record with a field of its own for its include module names one.
 void DescribeCommand(const CommandView& command, Summary& summary) {
   if (command.writes_statement()) {
-    summary.AddField("Writes: ", command.statement());
+    summary.AddField(SummaryCode::kWrites, command.statement());
     if (HasShownTextBlank(command.statement().value_or(""))) {
-      summary.AddLine("Its text may hold values, such as {name} or {map}.");
+      summary.AddLine(SummaryCode::kMayHoldValues);
     }
   } else {
-    summary.AddLine(std::string(kWritesNothing));
+    summary.AddLine(SummaryCode::kWritesNothing);
   }
   summary.AddQuestions(kCommandQuestionOffset);
   if (command.has_module_field() && !command.include_module().empty()) {
-    summary.AddField("Needs the module: ", command.include_module());
+    summary.AddField(SummaryCode::kNeedsModule, command.include_module());
   }
 }
 
@@ -144,42 +135,38 @@ void DescribeBlock(const BlockView& block, Summary& summary) {
   const std::string code(block.code().value_or(std::string_view()));
   switch (block.subkind().value_or(BlockSubkind::kOpening)) {
     case BlockSubkind::kOpening:
-      summary.AddLine("Writes: " + code);
+      summary.AddLine(SummaryCode::kWrites, code);
       break;
     case BlockSubkind::kOnlyIf:
-      summary.AddLine("Writes: if (" + code + ")");
-      summary.AddLine("Runs what it holds only when that holds.");
+      summary.AddLine(SummaryCode::kWrites, "if (" + code + ")");
+      summary.AddLine(SummaryCode::kRunsWhenHolds);
       break;
     case BlockSubkind::kOnlyIfNot:
-      summary.AddLine("Writes: if (!(" + code + "))");
-      summary.AddLine("Runs what it holds only when that does not hold.");
+      summary.AddLine(SummaryCode::kWrites, "if (!(" + code + "))");
+      summary.AddLine(SummaryCode::kRunsWhenNotHolds);
       break;
     case BlockSubkind::kOtherwise:
-      summary.AddLine("Writes: else");
-      summary.AddLine("Goes right after an \"Only if\": runs what it holds when that did not.");
+      summary.AddLine(SummaryCode::kWrites, "else");
+      summary.AddLine(SummaryCode::kRunsOtherwise);
       break;
     case BlockSubkind::kForEveryPlayer:
-      summary.AddLine("Writes: for (new id = 1; id <= get_maxplayers(); id++)");
-      summary.AddLine(
-          "Runs what it holds once for each connected player the filters keep: inside it, id is "
-          "that player, and player the id of the event.");
+      summary.AddLine(SummaryCode::kWrites, "for (new id = 1; id <= get_maxplayers(); id++)");
+      summary.AddLine(SummaryCode::kRunsForEveryone);
       break;
     case BlockSubkind::kAfterSeconds:
-      summary.AddLine("Writes: set_task(" + code + ", ...)");
-      summary.AddLine(
-          "Runs what it holds that many seconds later, for the same player; not when that "
-          "player left in between.");
+      summary.AddLine(SummaryCode::kWrites, "set_task(" + code + ", ...)");
+      summary.AddLine(SummaryCode::kRunsLater);
       break;
   }
   summary.AddQuestions(kCommandQuestionOffset);
   if (const std::optional<std::string_view> module = block.include_module();
       module && !module->empty()) {
-    summary.AddField("Needs the module: ", module);
+    summary.AddField(SummaryCode::kNeedsModule, module);
   }
 }
 
-std::string Describe(std::string_view record, bool asks) {
-  if (record.empty()) return "";
+std::vector<SummaryLine> Summarize(std::string_view record, bool asks) {
+  if (record.empty()) return {};
   Summary summary(record, asks);
   if (const std::optional<EventView> event = EventView::Of(summary.fields())) {
     DescribeEvent(*event, summary);
@@ -190,13 +177,85 @@ std::string Describe(std::string_view record, bool asks) {
   if (const std::optional<BlockView> block = BlockView::Of(summary.fields())) {
     DescribeBlock(*block, summary);
   }
-  return summary.Text();
+  return std::move(summary).Lines();
+}
+
+std::string Joined(const std::vector<SummaryLine>& lines) {
+  std::string text;
+  for (const SummaryLine& line : lines) {
+    if (!text.empty()) text += '\n';
+    text += DescribeLine(line);
+  }
+  return text;
 }
 
 }  // namespace
 
-std::string DescribeRecord(std::string_view record) { return Describe(record, true); }
+std::string DescribeLine(const SummaryLine& line) {
+  switch (line.code) {
+    case SummaryCode::kRegisters:
+      return "Registers: " + line.text;
+    case SummaryCode::kHandles:
+      return "Handles: public " + line.text;
+    case SummaryCode::kCalledByName:
+      return "Registers nothing: the server calls it by its name.";
+    case SummaryCode::kHandsNoPlayer:
+      return "Hands its commands no player.";
+    case SummaryCode::kHandsPlayers:
+      return "Hands its commands the players: " + line.text;
+    case SummaryCode::kStartsWithValue:
+      return "Starts with, when a command uses its value: " + line.text;
+    case SummaryCode::kStartsWith:
+      return "Starts with: " + line.text;
+    case SummaryCode::kEndsWith:
+      return "Ends with: " + line.text;
+    case SummaryCode::kWrites:
+      return "Writes: " + line.text;
+    case SummaryCode::kWritesNothing:
+      return "Writes nothing into the plugin.";
+    case SummaryCode::kMayHoldValues:
+      return "Its text may hold values, such as {name} or {map}.";
+    case SummaryCode::kNeedsModule:
+      return "Needs the module: " + line.text;
+    case SummaryCode::kRunsWhenHolds:
+      return "Runs what it holds only when that holds.";
+    case SummaryCode::kRunsWhenNotHolds:
+      return "Runs what it holds only when that does not hold.";
+    case SummaryCode::kRunsOtherwise:
+      return "Goes right after an \"Only if\": runs what it holds when that did not.";
+    case SummaryCode::kRunsForEveryone:
+      return "Runs what it holds once for each connected player the filters keep: inside it, id "
+             "is that player, and player the id of the event.";
+    case SummaryCode::kRunsLater:
+      return "Runs what it holds that many seconds later, for the same player; not when that "
+             "player left in between.";
+    case SummaryCode::kAsks:
+      return "Asks:";
+    case SummaryCode::kQuestion:
+      return std::to_string(line.number) + ". " + line.text +
+             (line.kind == BlankKind::kNumber ? " (a number)" : " (a text)");
+    case SummaryCode::kUnfilledAtStart:
+      return "Is added unfilled: its code begins with the digit of blank 1.";
+    case SummaryCode::kUnfilledNoQuestion:
+      return "Is added unfilled: a blank of its code has no question.";
+    case SummaryCode::kUnfilledAboveLast:
+      break;
+  }
+  return "Is added unfilled: its code has a blank numbered above 100.";
+}
 
-std::string DescribeNodeRecord(std::string_view record) { return Describe(record, false); }
+std::vector<SummaryLine> SummarizeRecord(std::string_view record) {
+  return Summarize(record, true);
+}
+
+std::vector<SummaryLine> SummarizeNodeRecord(std::string_view record) {
+  return Summarize(record, false);
+}
+
+std::string DescribeRecord(std::string_view record) { return Joined(SummarizeRecord(record)); }
+
+std::string DescribeNodeRecord(std::string_view record) {
+  return Joined(SummarizeNodeRecord(record));
+}
 
 }  // namespace quorvel

@@ -19,6 +19,9 @@ inline constexpr const char* kQuestionContext = "Question";
 
 // `text` of a palette entry or a tree node: its caption or its help.
 QString PaletteText(std::string_view text);
+// A plugin tree node's caption: a palette's caption, or a condition's block, whose caption is
+// "Only if: " or "Only if not: " before its condition's.
+QString NodeCaption(std::string_view caption);
 // A question of a record, without the prompt's "[TEXT] " or "[NUMBER] ".
 QString QuestionText(std::string_view text);
 

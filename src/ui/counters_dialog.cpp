@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "model/node_kind.h"
+#include "ui/built_in_texts.h"
 #include "ui/plugin_session.h"
 #include "ui/qt_text.h"
 
@@ -113,8 +114,10 @@ QString CountersDialog::UsesText(const std::string& name,
   QStringList uses;
   for (const TreeNode* node : used_by) {
     const TreeNode& event = EventOf(*node);
-    uses << (&event == node ? tr("• %1").arg(Text(node->caption))
-                            : tr("• %1, under %2").arg(Text(node->caption), Text(event.caption)));
+    uses
+        << (&event == node
+                ? tr("• %1").arg(NodeCaption(node->caption))
+                : tr("• %1, under %2").arg(NodeCaption(node->caption), NodeCaption(event.caption)));
   }
   return tr("The counter \"%1\" was not deleted: it is still used by\n%2\n\nDelete those, or "
             "change their answers, first.")

@@ -7,6 +7,7 @@
 #include "catalog/record_summary.h"
 #include "ui/built_in_texts.h"
 #include "ui/qt_text.h"
+#include "ui/summary_words.h"
 
 namespace quorvel {
 namespace {
@@ -35,7 +36,8 @@ class PaletteItem : public QTreeWidgetItem {
     if (column != 0 || (role != Qt::ToolTipRole && role != Qt::AccessibleDescriptionRole)) {
       return QTreeWidgetItem::data(column, role);
     }
-    return node_.record.empty() ? GroupTip(node_) : Text(DescribeRecord(node_.record));
+    return node_.record.empty() ? GroupTip(node_)
+                                : SummaryWords::Lines(SummarizeRecord(node_.record));
   }
 
  private:
@@ -52,7 +54,7 @@ void ShowEventPalette(std::span<const EventEntry> events, const PictureSet& pict
     item->setData(kPalettePositionRole, static_cast<int>(i) + 1);
     // The event's help comes first, then what it writes; "?" and a click on it shows the help.
     const QString help = PaletteText(entry.help);
-    const QString writes = Text(DescribeRecord(entry.record));
+    const QString writes = SummaryWords::Lines(SummarizeRecord(entry.record));
     const QString tip = help.isEmpty() ? writes : help + "\n\n" + writes;
     item->setToolTip(tip);
     item->setData(Qt::AccessibleDescriptionRole, tip);

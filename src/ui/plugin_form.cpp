@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTreeWidget>
 #include <vector>
 
@@ -53,10 +54,16 @@ QGridLayout* MakeGrid(QWidget* owner, bool frame) {
   return grid;
 }
 
-// A button of one letter: a square as tall as a line of its font and `margin` pixels.
-void MakeSquare(QWidget* button, int margin) {
-  const int side = button->fontMetrics().height() + margin;
-  button->setFixedSize(side, side);
+// A button of one letter: a square as tall as a line of its font and `margin` pixels, wider
+// when its caption is more than a letter in the window's language.
+void MakeSquare(QPushButton* button, int margin) {
+  const QFontMetrics metrics = button->fontMetrics();
+  const int side = metrics.height() + margin;
+  const QStyle* style = button->style();
+  const int text = metrics.horizontalAdvance(QString(button->text()).remove('&')) +
+                   style->pixelMetric(QStyle::PM_ButtonMargin) +
+                   2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  button->setFixedSize(std::max(side, text), side);
 }
 
 // A new widget of the kind `place` names, showing its caption.

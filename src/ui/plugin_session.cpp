@@ -10,6 +10,7 @@
 #include "editing/add_command.h"
 #include "editing/add_event.h"
 #include "model/node_kind.h"
+#include "ui/built_in_texts.h"
 #include "ui/qt_text.h"
 
 // The pictures live in a static library: their resource must be registered by hand.
@@ -80,7 +81,7 @@ const TreeNode* PluginSession::AddCommand(std::optional<int> position, const Tre
   ReversibleAdd add = AddCommandReversibly(document_, catalogue_, position, target, prompt_);
   if (add.result.outcome == AddOutcome::kCounterSpent) {
     if (const PaletteNode* entry = catalogue_.CommandAt(position))
-      emit addRefused(Text(entry->caption));
+      emit addRefused(PaletteText(entry->caption));
     return nullptr;
   }
   return Added(std::move(add));
@@ -93,28 +94,28 @@ const TreeNode* PluginSession::Added(ReversibleAdd add) {
   emit nodeAdded(node);
   // The entry's module went into the include list as soon as the node was added.
   ShowIncludes();
-  PushTreeStep(tr("Add %1").arg(Text(node->caption)), std::move(add.reversible));
+  PushTreeStep(tr("Add %1").arg(NodeCaption(node->caption)), std::move(add.reversible));
   return node;
 }
 
 void PluginSession::Delete(const TreeNode* node) {
   TreeNode* target = Editable(node);
   if (adding_ || target == nullptr) return;
-  const QString text = tr("Delete %1").arg(Text(target->caption));
+  const QString text = tr("Delete %1").arg(NodeCaption(target->caption));
   PushTreeEdit(text, DeleteNodeReversibly(document_, *target));
 }
 
 void PluginSession::MoveUp(const TreeNode* node) {
   TreeNode* target = Editable(node);
   if (adding_ || target == nullptr) return;
-  PushTreeEdit(tr("Move %1 Up").arg(Text(target->caption)),
+  PushTreeEdit(tr("Move %1 Up").arg(NodeCaption(target->caption)),
                MoveNodeUpReversibly(document_, *target));
 }
 
 void PluginSession::MoveDown(const TreeNode* node) {
   TreeNode* target = Editable(node);
   if (adding_ || target == nullptr) return;
-  PushTreeEdit(tr("Move %1 Down").arg(Text(target->caption)),
+  PushTreeEdit(tr("Move %1 Down").arg(NodeCaption(target->caption)),
                MoveNodeDownReversibly(document_, *target));
 }
 
@@ -124,11 +125,11 @@ bool PluginSession::MoveTo(const TreeNode* node, const TreeNode* parent, int row
   if (adding_ || target == nullptr) return false;
   if (row < 0)
     row = static_cast<int>(holder ? holder->children.size() : document_.tree.roots().size());
-  const QString caption = Text(target->caption);
+  const QString caption = NodeCaption(target->caption);
   const QString text = holder == nullptr ? tr("Move %1 to the Top").arg(caption)
                        : KindOf(*holder) == NodeKind::kBlock
-                           ? tr("Move %1 into %2").arg(caption, Text(holder->caption))
-                           : tr("Move %1 to %2").arg(caption, Text(holder->caption));
+                           ? tr("Move %1 into %2").arg(caption, NodeCaption(holder->caption))
+                           : tr("Move %1 to %2").arg(caption, NodeCaption(holder->caption));
   ReversibleTreeEdit moved = MoveNodeToReversibly(document_, *target, holder, row);
   const bool changed = moved.edit.changed;
   PushTreeEdit(text, std::move(moved));
@@ -156,7 +157,7 @@ bool PluginSession::MoveOutOfBlock(const TreeNode* node) {
 bool PluginSession::NegateCondition(const TreeNode* node) {
   TreeNode* target = Editable(node);
   if (adding_ || target == nullptr) return false;
-  const QString text = tr("Negate %1").arg(Text(target->caption));
+  const QString text = tr("Negate %1").arg(NodeCaption(target->caption));
   ReversibleTreeEdit negated = NegateConditionReversibly(document_, *target);
   const bool changed = negated.edit.changed;
   PushTreeEdit(text, std::move(negated));
@@ -167,7 +168,7 @@ std::optional<EditAnswersOutcome> PluginSession::EditAnswers(const TreeNode* nod
   TreeNode* target = Editable(node);
   if (adding_ || target == nullptr) return std::nullopt;
   const QScopedValueRollback<bool> asking(adding_, true);
-  const QString text = tr("Edit Answers of %1").arg(Text(target->caption));
+  const QString text = tr("Edit Answers of %1").arg(NodeCaption(target->caption));
   ReversibleAnswers edited = EditAnswersReversibly(document_, catalogue_, *target, prompt_);
   if (edited.reversible != nullptr) {
     ShowIncludes();

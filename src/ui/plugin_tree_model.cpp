@@ -6,6 +6,8 @@
 
 #include "catalog/record_summary.h"
 #include "editing/tree_edits.h"
+#include "ui/built_in_texts.h"
+#include "ui/summary_words.h"
 
 namespace quorvel {
 namespace {
@@ -133,11 +135,11 @@ QVariant PluginTreeModel::data(const QModelIndex& index, int role) const {
   if (node == nullptr) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return QString::fromStdString(node->caption);
+      return NodeCaption(node->caption);
     case Qt::DecorationRole:
       return pictures_.Small(node->picture);
     case Qt::ToolTipRole:
-      return QString::fromStdString(DescribeNodeRecord(node->record));
+      return SummaryWords::Lines(SummarizeNodeRecord(node->record));
     default:
       return {};
   }

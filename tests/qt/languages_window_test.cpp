@@ -107,7 +107,8 @@ QList<ShownText> WindowTexts(MainWindow& window) {
     AddText(texts, where + " accessible name", widget->accessibleName());
     AddText(texts, where + " accessible description", widget->accessibleDescription());
     if (auto* label = qobject_cast<QLabel*>(widget)) AddText(texts, where, label->text());
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) AddText(texts, where, button->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+      AddText(texts, where, button->text());
     if (auto* frame = qobject_cast<QGroupBox*>(widget)) AddText(texts, where, frame->title());
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       AddText(texts, where + " placeholder", edit->placeholderText());
@@ -116,8 +117,8 @@ QList<ShownText> WindowTexts(MainWindow& window) {
   }
   for (const QAction* action : window.findChildren<QAction*>()) {
     // Recent and example projects are named by their files, languages by their own words.
-    const bool language = action->objectName().startsWith("Language_") &&
-                          action->objectName() != "Language_system";
+    const bool language =
+        action->objectName().startsWith("Language_") && action->objectName() != "Language_system";
     if (action->isSeparator() || action->data().isValid() || language) {
       continue;
     }
@@ -301,8 +302,8 @@ class LanguagesWindowTest : public QObject {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option,
-                                                           button);
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         if (!Fits(*button, button->text(), room.width())) cut << where;
       }
       if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
@@ -316,7 +317,8 @@ class LanguagesWindowTest : public QObject {
           cut << where;
         }
       }
-      if (auto* edit = qobject_cast<QLineEdit*>(widget); edit != nullptr && edit->text().isEmpty()) {
+      if (auto* edit = qobject_cast<QLineEdit*>(widget);
+          edit != nullptr && edit->text().isEmpty()) {
         const QMargins margins = edit->textMargins();
         const int room = edit->contentsRect().width() - margins.left() - margins.right() -
                          2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
