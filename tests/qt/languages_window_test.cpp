@@ -223,7 +223,10 @@ class LanguagesWindowTest : public QObject {
     QFETCH(QString, code);
     QFETCH(bool, found);
     QCOMPARE(UseLanguage(QLocale(code)), found);
+    const QString file_menu = QCoreApplication::translate("quorvel::MainWindow", "&File");
     UseLanguage(QLocale(QLocale::English));
+    QCOMPARE(file_menu != "&File", found);
+    QCOMPARE(QCoreApplication::translate("quorvel::MainWindow", "&File"), QString("&File"));
   }
 
   // No text of the window, its menus and palettes, nor of the prompt, is left out of the
