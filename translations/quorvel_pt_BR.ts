@@ -1203,6 +1203,46 @@ The program folder &quot;%2&quot; cannot be written into, so the file went into 
         <source>The file &quot;%1&quot; is read-only. Replace it all the same? It stays read-only.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: the disk (or your share of it) is full. Nothing was replaced; free some space and save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder of that name is in the way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something that is not an ordinary file is in the way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The documents folder &quot;%1&quot; cannot be made: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could not be opened again: %1. Nothing was written: take nodes away or shorten texts, and save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could not be opened again: %1 (at %2). Nothing was written: shorten that text, and save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The character %1 cannot be written in the Windows-1252 text of a source file. It stands in the line &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &quot;/&quot;, &quot;\&quot; or control characters such as a line break: the file is always saved in the program folder. Type the name alone, without a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change that text and save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SummaryWords</name>

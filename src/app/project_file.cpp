@@ -1298,7 +1298,13 @@ std::optional<FileError> SaveProjectText(const std::filesystem::path& path, std:
       reason += " (at " + PrintableText(refusal->place) +
                 "). Nothing was written: shorten that text, and save again.";
     }
-    return FileError{path, std::move(reason)};
+    return FileError{path,
+                     std::move(reason),
+                     false,
+                     0,
+                     WriteFault::kWouldNotOpen,
+                     refusal->reason,
+                     PrintableText(refusal->place)};
   }
   return WriteFileAtomically(path, text, options);
 }

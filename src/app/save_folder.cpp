@@ -23,6 +23,9 @@ PlacedSave SaveSourceWhereItCan(const Document& document, const ProgramPlaces& p
   // A write into a folder that could not be made fails for the folder's reason, not for the
   // missing file's; a refused name or text still says what is wrong with it.
   if (not_made && placed.result.status == SaveStatus::kWriteFailed) {
+    placed.result.fault = WriteFault::kFolderUnmade;
+    placed.result.folder = target.folder;
+    placed.result.system_error = not_made.value();
     placed.result.detail = "The documents folder \"" + PrintablePath(target.folder) +
                            "\" cannot be made: " + not_made.message() + ".";
   }

@@ -152,12 +152,16 @@ std::optional<FileError> WriteFileAtomically(const fs::path& path, std::string_v
   const bool replaces = ::stat(target.c_str(), &existing) == 0;
   if (!replaces && errno != ENOENT) return fail(errno);
   if (replaces) {
-    if (S_ISDIR(existing.st_mode)) return FileError{path, "A folder of that name is in the way."};
+    if (S_ISDIR(existing.st_mode))
+      return FileError{path, "A folder of that name is in the way.", false, 0,
+                       WriteFault::kFolderInTheWay};
     if (!S_ISREG(existing.st_mode)) {
-      return FileError{path, "Something that is not an ordinary file is in the way."};
+      return FileError{path, "Something that is not an ordinary file is in the way.", false, 0,
+                       WriteFault::kNotAFile};
     }
     if (IsReadOnly(target, existing) && !options.replace_read_only) {
-      return FileError{path, "The file is read-only.", /*read_only=*/true};
+      return FileError{path, "The file is read-only.", /*read_only=*/true, 0,
+                       WriteFault::kReadOnly};
     }
   }
 

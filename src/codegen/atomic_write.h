@@ -7,11 +7,25 @@
 
 namespace quorvel {
 
+// What stopped a write: the window words it from this and the error's other members, `reason`
+// says it in English.
+enum class WriteFault {
+  kSystem,          // the system refused: system_error
+  kFolderInTheWay,  // a folder stands where the file goes
+  kNotAFile,        // something that is no ordinary file stands there
+  kReadOnly,        // the file is read-only
+  kWouldNotOpen,    // a project text that reading would refuse: refusal, place
+  kFolderUnmade,    // the folder it goes into could not be made: folder, system_error
+};
+
 struct FileError {
   std::filesystem::path path;
   std::string reason;      // the system's words, or what could not be encoded
   bool read_only = false;  // the file is read-only and WriteOptions did not allow replacing it
   int system_error = 0;    // the system's error number, when the system refused
+  WriteFault fault = WriteFault::kSystem;
+  std::string refusal = {};  // kWouldNotOpen: why reading would refuse it, made printable
+  std::string place = {};    // kWouldNotOpen: where in the text, as a JSON pointer; may be empty
 };
 
 struct WriteOptions {

@@ -794,6 +794,8 @@ SaveResult WriteSourceFile(std::string text, const std::filesystem::path& file,
   // Encoded where it stands: a file of plain ASCII, as most are, is written as it was built.
   if (const std::optional<EncodeError> error = EncodeCp1252InPlace(text)) {
     result.status = SaveStatus::kUnencodable;
+    result.character = CodePointName(error->code_point);
+    result.line = PrintableText(LineAround(text, error->offset));
     result.detail = "The character " + CodePointName(error->code_point) +
                     " cannot be written in the Windows-1252 text of a source file. It stands in "
                     "the line \"" +
@@ -803,6 +805,8 @@ SaveResult WriteSourceFile(std::string text, const std::filesystem::path& file,
   if (const auto error = WriteFileAtomically(result.path, text, options)) {
     result.status = error->read_only ? SaveStatus::kReadOnly : SaveStatus::kWriteFailed;
     result.detail = error->reason;
+    result.fault = error->fault;
+    result.system_error = error->system_error;
   }
   return result;
 }

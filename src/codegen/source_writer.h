@@ -51,6 +51,13 @@ struct [[nodiscard]] SaveResult {
   SaveStatus status = SaveStatus::kSaved;
   std::filesystem::path path;  // the file meant
   std::string detail;          // the reason, in plain words, for every status but kSaved
+  // What the window words the reason from. kUnencodable: the character's name and the line it
+  // stands in, made printable; kReadOnly and kWriteFailed: what stopped the write.
+  std::string character = {};
+  std::string line = {};
+  WriteFault fault = WriteFault::kSystem;
+  int system_error = 0;
+  std::filesystem::path folder = {};  // WriteFault::kFolderUnmade: the folder
 };
 
 // The output file: the program folder, then the file name followed by ".sma".

@@ -28,6 +28,7 @@
 #include "ui/problems_pane.h"
 #include "ui/qt_text.h"
 #include "ui/recovery_file.h"
+#include "ui/save_messages.h"
 #include "ui/source_pane.h"
 
 namespace quorvel {
@@ -280,12 +281,12 @@ void MainWindow::Compile() {
           : SaveResult{SaveStatus::kWriteFailed, {}, compile_folder_->errorString().toStdString()};
   if (written.status != SaveStatus::kSaved) {
     compile_folder_.reset();
-    Failed(
-        written.status == SaveStatus::kUnencodable
-            ? tr("Not compiled: %1 Change that text and compile again.").arg(Text(written.detail))
-            : tr("Not compiled: the source could not be written into a temporary file "
-                 "(%1).")
-                  .arg(Text(written.detail)));
+    Failed(written.status == SaveStatus::kUnencodable
+               ? tr("Not compiled: %1 Change that text and compile again.")
+                     .arg(UnencodableText(written))
+               : tr("Not compiled: the source could not be written into a temporary file "
+                    "(%1).")
+                     .arg(SaveFailureText(written)));
     return;
   }
   compiled_map_ = source_pane_->map();

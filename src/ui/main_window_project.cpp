@@ -269,7 +269,7 @@ bool MainWindow::WriteProject(const QString& path) {
   if (error) {
     Tell("SaveProjectError", QMessageBox::Critical,
          tr("The project was not saved to \"%1\".\n\n%2")
-             .arg(Text(PrintablePath(error->path)), Text(error->reason)));
+             .arg(Text(PrintablePath(error->path)), WriteFailureText(*error)));
     return false;
   }
   MarkSaved(path);
@@ -307,7 +307,7 @@ bool MainWindow::ExportSource() {
   if (result.status != SaveStatus::kSaved) {
     Tell("ExportError", QMessageBox::Critical,
          tr("The source was not written to \"%1\".\n\n%2")
-             .arg(Text(PrintablePath(result.path)), Text(result.detail)));
+             .arg(Text(PrintablePath(result.path)), SaveFailureText(result)));
     return false;
   }
   RememberDialogFolder(FileKind::kSource, path);

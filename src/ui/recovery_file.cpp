@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "app/project_file.h"
+#include "ui/save_messages.h"
 
 namespace quorvel {
 namespace {
@@ -49,7 +50,7 @@ QString MakeFolder(const QString& folder) {
 // A text that would not open again is not written: the last one written stays.
 QString Write(const QString& path, const std::string& text) {
   if (const auto error = SaveProjectText(path.toStdString(), text)) {
-    return QString::fromStdString(error->reason);
+    return WriteFailureText(*error);
   }
   return {};
 }

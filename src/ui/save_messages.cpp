@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <cerrno>
+#include <cstring>
 #include <string_view>
 
 #include "records/printable_text.h"
@@ -12,12 +14,87 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("SaveMessages", text); }
 
+// The system's own words for `error`, with what to do when the disk is full.
+QString SystemText(int error) {
+  const QString words = QString::fromLocal8Bit(std::strerror(error));
+  if (error != ENOSPC && error != EDQUOT) return words;
+  return Tr(QT_TRANSLATE_NOOP("SaveMessages",
+                              "%1: the disk (or your share of it) is full. Nothing was replaced; "
+                              "free some space and save again."))
+      .arg(words);
+}
+
+QString FaultText(WriteFault fault, int system_error, const std::filesystem::path& folder) {
+  switch (fault) {
+    case WriteFault::kSystem:
+    case WriteFault::kWouldNotOpen:
+      break;
+    case WriteFault::kFolderInTheWay:
+      return Tr(QT_TRANSLATE_NOOP("SaveMessages", "A folder of that name is in the way."));
+    case WriteFault::kNotAFile:
+      return Tr(QT_TRANSLATE_NOOP("SaveMessages",
+                                  "Something that is not an ordinary file is in the way."));
+    case WriteFault::kReadOnly:
+      return Tr(QT_TRANSLATE_NOOP("SaveMessages", "The file is read-only."));
+    case WriteFault::kFolderUnmade:
+      return Tr(QT_TRANSLATE_NOOP("SaveMessages",
+                                  "The documents folder \"%1\" cannot be made: %2."))
+          .arg(Text(PrintablePath(folder)), QString::fromLocal8Bit(std::strerror(system_error)));
+  }
+  return SystemText(system_error);
+}
+
 }  // namespace
+
+QString WriteFailureText(const FileError& error) {
+  if (error.fault != WriteFault::kWouldNotOpen) {
+    return error.system_error == 0 && error.fault == WriteFault::kSystem
+               ? Text(error.reason)
+               : FaultText(error.fault, error.system_error, {});
+  }
+  return (error.place.empty()
+              ? Tr(QT_TRANSLATE_NOOP("SaveMessages",
+                                     "It could not be opened again: %1. Nothing was written: take "
+                                     "nodes away or shorten texts, and save again."))
+                    .arg(Text(error.refusal))
+              : Tr(QT_TRANSLATE_NOOP("SaveMessages",
+                                     "It could not be opened again: %1 (at %2). Nothing was "
+                                     "written: shorten that text, and save again."))
+                    .arg(Text(error.refusal), Text(error.place)));
+}
+
+QString UnencodableText(const SaveResult& result) {
+  return Tr(QT_TRANSLATE_NOOP("SaveMessages",
+                              "The character %1 cannot be written in the Windows-1252 text of a "
+                              "source file. It stands in the line \"%2\"."))
+      .arg(Text(result.character), Text(result.line));
+}
+
+QString SaveFailureText(const SaveResult& result) {
+  switch (result.status) {
+    case SaveStatus::kSaved:
+      return {};
+    case SaveStatus::kRefusedName:
+      return Tr(QT_TRANSLATE_NOOP(
+          "SaveMessages",
+          "A file name cannot hold \"/\", \"\\\" or control characters such as a line break: the "
+          "file is always saved in the program folder. Type the name alone, without a folder."));
+    case SaveStatus::kUnencodable:
+      return UnencodableText(result) + " " +
+             Tr(QT_TRANSLATE_NOOP("SaveMessages", "Change that text and save again."));
+    case SaveStatus::kReadOnly:
+    case SaveStatus::kWriteFailed:
+      break;
+  }
+  // A failure the core worded without a cause the window knows is shown in its words.
+  if (result.fault == WriteFault::kSystem && result.system_error == 0) return Text(result.detail);
+  return FaultText(result.fault, result.system_error, result.folder);
+}
 
 void ShowFailure(QWidget* parent, const SaveResult& result) {
   QMessageBox box(QMessageBox::Critical, "Quorvel",
                   Tr(QT_TRANSLATE_NOOP("SaveMessages", "The plugin was not saved to \"%1\".\n\n%2"))
-                      .arg(Text(PrintablePath(result.path)), Text(result.detail)),
+                      .arg(Text(PrintablePath(result.path)), SaveFailureText(result)),
                   QMessageBox::Ok, parent);
   box.setObjectName("SaveError");
   box.exec();

@@ -9,6 +9,14 @@
 
 namespace quorvel {
 
+// Why a write did not happen, in the window's language: a file not written (a project, the
+// recovery file), and a source not saved, with "Change that text and save again." after a
+// character that cannot be written, as Save and Export Source say it.
+QString WriteFailureText(const FileError& error);
+QString SaveFailureText(const SaveResult& result);
+// A source's character that cannot be written, and the line it stands in.
+QString UnencodableText(const SaveResult& result);
+
 // The message boxes of Save, each modal, each with an object name of its own.
 
 // Why the plugin was not saved ("SaveError").

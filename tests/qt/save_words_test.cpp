@@ -1,0 +1,112 @@
+// The window's words for a save that did not happen say in English exactly what the core's
+// English reason says, for each way a save or a project's write stops; what the window shows in
+// other languages is only ever their translation.
+#include <sys/stat.h>
+
+#include <QTest>
+#include <fstream>
+
+#include "../temp_folder.h"
+#include "app/project_file.h"
+#include "app/save_folder.h"
+#include "codegen/source_writer.h"
+#include "ui/qt_text.h"
+#include "ui/save_messages.h"
+
+Q_DECLARE_METATYPE(quorvel::WriteFault)
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+Document Named(const std::string& file_name, const std::string& name = "A plugin") {
+  Document document;
+  document.info.file_name = file_name;
+  document.info.name = name;
+  return document;
+}
+
+}  // namespace
+
+class SaveWordsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void SourceSavesSayWhatTheCoreSays_data() {
+    QTest::addColumn<int>("way");
+    QTest::addColumn<WriteFault>("fault");  // what stopped the write, for the last five
+    QTest::newRow("a file name with a folder") << 0 << WriteFault::kSystem;
+    QTest::newRow("a character of no code page byte") << 1 << WriteFault::kSystem;
+    QTest::newRow("a folder in the way") << 2 << WriteFault::kFolderInTheWay;
+    QTest::newRow("no ordinary file in the way") << 3 << WriteFault::kNotAFile;
+    QTest::newRow("the system refuses") << 4 << WriteFault::kSystem;
+    QTest::newRow("no documents folder can be made") << 5 << WriteFault::kFolderUnmade;
+    QTest::newRow("a read-only file") << 6 << WriteFault::kReadOnly;
+  }
+  void SourceSavesSayWhatTheCoreSays() {
+    QFETCH(int, way);
+    QFETCH(WriteFault, fault);
+    TempFolder folder;
+    const fs::path root = folder.path();
+    SaveResult result;
+    switch (way) {
+      case 0:
+        result = SaveSource(Named("a/b"), root);
+        break;
+      case 1:
+        result = SaveSource(Named("plugin", "Tick \u2713"), root);
+        break;
+      case 2:
+        fs::create_directories(root / "plugin.sma");
+        result = SaveSource(Named("plugin"), root);
+        break;
+      case 3:
+        QCOMPARE(::mkfifo((root / "plugin.sma").c_str(), 0600), 0);
+        result = SaveSource(Named("plugin"), root);
+        break;
+      case 4:
+        result = SaveSource(Named("plugin"), root / "missing");
+        break;
+      case 5: {
+        std::ofstream(root / "home", std::ios::binary) << "a file, not a folder";
+        const ProgramPlaces places{.program_folder = root / "program",
+                                   .documents_folder = root / "home" / "Documents"};
+        result = SaveSourceWhereItCan(Named("plugin"), places, false).result;
+        break;
+      }
+      case 6:
+        std::ofstream(root / "plugin.sma", std::ios::binary) << "earlier";
+        fs::permissions(root / "plugin.sma", fs::perms::owner_read);
+        result = SaveSource(Named("plugin"), root);
+        break;
+    }
+    QVERIFY(result.status != SaveStatus::kSaved);
+    QVERIFY(!result.detail.empty());
+    QCOMPARE(result.fault, fault);
+    if (way == 4) QVERIFY(result.system_error != 0);
+    QCOMPARE(SaveFailureText(result), Text(result.detail));
+  }
+
+  void ProjectWritesSayWhatTheCoreSays() {
+    TempFolder folder;
+    fs::create_directories(folder.path() / "in the way.qvproj");
+    // A text too long for reading to take again: it is refused before it is written.
+    const std::string text = "{\"name\": \"" + std::string(kMaxProjectTextBytes + 1, 'a') + "\"}";
+    const std::optional<FileError> refused =
+        SaveProjectText(folder.path() / "refused.qvproj", text);
+    const std::optional<FileError> blocked =
+        SaveProjectText(folder.path() / "in the way.qvproj", "{}");
+    QCOMPARE(refused.value().fault, WriteFault::kWouldNotOpen);
+    QCOMPARE(blocked.value().fault, WriteFault::kFolderInTheWay);
+    for (const std::optional<FileError>& error : {refused, blocked}) {
+      QVERIFY(error.has_value());
+      QCOMPARE(WriteFailureText(*error), Text(error->reason));
+    }
+  }
+};
+
+}  // namespace quorvel
+
+QTEST_MAIN(quorvel::SaveWordsTest)
+#include "save_words_test.moc"
