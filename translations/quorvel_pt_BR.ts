@@ -221,6 +221,41 @@
     </message>
 </context>
 <context>
+    <name>OpenMessages</name>
+    <message>
+        <source>The project file &quot;%1&quot; cannot be opened: %2 (line %3, column %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; cannot be opened: %2 (at %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; cannot be opened: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; holds an entry that no palette has any more: %2. Its plug-in may have been removed. Its nodes are kept, and Save writes them as they were saved, but their answers cannot be edited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; holds entries that no palette has any more: %2. Its plug-in may have been removed. Their nodes are kept, and Save writes them as they were saved, but their answers cannot be edited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; uses a plug-in picture that is not loaded: %2. The nodes that showed it have no picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; uses plug-in pictures that are not loaded: %2. The nodes that showed them have no picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Palette</name>
     <message>
         <source>Player Spawn</source>
@@ -1158,6 +1193,18 @@
     </message>
     <message>
         <source>Question [NUMBER]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This event has no player: answer 0 (all players), not id.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players of this event: %1 (or 0 for all players).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This text may hold values: %1 and {counter NAME}; {{ writes a {.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

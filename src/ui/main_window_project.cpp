@@ -15,7 +15,6 @@
 #include <QSettings>
 #include <QStatusBar>
 
-#include "app/missing_entries.h"
 #include "app/program_places.h"
 #include "app/project_io.h"
 #include "app/start_up.h"
@@ -25,6 +24,7 @@
 #include "ui/damaged_recovery.h"
 #include "ui/dialog_folders.h"
 #include "ui/main_window.h"
+#include "ui/open_messages.h"
 #include "ui/path_text.h"
 #include "ui/plugin_form.h"
 #include "ui/plugin_tree_view.h"
@@ -237,7 +237,8 @@ bool MainWindow::ReadInto(const QString& path, bool as_new) {
   ProjectLoad load = LoadProject(PathOf(path), session_->catalogue());
   if (load.error) {
     Tell("OpenError", QMessageBox::Critical,
-         Text(load.error->Message()) + "\n\n" + tr("The window keeps the plugin it had."));
+         OpenMessages::ProjectError(*load.error) + "\n\n" +
+             tr("The window keeps the plugin it had."));
     return false;
   }
   LoadedProject& loaded = *load.project;
@@ -250,11 +251,11 @@ bool MainWindow::ReadInto(const QString& path, bool as_new) {
              : tr("Opened \"%1\".").arg(path));
   if (!loaded.missing_palette_keys.empty()) {
     Tell("MissingEntries", QMessageBox::Information,
-         Text(MissingEntriesMessage(PathOf(path), loaded.missing_palette_keys)));
+         OpenMessages::MissingEntries(PathOf(path), loaded.missing_palette_keys));
   }
   if (!loaded.missing_pictures.empty()) {
     Tell("MissingPictures", QMessageBox::Information,
-         Text(MissingPicturesMessage(PathOf(path), loaded.missing_pictures)));
+         OpenMessages::MissingPictures(PathOf(path), loaded.missing_pictures));
   }
   return true;
 }
@@ -401,7 +402,7 @@ void MainWindow::OfferRecovery() {
   for (RecoveryFile::Orphan& orphan : RecoveryFile::ClaimOrphans(folder)) {
     ProjectLoad load = LoadProject(PathOf(orphan.path()), session_->catalogue());
     if (load.error) {
-      damaged.push_back({std::move(orphan), Text(load.error->Message())});
+      damaged.push_back({std::move(orphan), OpenMessages::ProjectError(*load.error)});
       continue;
     }
     if (restored) continue;  // offered at the next start

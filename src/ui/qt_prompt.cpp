@@ -24,14 +24,50 @@ QString ShownTitle(std::string_view title) {
   return Text(title);
 }
 
-// The message is a marker, the question, and after a line break what the prompt adds to it:
-// the question is a palette's text, the rest is shown as it is.
+// The notes the editing core puts under a question (editing/player_note.cpp), each a line; %1
+// stands for what it names.
+constexpr const char* kNotes[] = {
+    QT_TRANSLATE_NOOP("Question", "This event has no player: answer 0 (all players), not id."),
+    QT_TRANSLATE_NOOP("Question", "The players of this event: %1 (or 0 for all players)."),
+    QT_TRANSLATE_NOOP("Question",
+                      "This text may hold values: %1 and {counter NAME}; {{ writes a {."),
+};
+
+// A note in the window's language; a line of no known note as it is.
+QString ShownNote(std::string_view line) {
+  for (const char* note : kNotes) {
+    const std::string_view pattern = note;
+    const std::size_t blank = pattern.find("%1");
+    if (blank == std::string_view::npos) {
+      if (line == pattern) return QCoreApplication::translate(kQuestionContext, note);
+      continue;
+    }
+    const std::string_view head = pattern.substr(0, blank);
+    const std::string_view tail = pattern.substr(blank + 2);
+    if (line.size() >= head.size() + tail.size() && line.starts_with(head) &&
+        line.ends_with(tail)) {
+      const std::string_view named =
+          line.substr(head.size(), line.size() - head.size() - tail.size());
+      return QCoreApplication::translate(kQuestionContext, note).arg(Text(named));
+    }
+  }
+  return Text(line);
+}
+
+// The message is a marker, the question, and after a line break each note the prompt adds to
+// it: the question is a palette's text.
 QString ShownMessage(std::string_view message) {
   for (const std::string_view marker : kMarkers) {
     if (!message.starts_with(marker)) continue;
-    const std::string_view rest = message.substr(marker.size());
-    const std::size_t end = std::min(rest.find('\n'), rest.size());
-    return Text(marker) + QuestionText(rest.substr(0, end)) + Text(rest.substr(end));
+    std::string_view rest = message.substr(marker.size());
+    std::size_t end = std::min(rest.find('\n'), rest.size());
+    QString shown = Text(marker) + QuestionText(rest.substr(0, end));
+    while (end < rest.size()) {
+      rest = rest.substr(end + 1);
+      end = std::min(rest.find('\n'), rest.size());
+      shown += "\n" + ShownNote(rest.substr(0, end));
+    }
+    return shown;
   }
   return Text(message);
 }

@@ -250,13 +250,17 @@ class LanguagesWindowTest : public QObject {
 
     AddEvent(window, PaletteText("Player Spawn"));
     ClickTreeNode(window, {0});
-    SelectCommand(window, PaletteText("Give Item"));
-    ModalDriver driver({"0", "weapon_awp"});
+    // A question whose answer players read comes with a note of the values it may hold.
+    SelectCommand(window, PaletteText("Prints Message on user (On Chat)"));
+    ModalDriver driver({"id", "Welcome, {name}!", ""});
     Click(window, "Command2");
-    QCOMPARE(driver.shown().size(), 2);
+    QCOMPARE(driver.shown().size(), 3);
+    QCOMPARE(driver.shown()[1].text.count('\n'), 1);
     for (const ModalDriver::Shown& prompt : driver.shown()) {
       QVERIFY2(prompt.title.startsWith(kPseudoMark), qPrintable(prompt.title));
-      QVERIFY2(prompt.text.contains(kPseudoMark), qPrintable(prompt.text));
+      for (const QString& line : prompt.text.split('\n')) {
+        QVERIFY2(line.contains(kPseudoMark), qPrintable(prompt.text));
+      }
     }
   }
 

@@ -1,15 +1,18 @@
-// The window's words for a save that did not happen say in English exactly what the core's
-// English reason says, for each way a save or a project's write stops; what the window shows in
-// other languages is only ever their translation.
+// The window's words for what the core reports say in English exactly what the core's own
+// English says: each way a save or a project's write stops, why a project cannot be opened, and
+// what of an opened one the palettes lack. What the window shows in other languages is only
+// ever their translation.
 #include <sys/stat.h>
 
 #include <QTest>
 #include <fstream>
 
 #include "../temp_folder.h"
+#include "app/missing_entries.h"
 #include "app/project_file.h"
 #include "app/save_folder.h"
 #include "codegen/source_writer.h"
+#include "ui/open_messages.h"
 #include "ui/qt_text.h"
 #include "ui/save_messages.h"
 
@@ -29,7 +32,7 @@ Document Named(const std::string& file_name, const std::string& name = "A plugin
 
 }  // namespace
 
-class SaveWordsTest : public QObject {
+class CoreWordsTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -104,9 +107,26 @@ class SaveWordsTest : public QObject {
       QCOMPARE(WriteFailureText(*error), Text(error->reason));
     }
   }
+
+  void OpenMessagesSayWhatTheCoreSays() {
+    const fs::path file = "/projects/a \x01 b.qvproj";
+    for (const ProjectFileError& error :
+         {ProjectFileError{file, "it is empty", "", 0, 0},
+          ProjectFileError{file, "wrong", "/tree/0/\x02", 0, 0},
+          ProjectFileError{file, "it is not valid JSON: x", "", 3, 7}}) {
+      QCOMPARE(OpenMessages::ProjectError(error), Text(error.Message()));
+    }
+    std::vector<std::string> keys;
+    for (int i = 0; i < 12; ++i) {
+      keys.push_back("key-" + std::to_string(i) + (i == 3 ? std::string(100, 'x') + "\x7f" : ""));
+      const std::vector<std::string> some(keys.begin(), keys.end());
+      QCOMPARE(OpenMessages::MissingEntries(file, some), Text(MissingEntriesMessage(file, some)));
+      QCOMPARE(OpenMessages::MissingPictures(file, some), Text(MissingPicturesMessage(file, some)));
+    }
+  }
 };
 
 }  // namespace quorvel
 
-QTEST_MAIN(quorvel::SaveWordsTest)
-#include "save_words_test.moc"
+QTEST_MAIN(quorvel::CoreWordsTest)
+#include "core_words_test.moc"
