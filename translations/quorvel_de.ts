@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CompileWords</name>
+    <message>
+        <source>The compiler printed nothing and ended with exit code %1: it is not known whether the plugin compiled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The compiler&apos;s output is not that of the AMX Mod X compiler (exit code %1); it began with &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The compiler ended with exit code %1 without naming an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The compiler ended without saying that it wrote the plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compiled with 1 warning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Compiled with %n warnings.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Compiled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DamagedRecovery</name>
     <message>
         <source>…and %1 more, listed under Show Details.</source>

@@ -232,24 +232,41 @@ std::vector<SourceProblem> CompilerProblems(const CompilerOutput& output, const 
   return problems;
 }
 
-std::string CompilerSummary(const CompilerOutput& output, int exit_code) {
+CompileSummary SummarizeCompile(const CompilerOutput& output, int exit_code) {
   const int errors = std::max(output.ErrorMessages(), output.error_count.value_or(0));
   const int warnings = std::max(output.WarningMessages(), output.warning_count.value_or(0));
   if (!output.Understood()) {
-    if (output.other_line_count == 0) {
-      return "The compiler printed nothing and ended with exit code " + std::to_string(exit_code) +
+    if (output.other_line_count == 0) return {CompileEnd::kSilent, 0, exit_code, {}};
+    return {CompileEnd::kNotCompiler, 0, exit_code, output.other_lines.front()};
+  }
+  if (errors > 0) return {CompileEnd::kErrors, errors, exit_code, {}};
+  if (exit_code != 0) return {CompileEnd::kExitCode, 0, exit_code, {}};
+  if (!output.done) return {CompileEnd::kNotDone, 0, exit_code, {}};
+  if (warnings > 0) return {CompileEnd::kWarnings, warnings, exit_code, {}};
+  return {CompileEnd::kCompiled, 0, exit_code, {}};
+}
+
+std::string CompilerSummary(const CompilerOutput& output, int exit_code) {
+  const CompileSummary summary = SummarizeCompile(output, exit_code);
+  const std::string code = std::to_string(summary.exit_code);
+  switch (summary.end) {
+    case CompileEnd::kSilent:
+      return "The compiler printed nothing and ended with exit code " + code +
              ": it is not known whether the plugin compiled.";
-    }
-    return "The compiler's output is not that of the AMX Mod X compiler (exit code " +
-           std::to_string(exit_code) + "); it began with \"" + output.other_lines.front() + "\".";
+    case CompileEnd::kNotCompiler:
+      return "The compiler's output is not that of the AMX Mod X compiler (exit code " + code +
+             "); it began with \"" + summary.first_line + "\".";
+    case CompileEnd::kErrors:
+      return Plural(summary.count, "error.", "errors.");
+    case CompileEnd::kExitCode:
+      return "The compiler ended with exit code " + code + " without naming an error.";
+    case CompileEnd::kNotDone:
+      return "The compiler ended without saying that it wrote the plugin.";
+    case CompileEnd::kWarnings:
+      return "Compiled with " + Plural(summary.count, "warning.", "warnings.");
+    case CompileEnd::kCompiled:
+      break;
   }
-  if (errors > 0) return Plural(errors, "error.", "errors.");
-  if (exit_code != 0) {
-    return "The compiler ended with exit code " + std::to_string(exit_code) +
-           " without naming an error.";
-  }
-  if (!output.done) return "The compiler ended without saying that it wrote the plugin.";
-  if (warnings > 0) return "Compiled with " + Plural(warnings, "warning.", "warnings.");
   return "Compiled.";
 }
 

@@ -56,6 +56,26 @@ CompilerOutput ParseCompilerOutput(std::string_view output);
 std::vector<SourceProblem> CompilerProblems(const CompilerOutput& output, const SourceMap& map,
                                             std::string_view source_file_name);
 
+// How a finished run ended, for the window to word; CompilerSummary() says it in English.
+enum class CompileEnd {
+  kSilent,       // the compiler printed nothing: exit_code
+  kNotCompiler,  // the output is no AMX Mod X compiler's: exit_code, first_line
+  kErrors,       // count errors
+  kExitCode,     // exit_code other than 0, with no error named
+  kNotDone,      // no line said the plugin was written
+  kWarnings,     // compiled, with count warnings
+  kCompiled,
+};
+
+struct CompileSummary {
+  CompileEnd end = CompileEnd::kCompiled;
+  int count = 0;
+  int exit_code = 0;
+  std::string first_line;  // as printed
+};
+
+CompileSummary SummarizeCompile(const CompilerOutput& output, int exit_code);
+
 // One sentence for the status bar about a finished run: "Compiled.", "Compiled with 2 warnings.",
 // "3 errors." and so on; for an exit code that disagrees with the output, or output that is no
 // compiler's, what was seen instead.

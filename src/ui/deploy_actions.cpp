@@ -16,6 +16,7 @@
 #include "app/save_folder.h"
 #include "codegen/compiler_messages.h"
 #include "records/printable_text.h"
+#include "ui/compile_words.h"
 #include "ui/compiler_run.h"
 #include "ui/deploy_messages.h"
 #include "ui/main_window.h"
@@ -288,7 +289,9 @@ void DeployActions::CompileEnded(const CompilerRunResult& result) {
     return;
   }
   const CompilerOutput output = ParseCompilerOutput(result.output.toStdString());
-  const std::string summary = CompilerSummary(output, result.exit_code);
+  // Worded here, it goes on as the problem's detail, which is shown as it is.
+  const std::string summary =
+      CompileWords::Summary(SummarizeCompile(output, result.exit_code)).toStdString();
   std::vector<SourceProblem> problems = CompilerProblems(output, map_, source_name_.toStdString());
   // Output of no known form says nothing line by line: the summary says what was seen.
   if (!output.Understood()) problems.push_back({{}, summary, CheckSeverity::kError});

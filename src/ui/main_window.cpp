@@ -18,6 +18,7 @@
 #include "app/project_io.h"
 #include "codegen/compiler_messages.h"
 #include "codegen/source_writer.h"
+#include "ui/compile_words.h"
 #include "ui/compiler_run.h"
 #include "ui/compiler_settings_dialog.h"
 #include "ui/counters_dialog.h"
@@ -306,7 +307,7 @@ void MainWindow::CompileEnded(const CompilerRunResult& result) {
     return;
   }
   const CompilerOutput output = ParseCompilerOutput(result.output.toStdString());
-  const QString summary = Text(CompilerSummary(output, result.exit_code));
+  const QString summary = CompileWords::Summary(SummarizeCompile(output, result.exit_code));
   if (compiled_generation_ != generation_) {
     EndCompile(summary + " " +
                tr("The plugin changed while it compiled: compile again to see its messages."));

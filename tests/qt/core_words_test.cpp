@@ -11,7 +11,9 @@
 #include "app/missing_entries.h"
 #include "app/project_file.h"
 #include "app/save_folder.h"
+#include "codegen/compiler_messages.h"
 #include "codegen/source_writer.h"
+#include "ui/compile_words.h"
 #include "ui/open_messages.h"
 #include "ui/qt_text.h"
 #include "ui/save_messages.h"
@@ -106,6 +108,47 @@ class CoreWordsTest : public QObject {
       QVERIFY(error.has_value());
       QCOMPARE(WriteFailureText(*error), Text(error->reason));
     }
+  }
+
+  // Every way a compile ends, from the compiler's own output.
+  void CompileSummariesSayWhatTheCoreSays_data() {
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<int>("end");  // the CompileEnd the row stands for
+    const QString banner = "AMX Mod X Compiler 1.8.2\nCopyright (c) 1997-2006 ITB CompuPhase\n\n";
+    QTest::newRow("nothing printed") << "" << 1 << static_cast<int>(CompileEnd::kSilent);
+    QTest::newRow("no compiler's output") << "Segmentation fault\n"
+                                          << 139 << static_cast<int>(CompileEnd::kNotCompiler);
+    QTest::newRow("one error")
+        << banner + "plugin.sma(3) : error 017: undefined symbol \"x\"\n\n1 Error.\n"
+        << 1 << static_cast<int>(CompileEnd::kErrors);
+    QTest::newRow("errors")
+        << banner +
+               "plugin.sma(3) : error 017: undefined symbol \"x\"\nplugin.sma(4) : error 017: "
+               "undefined symbol \"y\"\n\n2 Errors.\n"
+        << 1 << static_cast<int>(CompileEnd::kErrors);
+    QTest::newRow("an exit code alone") << banner << 3 << static_cast<int>(CompileEnd::kExitCode);
+    QTest::newRow("not said written") << banner << 0 << static_cast<int>(CompileEnd::kNotDone);
+    QTest::newRow("one warning")
+        << banner +
+               "plugin.sma(3) : warning 217: loose indentation\nHeader size: 100 bytes\nDone.\n"
+        << 0 << static_cast<int>(CompileEnd::kWarnings);
+    QTest::newRow("warnings")
+        << banner +
+               "plugin.sma(3) : warning 217: loose indentation\nplugin.sma(5) : warning 217: loose "
+               "indentation\nDone.\n"
+        << 0 << static_cast<int>(CompileEnd::kWarnings);
+    QTest::newRow("compiled") << banner + "Header size: 100 bytes\nDone.\n"
+                              << 0 << static_cast<int>(CompileEnd::kCompiled);
+  }
+  void CompileSummariesSayWhatTheCoreSays() {
+    QFETCH(QString, output);
+    QFETCH(int, exit_code);
+    QFETCH(int, end);
+    const CompilerOutput parsed = ParseCompilerOutput(output.toStdString());
+    QCOMPARE(static_cast<int>(SummarizeCompile(parsed, exit_code).end), end);
+    QCOMPARE(CompileWords::Summary(SummarizeCompile(parsed, exit_code)),
+             Text(CompilerSummary(parsed, exit_code)));
   }
 
   void OpenMessagesSayWhatTheCoreSays() {
