@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
@@ -227,6 +228,28 @@ class LanguagesWindowTest : public QObject {
     UseLanguage(QLocale(QLocale::English));
     QCOMPARE(file_menu != "&File", found);
     QCOMPARE(QCoreApplication::translate("quorvel::MainWindow", "&File"), QString("&File"));
+  }
+
+  // View > Language keeps the choice for the next start, says so, and the next window shows it
+  // chosen; the system's entry gives the choice back to the system.
+  void LanguageMenuChoosesForTheNextStart() {
+    TempFolder folder;
+    {
+      MainWindow window(folder.path());
+      QVERIFY(Child<QAction>(window, "Language_system")->isChecked());
+      Child<QAction>(window, "Language_pt_BR")->trigger();
+      QVERIFY(window.statusBar()->currentMessage().contains("Português (Brasil)"));
+      QVERIFY(window.statusBar()->currentMessage().contains("next start"));
+      // The window speaks on as it started.
+      QCOMPARE(Child<QMenu>(window, "FileMenu")->title(), QString("&File"));
+    }
+    QCOMPARE(ChosenLocale().name(), QString("pt_BR"));
+    MainWindow window(folder.path());
+    QVERIFY(Child<QAction>(window, "Language_pt_BR")->isChecked());
+    QVERIFY(!Child<QAction>(window, "Language_system")->isChecked());
+    Child<QAction>(window, "Language_system")->trigger();
+    QCOMPARE(QSettings().value(kLanguageSetting).toString(), QString());
+    QCOMPARE(ChosenLocale(), QLocale::system());
   }
 
   // No text of the window, its menus and palettes, nor of the prompt, is left out of the
