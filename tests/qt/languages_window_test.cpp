@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDebug>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,6 +27,8 @@
 #include "modal_driver.h"
 #include "pseudo_translation.h"
 #include "ui/built_in_texts.h"
+#include "ui/compiler_settings_dialog.h"
+#include "ui/counters_dialog.h"
 #include "ui/languages.h"
 #include "ui/main_window.h"
 #include "window_driver.h"
@@ -65,8 +68,15 @@ QString NameOf(const QObject* object) {
 }
 
 // Whether `widget` is one of the parts Qt makes inside its own widgets (a dock's buttons, a
-// tool bar's extension), whose words are Qt's.
+// tool bar's extension) or a standard button of a dialog (OK, Cancel), whose words are Qt's.
 bool QtsOwn(const QWidget* widget) {
+  if (const auto* box = qobject_cast<const QDialogButtonBox*>(widget->parentWidget())) {
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (button != nullptr &&
+        box->standardButton(const_cast<QAbstractButton*>(button)) != QDialogButtonBox::NoButton) {
+      return true;
+    }
+  }
   for (const QObject* up = widget; up != nullptr; up = up->parent()) {
     if (up->objectName().startsWith("qt_")) return true;
   }
@@ -89,11 +99,11 @@ void AddCommandItem(QList<ShownText>& texts, const QTreeWidgetItem* item) {
   for (int i = 0; i < item->childCount(); ++i) AddCommandItem(texts, item->child(i));
 }
 
-// Every text of the window a user can meet without opening a dialog: widgets, menus and their
-// actions, tooltips, what "?" shows, names for screen readers, the palettes' entries.
-QList<ShownText> WindowTexts(MainWindow& window) {
+// Every text of `window` and what it holds: widgets, menus and their actions, tooltips, what
+// "?" shows, names for screen readers.
+QList<ShownText> WidgetTexts(QWidget& window) {
   QList<ShownText> texts;
-  AddText(texts, "window title", window.windowTitle());
+  AddText(texts, NameOf(&window) + " title", window.windowTitle());
   QList<QWidget*> widgets = window.findChildren<QWidget*>();
   for (QWidget* widget : widgets) {
     if (QtsOwn(widget)) continue;
@@ -128,6 +138,13 @@ QList<ShownText> WindowTexts(MainWindow& window) {
     AddText(texts, where + " tooltip", action->toolTip());
     AddText(texts, where + " what's this", action->whatsThis());
   }
+  return texts;
+}
+
+// Every text of the window a user can meet without opening a dialog: WidgetTexts(), and the
+// palettes' entries.
+QList<ShownText> WindowTexts(MainWindow& window) {
+  QList<ShownText> texts = WidgetTexts(window);
   auto* events = Child<QListWidget>(window, "ListView1");
   for (int i = 0; i < events->count(); ++i) {
     const QListWidgetItem* item = events->item(i);
@@ -259,8 +276,20 @@ class LanguagesWindowTest : public QObject {
     TempFolder folder;
     MainWindow window(folder.path());
     QVERIFY(ShowActive(window));
+    // The dialogs of the Edit and Build menus, as they open.
+    CompilerSettingsDialog settings(folder.path(), &window);
+    CountersDialog counters(*window.session(), &window);
+    CounterEditor editor(
+        QCoreApplication::translate("quorvel::CountersDialog", "Add Counter"), {},
+        [](const Counter&) { return std::optional<CounterNameFault>(); }, &window);
+    QList<ShownText> texts = WindowTexts(window);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&settings, &counters, &editor}) {
+      dialog->show();
+      texts += WidgetTexts(*dialog);
+      dialog->hide();
+    }
     QStringList untranslated;
-    for (const ShownText& shown : WindowTexts(window)) {
+    for (const ShownText& shown : texts) {
       if (!shown.text.contains(kPseudoMark) && !NeedsNoTranslation(shown)) {
         untranslated << shown.where + ": " + shown.text;
       }
