@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <vector>
 
@@ -105,6 +106,26 @@ W* PartAs(const std::array<QWidget*, kPartCount>& parts, Part part) {
   auto* widget = qobject_cast<W*>(parts[IndexOf(part)]);
   Q_ASSERT(widget != nullptr);
   return widget;
+}
+
+// The event palette's cells hold each caption whole under its picture: a caption whose words
+// need more room than the first form's cells (a longer word in another language) widens or
+// heightens them all, as the view's delegate measures it.
+void FitEventGrid(QListWidget& view) {
+  QSize cell = view.gridSize();
+  for (int i = 0; i < view.count(); ++i) {
+    QStyleOptionViewItem option;
+    option.initFrom(view.viewport());
+    option.font = view.font();
+    option.decorationSize = view.iconSize();
+    option.decorationPosition = QStyleOptionViewItem::Top;
+    option.displayAlignment = Qt::AlignHCenter | Qt::AlignBottom;
+    option.features = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasDisplay |
+                      QStyleOptionViewItem::HasDecoration;
+    option.rect = QRect(QPoint(), view.gridSize());
+    cell = cell.expandedTo(view.itemDelegate()->sizeHint(option, view.model()->index(i, 0)));
+  }
+  view.setGridSize(cell);
 }
 
 }  // namespace
@@ -230,6 +251,7 @@ void PluginForm::LayOutWidgets() {
 void PluginForm::FillPalettes() {
   ShowEventPalette(session_.catalogue().events(), session_.pictures(), *event_palette_view_);
   ShowCommandPalette(session_.catalogue().commands(), session_.pictures(), *command_palette_view_);
+  FitEventGrid(*event_palette_view_);
 }
 
 void PluginForm::ConnectHandlers() {

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -382,6 +383,31 @@ class LanguagesWindowTest : public QObject {
         const int room = edit->contentsRect().width() - margins.left() - margins.right() -
                          2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
         if (!Fits(*edit, edit->placeholderText(), room)) cut << where + " placeholder";
+      }
+    }
+    // The event palette's captions wrap under their pictures, each in its cell of the grid: the
+    // size the view's own delegate asks for an item, as the view lays it out.
+    auto* events = Child<QListWidget>(window, "ListView1");
+    const QSize cell = events->gridSize();
+    for (int i = 0; i < events->count(); ++i) {
+      QStyleOptionViewItem option;
+      option.initFrom(events->viewport());
+      option.font = events->font();
+      option.decorationSize = events->iconSize();
+      option.decorationPosition = QStyleOptionViewItem::Top;
+      option.displayAlignment = Qt::AlignHCenter | Qt::AlignBottom;
+      option.features = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasDisplay |
+                        QStyleOptionViewItem::HasDecoration;
+      option.rect = QRect(QPoint(), cell);
+      const QModelIndex index = events->model()->index(i, 0);
+      const QSize needs = events->itemDelegate()->sizeHint(option, index);
+      if (needs.width() > cell.width() || needs.height() > cell.height()) {
+        cut << QString("event palette item %1: %2x%3 in %4x%5")
+                   .arg(events->item(i)->text())
+                   .arg(needs.width())
+                   .arg(needs.height())
+                   .arg(cell.width())
+                   .arg(cell.height());
       }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
