@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is a link. Quorvel writes its own files there, never through a link.</source>
-        <translation>«%1» — это ссылка. Quorvel записывает свои файлы только туда напрямую, никогда через ссылку.</translation>
+        <translation>«%1» — это ссылка. Quorvel записывает туда свои файлы только напрямую, никогда через ссылку.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be written into.</source>
@@ -254,11 +254,11 @@
     </message>
     <message>
         <source>Suicide</source>
-        <translation>Самоубийство</translation>
+        <translation>Суицид</translation>
     </message>
     <message>
         <source>Toogle Flashlight</source>
-        <translation>Переключение фонарика</translation>
+        <translation>Фонарик (вкл./выкл.)</translation>
     </message>
     <message>
         <source>Server Command</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Repeating Timer</source>
-        <translation>Повторяющийся таймер</translation>
+        <translation>Повтор по таймеру</translation>
     </message>
     <message>
         <source>Runs again and again, every so many seconds, from the map&apos;s start: for adverts, score broadcasts and checks. It has no player: answer 0 (all players) where a command asks for one.</source>
@@ -442,19 +442,19 @@
     </message>
     <message>
         <source>Precache a model (Only use on precache event)</source>
-        <translation>Прекеш модели (только в событии Прекеш)</translation>
+        <translation>Прекеш модели (только для Прекеша)</translation>
     </message>
     <message>
         <source>Precache a sound (Only use on precache event)</source>
-        <translation>Прекеш звука (только в событии Прекеш)</translation>
+        <translation>Прекеш звука (только для Прекеша)</translation>
     </message>
     <message>
         <source>Precache a sprite (Only use on precache event)</source>
-        <translation>Прекеш спрайта (только в событии Прекеш)</translation>
+        <translation>Прекеш спрайта (только для Прекеша)</translation>
     </message>
     <message>
         <source>Precache a file (Only use on precache event)</source>
-        <translation>Прекеш файла (только в событии Прекеш)</translation>
+        <translation>Прекеш файла (только для Прекеша)</translation>
     </message>
     <message>
         <source>Server Commands</source>
@@ -1413,11 +1413,11 @@ Delete those, or change their answers, first.</source>
     </message>
     <message>
         <source>per player</source>
-        <translation>на каждого игрока</translation>
+        <translation>для каждого игрока</translation>
     </message>
     <message>
         <source>for the whole server</source>
-        <translation>на весь сервер</translation>
+        <translation>для всего сервера</translation>
     </message>
     <message>
         <source>yes</source>
