@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Toogle Flashlight</source>
-        <translation>Фонарик (вкл./выкл.)</translation>
+        <translation>Вкл./выкл. фонарика</translation>
     </message>
     <message>
         <source>Server Command</source>
