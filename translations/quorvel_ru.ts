@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>The server has no compiler of its own (&quot;%1&quot; is not there), and no other was found: %2</source>
-        <translation>У сервера нет своего компилятора («%1» нет), а другой не найден: %2</translation>
+        <translation>У сервера нет своего компилятора (нет «%1»), а другой не найден: %2</translation>
     </message>
     <message>
         <source>The compiler did not compile the plugin: %1 Its messages are in Problems.</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>The compiler wrote no plugin: &quot;%1&quot; is not there.</source>
-        <translation>Компилятор не записал плагин: «%1» нет.</translation>
+        <translation>Компилятор не записал плагин: нет «%1».</translation>
     </message>
     <message>
         <source>What the compiler wrote, &quot;%1&quot;, is no compiled plugin.</source>
