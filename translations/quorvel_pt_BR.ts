@@ -36,11 +36,11 @@
     <name>DeployMessages</name>
     <message>
         <source>Type a Filename: first: the plugin goes to the server as FILENAME.amxx.</source>
-        <translation>Preencha primeiro o Nome do arquivo: o plugin vai para o servidor como FILENAME.amxx.</translation>
+        <translation>Preencha primeiro o campo Arquivo:, pois o plugin vai para o servidor como FILENAME.amxx.</translation>
     </message>
     <message>
         <source>The Filename: &quot;%1&quot; cannot be a plugin&apos;s file on a server. It must be one word without blanks, slashes, quotes, &quot;;&quot;, &quot;:&quot;, &quot;*&quot;, &quot;?&quot;, &quot;&lt;&quot;, &quot;&gt;&quot; or &quot;|&quot;, and not begin with a dot, so that it stands whole in a plugins list.</source>
-        <translation>O Nome do arquivo: &quot;%1&quot; não pode ser o arquivo de um plugin num servidor. Ele deve ser uma só palavra, sem espaços, barras, aspas, &quot;;&quot;, &quot;:&quot;, &quot;*&quot;, &quot;?&quot;, &quot;&lt;&quot;, &quot;&gt;&quot; ou &quot;|&quot;, e não pode começar com ponto, para caber inteiro numa lista de plugins.</translation>
+        <translation>O nome em Arquivo: &quot;%1&quot; não pode ser o nome do arquivo de um plugin num servidor. Ele deve ser uma só palavra, sem espaços, barras, aspas, &quot;;&quot;, &quot;:&quot;, &quot;*&quot;, &quot;?&quot;, &quot;&lt;&quot;, &quot;&gt;&quot; ou &quot;|&quot;, e não pode começar com ponto, para caber inteiro numa lista de plugins.</translation>
     </message>
     <message>
         <source>The plugin holds the character %1, which the Windows-1252 text of a source file cannot hold. Change that text and try again.</source>
@@ -108,11 +108,11 @@
     </message>
     <message>
         <source>&quot;%3&quot; is another plugin&apos;s: line %2 of the plugins list &quot;%1&quot; names it. Give this plugin another Filename:.</source>
-        <translation>&quot;%3&quot; é de outro plugin: a linha %2 da lista de plugins &quot;%1&quot; o indica. Dê a este plugin outro Nome do arquivo:.</translation>
+        <translation>&quot;%3&quot; é de outro plugin: a linha %2 da lista de plugins &quot;%1&quot; o indica. Dê a este plugin outro nome em Arquivo:.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is there already, and Quorvel did not deploy it: it is another plugin&apos;s. Give this plugin another Filename:.</source>
-        <translation>&quot;%1&quot; já existe, e não foi o Quorvel que o instalou: é de outro plugin. Dê a este plugin outro Nome do arquivo:.</translation>
+        <translation>&quot;%1&quot; já existe, e não foi o Quorvel que o instalou: é de outro plugin. Dê a este plugin outro nome em Arquivo:.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link. Quorvel writes its own files there, never through a link.</source>
@@ -442,19 +442,19 @@
     </message>
     <message>
         <source>Precache a model (Only use on precache event)</source>
-        <translation>Precache de modelo (só no evento Precache)</translation>
+        <translation>Precache de modelo (só em Precache)</translation>
     </message>
     <message>
         <source>Precache a sound (Only use on precache event)</source>
-        <translation>Precache de som (só no evento Precache)</translation>
+        <translation>Precache de som (só em Precache)</translation>
     </message>
     <message>
         <source>Precache a sprite (Only use on precache event)</source>
-        <translation>Precache de sprite (só no evento Precache)</translation>
+        <translation>Precache de sprite (só em Precache)</translation>
     </message>
     <message>
         <source>Precache a file (Only use on precache event)</source>
-        <translation>Precache de arquivo (só no evento Precache)</translation>
+        <translation>Precache de arquivo (só em Precache)</translation>
     </message>
     <message>
         <source>Server Commands</source>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>Filename:</source>
-        <translation>Nome do arquivo:</translation>
+        <translation>Arquivo:</translation>
     </message>
     <message>
         <source>The name of the source file, without &quot;.sma&quot;. Save writes it into Quorvel&apos;s own folder, or into your documents folder when Quorvel&apos;s folder cannot be written into.</source>
@@ -1900,7 +1900,7 @@ Cria plugins de servidor AMX Mod X a partir de eventos e comandos: escolha um ev
     </message>
     <message>
         <source>Typing in Filename</source>
-        <translation>Digitação em Nome do arquivo</translation>
+        <translation>Digitação em Arquivo</translation>
     </message>
     <message>
         <source>Typing in Name</source>
