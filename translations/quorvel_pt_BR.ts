@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Discard moves it into the folder &quot;%1&quot;, so that nothing is deleted; Keep leaves it where it is, to be named again at the next start.</source>
-        <translation>Descartar o move para a pasta &quot;%1&quot;, para que nada seja apagado; Manter o deixa onde está, para ser apontado de novo na próxima inicialização.</translation>
+        <translation>Descartar o move para a pasta &quot;%1&quot;, para que nada seja apagado; Manter o deixa onde está, para voltar a ser listado na próxima inicialização.</translation>
     </message>
     <message>
         <source>Discard moves them into the folder &quot;%1&quot;, so that nothing is deleted; Keep leaves them where they are, to be named again at the next start.</source>
-        <translation>Descartar os move para a pasta &quot;%1&quot;, para que nada seja apagado; Manter os deixa onde estão, para serem apontados de novo na próxima inicialização.</translation>
+        <translation>Descartar os move para a pasta &quot;%1&quot;, para que nada seja apagado; Manter os deixa onde estão, para voltarem a ser listados na próxima inicialização.</translation>
     </message>
     <message>
         <source>&amp;Keep</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Some damaged recovery files stay where they are, to be named again at the next start:</source>
-        <translation>Alguns arquivos de recuperação danificados ficam onde estão, para serem apontados de novo na próxima inicialização:</translation>
+        <translation>Alguns arquivos de recuperação danificados ficam onde estão, para voltarem a ser listados na próxima inicialização:</translation>
     </message>
 </context>
 <context>
@@ -1156,11 +1156,11 @@
     </message>
     <message>
         <source>Question [TEXT]</source>
-        <translation>Pergunta [TEXTO]</translation>
+        <translation>Pergunta [TEXT]</translation>
     </message>
     <message>
         <source>Question [NUMBER]</source>
-        <translation>Pergunta [NÚMERO]</translation>
+        <translation>Pergunta [NUMBER]</translation>
     </message>
 </context>
 <context>
@@ -1523,7 +1523,7 @@ Exclua esses antes, ou altere as respostas deles.</translation>
     <name>quorvel::HelpMode</name>
     <message>
         <source>Click, then click any part of the window to learn about it</source>
-        <translation>Clique aqui e depois em qualquer parte da janela para saber o que ela faz</translation>
+        <translation>Clique aqui e depois em qualquer parte da janela para saber mais sobre ela</translation>
     </message>
 </context>
 <context>
