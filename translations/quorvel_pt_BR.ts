@@ -50,219 +50,221 @@
     <name>DamagedRecovery</name>
     <message>
         <source>…and %1 more, listed under Show Details.</source>
-        <translation type="unfinished"></translation>
+        <translation>…e mais %1, listados em Mostrar detalhes.</translation>
     </message>
     <message>
         <source>A recovery file left by a run of Quorvel that did not end cleanly cannot be read, so its changes cannot be restored:</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo de recuperação deixado por uma execução do Quorvel que não terminou corretamente não pode ser lido, então suas alterações não podem ser restauradas:</translation>
     </message>
     <message>
         <source>%1 recovery files left by runs of Quorvel that did not end cleanly cannot be read, so their changes cannot be restored:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivos de recuperação deixados por execuções do Quorvel que não terminaram corretamente não podem ser lidos, então suas alterações não podem ser restauradas:</translation>
     </message>
     <message>
         <source>Discard moves it into the folder &quot;%1&quot;, so that nothing is deleted; Keep leaves it where it is, to be named again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar o move para a pasta &quot;%1&quot;, para que nada seja apagado; Manter o deixa onde está, para voltar a ser listado na próxima inicialização.</translation>
     </message>
     <message>
         <source>Discard moves them into the folder &quot;%1&quot;, so that nothing is deleted; Keep leaves them where they are, to be named again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar os move para a pasta &quot;%1&quot;, para que nada seja apagado; Manter os deixa onde estão, para voltarem a ser listados na próxima inicialização.</translation>
     </message>
     <message>
         <source>&amp;Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manter</translation>
     </message>
     <message>
         <source>Some damaged recovery files stay where they are, to be named again at the next start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns arquivos de recuperação danificados ficam onde estão, para voltarem a ser listados na próxima inicialização:</translation>
     </message>
 </context>
 <context>
     <name>DeployMessages</name>
     <message>
         <source>Type a Filename: first: the plugin goes to the server as FILENAME.amxx.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencha primeiro o campo Arquivo:, pois o plugin vai para o servidor como FILENAME.amxx.</translation>
     </message>
     <message>
         <source>The Filename: &quot;%1&quot; cannot be a plugin&apos;s file on a server. It must be one word without blanks, slashes, quotes, &quot;;&quot;, &quot;:&quot;, &quot;*&quot;, &quot;?&quot;, &quot;&lt;&quot;, &quot;&gt;&quot; or &quot;|&quot;, and not begin with a dot, so that it stands whole in a plugins list.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome em Arquivo: &quot;%1&quot; não pode ser o nome do arquivo de um plugin num servidor. Ele deve ser uma só palavra, sem espaços, barras, aspas, &quot;;&quot;, &quot;:&quot;, &quot;*&quot;, &quot;?&quot;, &quot;&lt;&quot;, &quot;&gt;&quot; ou &quot;|&quot;, e não pode começar com ponto, para caber inteiro numa lista de plugins.</translation>
     </message>
     <message>
         <source>The plugin holds the character %1, which the Windows-1252 text of a source file cannot hold. Change that text and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin contém o caractere %1, que o texto Windows-1252 de um arquivo-fonte não comporta. Altere esse texto e tente de novo.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; is not there, or is no folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta &quot;%1&quot; não existe, ou não é uma pasta.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no game server&apos;s mod folder: it holds no addons/amxmodx/. Choose the mod folder itself, such as …/cstrike.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é a pasta do mod de um servidor de jogo: não contém addons/amxmodx/. Escolha a própria pasta do mod, como …/cstrike.</translation>
     </message>
     <message>
         <source>The server has no folder &quot;%1&quot;, which every server with AMX Mod X has.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não tem a pasta &quot;%1&quot;, que todo servidor com AMX Mod X tem.</translation>
     </message>
     <message>
         <source>The plugins folder &quot;%1&quot; that line %3 of configs/core.ini names is a link out of the mod folder, to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de plugins &quot;%1&quot;, indicada na linha %3 de configs/core.ini, é um link para fora da pasta do mod, para &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link out of the mod folder, to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; é um link para fora da pasta do mod, para &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Quorvel reads and writes only inside the mod folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorvel só lê e grava dentro da pasta do mod.</translation>
     </message>
     <message>
         <source>The server&apos;s file &quot;%1&quot; cannot be read: it is no ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo do servidor &quot;%1&quot; não pode ser lido: não é um arquivo comum.</translation>
     </message>
     <message>
         <source>The server&apos;s file &quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo do servidor &quot;%1&quot; não pode ser lido: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is far larger than any server&apos;s configuration or plugin, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; é muito maior que qualquer configuração ou plugin de servidor, por isso não foi lido.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; holds more than %2 files, far more than a server&apos;s configs folder, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta &quot;%1&quot; contém mais de %2 arquivos, muito mais que a pasta configs de um servidor, por isso não foi lida.</translation>
     </message>
     <message>
         <source>Line %2 of &quot;%1&quot; names no plugins folder that can be used (it is empty, or holds a control character): &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha %2 de &quot;%1&quot; não indica nenhuma pasta de plugins utilizável (está vazia, ou contém um caractere de controle): &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>Line %2 of &quot;%1&quot; names the plugins folder &quot;%3&quot; from the root. Quorvel writes only inside the mod folder, into a plugins folder named relative to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha %2 de &quot;%1&quot; indica a pasta de plugins &quot;%3&quot; a partir da raiz. O Quorvel só grava dentro da pasta do mod, numa pasta de plugins indicada em relação a ela.</translation>
     </message>
     <message>
         <source>Line %2 of &quot;%1&quot; names the plugins folder &quot;%3&quot;, which climbs with &quot;..&quot;. Quorvel writes only inside the mod folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha %2 de &quot;%1&quot; indica a pasta de plugins &quot;%3&quot;, que sobe com &quot;..&quot;. O Quorvel só grava dentro da pasta do mod.</translation>
     </message>
     <message>
         <source>Line %2 of &quot;%1&quot; names the plugins folder &quot;%3&quot;, which is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha %2 de &quot;%1&quot; indica a pasta de plugins &quot;%3&quot;, que não existe.</translation>
     </message>
     <message>
         <source>The server&apos;s plugins folder &quot;%1&quot; is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de plugins do servidor &quot;%1&quot; não existe.</translation>
     </message>
     <message>
         <source>&quot;%3&quot; is another plugin&apos;s: line %2 of the plugins list &quot;%1&quot; names it. Give this plugin another Filename:.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%3&quot; é de outro plugin: a linha %2 da lista de plugins &quot;%1&quot; o indica. Dê a este plugin outro nome em Arquivo:.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is there already, and Quorvel did not deploy it: it is another plugin&apos;s. Give this plugin another Filename:.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; já existe, e não foi o Quorvel que o instalou: é de outro plugin. Dê a este plugin outro nome em Arquivo:.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link. Quorvel writes its own files there, never through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; é um link. O Quorvel grava os próprios arquivos ali, nunca através de um link.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be written into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar na pasta &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be written into: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar na pasta &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; é somente leitura.</translation>
     </message>
     <message>
         <source>The disk is full: &quot;%1&quot; did not fit. Free some space and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco está cheio: &quot;%1&quot; não coube. Libere espaço e tente de novo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be removed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>The server has no compiler of its own (&quot;%1&quot; is not there), and no other was found: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não tem compilador próprio (&quot;%1&quot; não existe), e nenhum outro foi encontrado: %2</translation>
     </message>
     <message>
         <source>The compiler did not compile the plugin: %1 Its messages are in Problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compilador não compilou o plugin: %1 As mensagens dele estão em Problemas.</translation>
     </message>
     <message>
         <source>The compiler wrote no plugin: &quot;%1&quot; is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compilador não gerou nenhum plugin: &quot;%1&quot; não existe.</translation>
     </message>
     <message>
         <source>What the compiler wrote, &quot;%1&quot;, is no compiled plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>O que o compilador gerou, &quot;%1&quot;, não é um plugin compilado.</translation>
     </message>
     <message>
         <source>Quorvel deployed no plugin of this name there: its list &quot;%1&quot; does not name it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorvel não instalou ali nenhum plugin com este nome: a lista dele, &quot;%1&quot;, não o menciona.</translation>
     </message>
     <message>
         <source>The server is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor continua como estava.</translation>
     </message>
     <message>
         <source>What was written before was put back, but for &quot;%1&quot;, which could not be: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O que foi gravado antes foi restaurado, exceto &quot;%1&quot;, que não pôde ser: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was compiled with %2 and deployed again to &quot;%3&quot;, replacing the earlier one:</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; foi compilado com %2 e instalado de novo em &quot;%3&quot;, substituindo o anterior:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was compiled with %2 and deployed to &quot;%3&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; foi compilado com %2 e instalado em &quot;%3&quot;:</translation>
     </message>
     <message>
         <source>- the plugin: &quot;%1&quot;
 - its source: &quot;%2&quot;
 - the line &quot;%3&quot; in &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>- o plugin: &quot;%1&quot;
+- o código-fonte: &quot;%2&quot;
+- a linha &quot;%3&quot; em &quot;%4&quot;</translation>
     </message>
     <message>
         <source>The server loads it at the next map change (changelevel, or amx_map from the console): it is active from then on.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor o carrega na próxima troca de mapa (changelevel, ou amx_map pelo console): a partir daí ele fica ativo.</translation>
     </message>
     <message>
         <source>Deployed &quot;%1&quot; to &quot;%2&quot;: active after the next map change.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; instalado em &quot;%2&quot;: ativo após a próxima troca de mapa.</translation>
     </message>
     <message>
         <source>the list &quot;%1&quot;, which held nothing else</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista &quot;%1&quot;, que não tinha mais nada</translation>
     </message>
     <message>
         <source>its line in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha dele em &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Removed from &quot;%1&quot;: the plugin &quot;%2&quot;, its source &quot;%3&quot; and %4. The server no longer loads it from the next map change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Removidos de &quot;%1&quot;: o plugin &quot;%2&quot;, o código-fonte &quot;%3&quot; e %4. O servidor deixa de carregá-lo a partir da próxima troca de mapa.</translation>
     </message>
 </context>
 <context>
     <name>Languages</name>
     <message>
         <source>System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do sistema</translation>
     </message>
     <message>
         <source>&amp;Language (at the next start)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma (na próxima inicialização)</translation>
     </message>
     <message>
         <source>Quorvel speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorvel fala %1 a partir da próxima inicialização.</translation>
     </message>
 </context>
 <context>
@@ -304,941 +306,941 @@
     <name>Palette</name>
     <message>
         <source>Player Spawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Spawn do jogador</translation>
     </message>
     <message>
         <source>Player Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador entra</translation>
     </message>
     <message>
         <source>Player Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador desconecta</translation>
     </message>
     <message>
         <source>Pickup Ammo</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega munição</translation>
     </message>
     <message>
         <source>Pickup Weapon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega arma</translation>
     </message>
     <message>
         <source>Pickup Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega item</translation>
     </message>
     <message>
         <source>Precache</source>
-        <translation type="unfinished"></translation>
+        <translation>Precache</translation>
     </message>
     <message>
         <source>Suicide</source>
-        <translation type="unfinished"></translation>
+        <translation>Suicídio</translation>
     </message>
     <message>
         <source>Toogle Flashlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Liga/desliga lanterna</translation>
     </message>
     <message>
         <source>Server Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando do servidor</translation>
     </message>
     <message>
         <source>Client Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando do cliente</translation>
     </message>
     <message>
         <source>Console Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de console</translation>
     </message>
     <message>
         <source>Timed Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento com tempo</translation>
     </message>
     <message>
         <source>Player Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador conecta</translation>
     </message>
     <message>
         <source>Take Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebe dano</translation>
     </message>
     <message>
         <source>Use Say Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa comando say</translation>
     </message>
     <message>
         <source>Two Entitys Touches</source>
-        <translation type="unfinished"></translation>
+        <translation>Duas entidades se tocam</translation>
     </message>
     <message>
         <source>Chat Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando no chat</translation>
     </message>
     <message>
         <source>Runs when a player types the command in the chat, to everyone or to the team. &quot;id&quot; is that player. Hiding the line returns PLUGIN_HANDLED, so no one sees it; showing it returns PLUGIN_CONTINUE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda quando um jogador digita o comando no chat, para todos ou para o time. &quot;id&quot; é esse jogador. Esconder a linha retorna PLUGIN_HANDLED, e ninguém a vê; mostrá-la retorna PLUGIN_CONTINUE.</translation>
     </message>
     <message>
         <source>Repeating Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer repetido</translation>
     </message>
     <message>
         <source>Runs again and again, every so many seconds, from the map&apos;s start: for adverts, score broadcasts and checks. It has no player: answer 0 (all players) where a command asks for one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda sem parar, a cada tantos segundos, desde o início do mapa: para anúncios, placares e verificações. Não tem jogador: responda 0 (todos os jogadores) onde um comando pedir um.</translation>
     </message>
     <message>
         <source>Player Killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador morto</translation>
     </message>
     <message>
         <source>Runs when a player is killed. Commands may name the killer as &quot;killer&quot; and the victim as &quot;victim&quot; (also &quot;id&quot;); &quot;headshot&quot; is 1 for a headshot and &quot;weapon&quot; the weapon&apos;s name. The killer is 0 when the world killed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda quando um jogador é morto. Os comandos podem chamar quem matou de &quot;killer&quot; e a vítima de &quot;victim&quot; (ou &quot;id&quot;); &quot;headshot&quot; é 1 num headshot e &quot;weapon&quot; é o nome da arma. O killer é 0 quando o mundo matou.</translation>
     </message>
     <message>
         <source>Round Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Início do round</translation>
     </message>
     <message>
         <source>Runs when a round starts, once the freeze time is over. It has no player: answer 0 (all players) where a command asks for one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda quando um round começa, assim que o freeze time acaba. Não tem jogador: responda 0 (todos os jogadores) onde um comando pedir um.</translation>
     </message>
     <message>
         <source>Round End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim do round</translation>
     </message>
     <message>
         <source>Runs when a round ends. It has no player: answer 0 (all players) where a command asks for one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda quando um round termina. Não tem jogador: responda 0 (todos os jogadores) onde um comando pedir um.</translation>
     </message>
     <message>
         <source>Map End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim do mapa</translation>
     </message>
     <message>
         <source>Runs when the map ends or the server shuts down: the plugin&apos;s last moment. It has no player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda quando o mapa acaba ou o servidor desliga: o último momento do plugin. Não tem jogador.</translation>
     </message>
     <message>
         <source>Player Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos de jogador</translation>
     </message>
     <message>
         <source>Prints Message on user (On Chat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem ao jogador (no chat)</translation>
     </message>
     <message>
         <source>Give Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar item</translation>
     </message>
     <message>
         <source>Play MP3 at Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar MP3 ao jogador</translation>
     </message>
     <message>
         <source>Remove Weapons from Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirar armas do jogador</translation>
     </message>
     <message>
         <source>Respawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Respawn</translation>
     </message>
     <message>
         <source>Footstep Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som de passos</translation>
     </message>
     <message>
         <source>Set user Godmode</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir godmode</translation>
     </message>
     <message>
         <source>Set user Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir gravidade</translation>
     </message>
     <message>
         <source>Set user Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir vida</translation>
     </message>
     <message>
         <source>Set user Custom Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo personalizado</translation>
     </message>
     <message>
         <source>Slap Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar slap</translation>
     </message>
     <message>
         <source>Forces player to Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar desconexão</translation>
     </message>
     <message>
         <source>Emit a sound from player</source>
-        <translation type="unfinished"></translation>
+        <translation>Emitir som do jogador</translation>
     </message>
     <message>
         <source>Execute command on player</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar comando no jogador</translation>
     </message>
     <message>
         <source>Set HUD Message (1st)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem de HUD (1ª)</translation>
     </message>
     <message>
         <source>Set HUD Message (2nd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem de HUD (2ª)</translation>
     </message>
     <message>
         <source>Set player max health</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir vida máxima</translation>
     </message>
     <message>
         <source>Set player solid state</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir estado sólido</translation>
     </message>
     <message>
         <source>Set user armor</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir colete</translation>
     </message>
     <message>
         <source>Set user noclip</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir noclip</translation>
     </message>
     <message>
         <source>Set user render</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir render</translation>
     </message>
     <message>
         <source>Show Message in MOTD</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem no MOTD</translation>
     </message>
     <message>
         <source>Slay Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar slay</translation>
     </message>
     <message>
         <source>Precache Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos de precache</translation>
     </message>
     <message>
         <source>Precache a model (Only use on precache event)</source>
-        <translation type="unfinished"></translation>
+        <translation>Precache de modelo (só em Precache)</translation>
     </message>
     <message>
         <source>Precache a sound (Only use on precache event)</source>
-        <translation type="unfinished"></translation>
+        <translation>Precache de som (só em Precache)</translation>
     </message>
     <message>
         <source>Precache a sprite (Only use on precache event)</source>
-        <translation type="unfinished"></translation>
+        <translation>Precache de sprite (só em Precache)</translation>
     </message>
     <message>
         <source>Precache a file (Only use on precache event)</source>
-        <translation type="unfinished"></translation>
+        <translation>Precache de arquivo (só em Precache)</translation>
     </message>
     <message>
         <source>Server Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos do servidor</translation>
     </message>
     <message>
         <source>Change Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar mapa</translation>
     </message>
     <message>
         <source>Kick Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Kickar jogador</translation>
     </message>
     <message>
         <source>Execute Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar comando</translation>
     </message>
     <message>
         <source>Ban Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Banir jogador</translation>
     </message>
     <message>
         <source>Set Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravidade do servidor</translation>
     </message>
     <message>
         <source>System Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos do sistema</translation>
     </message>
     <message>
         <source>Set Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir luzes</translation>
     </message>
     <message>
         <source>Create a Dead Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar mensagem de morte</translation>
     </message>
     <message>
         <source>Entity Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos de entidade</translation>
     </message>
     <message>
         <source>Force Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar uso</translation>
     </message>
     <message>
         <source>Conditions (Only if...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Condições (Somente se...)</translation>
     </message>
     <message>
         <source>Player is alive</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador está vivo</translation>
     </message>
     <message>
         <source>Player is on a team</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador está num time</translation>
     </message>
     <message>
         <source>Player has admin flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador tem flags de admin</translation>
     </message>
     <message>
         <source>Player is a bot</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador é bot</translation>
     </message>
     <message>
         <source>Player&apos;s health is below</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida do jogador abaixo de</translation>
     </message>
     <message>
         <source>Player&apos;s health is above</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida do jogador acima de</translation>
     </message>
     <message>
         <source>A random chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma chance aleatória</translation>
     </message>
     <message>
         <source>At least N players connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao menos N jogadores conectados</translation>
     </message>
     <message>
         <source>The map&apos;s name is</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do mapa é</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocos</translation>
     </message>
     <message>
         <source>Otherwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Senão</translation>
     </message>
     <message>
         <source>For every player</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cada jogador</translation>
     </message>
     <message>
         <source>After N seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Após N segundos</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Contadores</translation>
     </message>
     <message>
         <source>Set counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir contador</translation>
     </message>
     <message>
         <source>Add to counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Somar ao contador</translation>
     </message>
     <message>
         <source>Reset counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar contador</translation>
     </message>
     <message>
         <source>Counter is at least</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador é no mínimo</translation>
     </message>
     <message>
         <source>Counter is below</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador é menor que</translation>
     </message>
     <message>
         <source>Counter is equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador é igual a</translation>
     </message>
     <message>
         <source>Only if: </source>
-        <translation type="unfinished"></translation>
+        <translation>Somente se: </translation>
     </message>
     <message>
         <source>Only if not: </source>
-        <translation type="unfinished"></translation>
+        <translation>Somente se não: </translation>
     </message>
     <message>
         <source>An empty group: it holds nothing to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um grupo vazio: não há nada nele para adicionar.</translation>
     </message>
     <message>
         <source>A group of one entry: open it and pick a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um grupo com uma entrada: abra-o e escolha um comando.</translation>
     </message>
     <message>
         <source>A group of %1 entries: open it and pick a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um grupo com %1 entradas: abra-o e escolha um comando.</translation>
     </message>
 </context>
 <context>
     <name>PluginFormLayout</name>
     <message>
         <source>Plugin tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Árvore do plugin</translation>
     </message>
     <message>
         <source>The plugin you are building: its events, each with the commands it runs. Select an event before adding a command; select a node to delete or move it. Blocks (&quot;Only if&quot;, &quot;Otherwise&quot;, &quot;For every player&quot;, &quot;After N seconds&quot;) hold commands: drag a node onto a block or between rows to move it there, or press Ctrl+Right to move it into the block just above it and Ctrl+Left to move it out of its block. A place where the node may not stand refuses the drop.</source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin que você está montando: seus eventos, cada um com os comandos que executa. Selecione um evento antes de adicionar um comando; selecione um nó para excluí-lo ou movê-lo. Blocos (&quot;Somente se&quot;, &quot;Senão&quot;, &quot;Para cada jogador&quot;, &quot;Após N segundos&quot;) contêm comandos: arraste um nó para cima de um bloco ou entre linhas para movê-lo para lá, ou pressione Ctrl+Right para movê-lo para dentro do bloco logo acima dele e Ctrl+Left para tirá-lo do bloco. Um lugar onde o nó não pode ficar recusa o arraste.</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>U moves the selected event or command one place up among its neighbours, with everything under it. Ctrl+Up does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>S sobe o evento ou comando selecionado uma posição entre os vizinhos, com tudo o que está abaixo dele. Ctrl+Up faz o mesmo.</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>D moves the selected event or command one place down among its neighbours, with everything under it. Ctrl+Down does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>D desce o evento ou comando selecionado uma posição entre os vizinhos, com tudo o que está abaixo dele. Ctrl+Down faz o mesmo.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Delete removes the selected event or command, with everything under it. The Delete key does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir remove o evento ou comando selecionado, com tudo o que está abaixo dele. A tecla Delete faz o mesmo.</translation>
     </message>
     <message>
         <source>Events:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos:</translation>
     </message>
     <message>
         <source>Find an event</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um evento</translation>
     </message>
     <message>
         <source>Type a word or a few to show only the events that hold each of them in their name, their questions or their code, in any case. Up and Down choose among them, Enter adds the one selected, as Add Event does, and Escape shows every event again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma ou mais palavras para mostrar só os eventos que contêm todas elas no nome, nas perguntas ou no código, em maiúsculas ou minúsculas. Up e Down escolhem entre eles, Enter adiciona o selecionado, como Adicionar evento faz, e Escape mostra todos os eventos de novo.</translation>
     </message>
     <message>
         <source>Find an event…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar evento…</translation>
     </message>
     <message>
         <source>Events are what the server reacts to. Select one and press Add Event, or double-click it, to put it into the plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos são aquilo a que o servidor reage. Selecione um e pressione Adicionar evento, ou clique duas vezes nele, para colocá-lo no plugin.</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos:</translation>
     </message>
     <message>
         <source>Find a command</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um comando</translation>
     </message>
     <message>
         <source>Type a word or a few to show only the commands that hold each of them in their name, their questions or their code, in any case, with their groups open; a group whose name holds them shows all it holds. Up and Down choose among them, Enter adds the one selected under the selected event, as Add Command does, and Escape shows every command again. Ctrl+F comes here from anywhere in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma ou mais palavras para mostrar só os comandos que contêm todas elas no nome, nas perguntas ou no código, em maiúsculas ou minúsculas, com seus grupos abertos; um grupo cujo nome as contém mostra tudo o que tem. Up e Down escolhem entre eles, Enter adiciona o selecionado sob o evento selecionado, como Adicionar comando faz, e Escape mostra todos os comandos de novo. Ctrl+F vem para cá de qualquer parte da janela.</translation>
     </message>
     <message>
         <source>Find a command… (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar comando… (Ctrl+F)</translation>
     </message>
     <message>
         <source>Commands are what an event does. Select an event in the plugin, then a command here, and press Add Command or double-click the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos são o que um evento faz. Selecione um evento no plugin, depois um comando aqui, e pressione Adicionar comando ou clique duas vezes no comando.</translation>
     </message>
     <message>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar evento</translation>
     </message>
     <message>
         <source>Add Event puts the selected event at the end of the plugin and asks for its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar evento coloca o evento selecionado no fim do plugin e pergunta as configurações dele.</translation>
     </message>
     <message>
         <source>Add Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar comando</translation>
     </message>
     <message>
         <source>Add Command puts the selected command under the selected event and asks for its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar comando coloca o comando selecionado sob o evento selecionado e pergunta as configurações dele.</translation>
     </message>
     <message>
         <source>Quorvel - Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel - Versão %1</translation>
     </message>
     <message>
         <source>Plugin Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info do plugin</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>The plugin&apos;s name, as the server lists it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do plugin, como o servidor o lista.</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão:</translation>
     </message>
     <message>
         <source>The plugin&apos;s version, for example 1.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão do plugin, por exemplo 1.0.</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Who wrote the plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem escreveu o plugin.</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição:</translation>
     </message>
     <message>
         <source>One line about the plugin, written as a comment at the top of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma linha sobre o plugin, escrita como comentário no topo do arquivo.</translation>
     </message>
     <message>
         <source>Expert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo avançado</translation>
     </message>
     <message>
         <source>Includes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Includes:</translation>
     </message>
     <message>
         <source>The modules the plugin needs. Adding a command adds its module; the list only grows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os módulos de que o plugin precisa. Adicionar um comando adiciona o módulo dele; a lista só cresce.</translation>
     </message>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo:</translation>
     </message>
     <message>
         <source>The name of the source file, without &quot;.sma&quot;. Save writes it into Quorvel&apos;s own folder, or into your documents folder when Quorvel&apos;s folder cannot be written into.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do arquivo-fonte, sem &quot;.sma&quot;. Salvar o grava na própria pasta do Quorvel, ou na sua pasta de documentos quando não é possível gravar na pasta do Quorvel.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
     <name>Question</name>
     <message>
         <source>Command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando:</translation>
     </message>
     <message>
         <source>Time (FLOAT -- eg: 5.0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo (FLOAT -- ex.: 5.0):</translation>
     </message>
     <message>
         <source>Function Name (eg: timer1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da função (ex.: timer1):</translation>
     </message>
     <message>
         <source>Toucher (id) (Classname):</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem toca (id) (classname):</translation>
     </message>
     <message>
         <source>Touched (id1) (Classname):</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem é tocado (id1) (classname):</translation>
     </message>
     <message>
         <source>Chat command, as players type it (eg: /rs):</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de chat, como os jogadores digitam (ex.: /rs):</translation>
     </message>
     <message>
         <source>Hide the typed line from the chat? (1 = Yes | 0 = No):</source>
-        <translation type="unfinished"></translation>
+        <translation>Esconder a linha digitada do chat? (1 = Sim | 0 = Não):</translation>
     </message>
     <message>
         <source>Every how many seconds? (FLOAT -- eg: 30.0):</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada quantos segundos? (FLOAT -- ex.: 30.0):</translation>
     </message>
     <message>
         <source>Print to who? (id = Player that trigger event) (0 = ALL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar para quem? (id = jogador que disparou o evento) (0 = TODOS):</translation>
     </message>
     <message>
         <source>Message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem:</translation>
     </message>
     <message>
         <source>Extra (put ,) (Leave Blank for nothing):</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra (comece com ,) (deixe vazio para nada):</translation>
     </message>
     <message>
         <source>Give to who? (id = Player that trigger event) (0 = ALL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar para quem? (id = jogador que disparou o evento) (0 = TODOS):</translation>
     </message>
     <message>
         <source>Item Classname</source>
-        <translation type="unfinished"></translation>
+        <translation>Classname do item</translation>
     </message>
     <message>
         <source>Play to who? (id = Player that trigger event) (0 = ALL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar para quem? (id = jogador que disparou o evento) (0 = TODOS):</translation>
     </message>
     <message>
         <source>MP3 Path (Starts from mod folder) (Use / Bar):</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do MP3 (a partir da pasta do mod) (use a barra /):</translation>
     </message>
     <message>
         <source>Strip weapons from who? (id = Player that trigger event) (0 = ALL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirar as armas de quem? (id = jogador que disparou o evento) (0 = TODOS):</translation>
     </message>
     <message>
         <source>Respawn who? (id = Player that trigger event) (0 = ALL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar respawn em quem? (id = jogador que disparou o evento) (0 = TODOS):</translation>
     </message>
     <message>
         <source>Set silent footsteps to who? (id = Player that trigger event) (0 = ALL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Passos silenciosos para quem? (id = jogador que disparou o evento) (0 = TODOS):</translation>
     </message>
     <message>
         <source>Silent footsteps? (1 = Yes | 0 = No):</source>
-        <translation type="unfinished"></translation>
+        <translation>Passos silenciosos? (1 = Sim | 0 = Não):</translation>
     </message>
     <message>
         <source>Set Godmode to who? (id = Player that trigger event) (0 = ALL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Godmode para quem? (id = jogador que disparou o evento) (0 = TODOS):</translation>
     </message>
     <message>
         <source>God (1 = ON | 0 = OFF):</source>
-        <translation type="unfinished"></translation>
+        <translation>God (1 = LIGADO | 0 = DESLIGADO):</translation>
     </message>
     <message>
         <source>Set Gravity to who? (id = Player that trigger event) (0 = ALL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravidade para quem? (id = jogador que disparou o evento) (0 = TODOS):</translation>
     </message>
     <message>
         <source>Gravity (FLOAT -- eg: 0.3) (Normal: 1.0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravidade (FLOAT -- ex.: 0.3) (normal: 1.0):</translation>
     </message>
     <message>
         <source>Set Health to who? (id = Player that trigger event) (0 = ALL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida para quem? (id = jogador que disparou o evento) (0 = TODOS):</translation>
     </message>
     <message>
         <source>Health:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida:</translation>
     </message>
     <message>
         <source>Set Model to who? (id = Player that trigger event) (0 = ALL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo para quem? (id = jogador que disparou o evento) (0 = TODOS):</translation>
     </message>
     <message>
         <source>Model Path (Must be precached):</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do modelo (precisa ter precache):</translation>
     </message>
     <message>
         <source>Set Slap who? (id = Player that trigger event) (0 = ALL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar slap em quem? (id = jogador que disparou o evento) (0 = TODOS):</translation>
     </message>
     <message>
         <source>Damage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dano:</translation>
     </message>
     <message>
         <source>Random direction? (1 = Yes | 0 = No):</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção aleatória? (1 = Sim | 0 = Não):</translation>
     </message>
     <message>
         <source>Player id (id = Player who triggered event) (0 = All):</source>
-        <translation type="unfinished"></translation>
+        <translation>id do jogador (id = jogador que disparou o evento) (0 = Todos):</translation>
     </message>
     <message>
         <source>Emit sound from who? (id = Player who triggered event) (0 = All):</source>
-        <translation type="unfinished"></translation>
+        <translation>Emitir som de quem? (id = jogador que disparou o evento) (0 = Todos):</translation>
     </message>
     <message>
         <source>Sound File (Must be precached) (Starts in mod sound folder):</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de som (precisa ter precache) (a partir da pasta sound do mod):</translation>
     </message>
     <message>
         <source>Volume (FLOAT - Eg: 0.9) (Normal: 1.0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume (FLOAT - ex.: 0.9) (normal: 1.0):</translation>
     </message>
     <message>
         <source>Pitch (Normal: 100):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom (normal: 100):</translation>
     </message>
     <message>
         <source>Extra (Put ,) (Leave blank to nothing):</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra (comece com ,) (deixe vazio para nada):</translation>
     </message>
     <message>
         <source>Red Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de vermelho:</translation>
     </message>
     <message>
         <source>Green Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de verde:</translation>
     </message>
     <message>
         <source>Blue Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de azul:</translation>
     </message>
     <message>
         <source>X Position (FLOAT -- eg: -1.0) (Center: -1.0) (Max: 1.0) (Min: 0.0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição X (FLOAT -- ex.: -1.0) (centro: -1.0) (máx.: 1.0) (mín.: 0.0):</translation>
     </message>
     <message>
         <source>Y Position (FLOAT -- eg: -1.0) (Center: -1.0) (Max: 1.0) (Min: 0.0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição Y (FLOAT -- ex.: -1.0) (centro: -1.0) (máx.: 1.0) (mín.: 0.0):</translation>
     </message>
     <message>
         <source>Effects (Default: 0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeitos (padrão: 0):</translation>
     </message>
     <message>
         <source>Effect Time (FLOAT -- eg: 4.3) (Default: 6.0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo do efeito (FLOAT -- ex.: 4.3) (padrão: 6.0):</translation>
     </message>
     <message>
         <source>Display Time (FLOAT -- eg: 15.0) (Default: 12.0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo na tela (FLOAT -- ex.: 15.0) (padrão: 12.0):</translation>
     </message>
     <message>
         <source>Fade-In Time (FLOAT -- eg: 1.0) (Default: 0.1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de fade-in (FLOAT -- ex.: 1.0) (padrão: 0.1):</translation>
     </message>
     <message>
         <source>Fade-Out Time (FLOAT -- eg: 1.0) (Default: 0.2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de fade-out (FLOAT -- ex.: 1.0) (padrão: 0.2):</translation>
     </message>
     <message>
         <source>Channel (Default: 4):</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal (padrão: 4):</translation>
     </message>
     <message>
         <source>Show HUD Message to who? (id = Player that triggered) (0 = All):</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a mensagem de HUD para quem? (id = jogador que disparou) (0 = Todos):</translation>
     </message>
     <message>
         <source>Set max health to who? (id = Player that triggered) (0 = All):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida máxima para quem? (id = jogador que disparou) (0 = Todos):</translation>
     </message>
     <message>
         <source>Max Health (FLOAT -- eg: 145.0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida máxima (FLOAT -- ex.: 145.0):</translation>
     </message>
     <message>
         <source>Set solid state to who? (id = Player that triggered) (0 = All):</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado sólido para quem? (id = jogador que disparou) (0 = Todos):</translation>
     </message>
     <message>
         <source>Solid? (1 = Yes | 0 = No):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sólido? (1 = Sim | 0 = Não):</translation>
     </message>
     <message>
         <source>Set armor to who? (id = Player that triggered) (0 = All):</source>
-        <translation type="unfinished"></translation>
+        <translation>Colete para quem? (id = jogador que disparou) (0 = Todos):</translation>
     </message>
     <message>
         <source>Armor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colete:</translation>
     </message>
     <message>
         <source>Set noclip to who? (id = Player that triggered) (0 = All):</source>
-        <translation type="unfinished"></translation>
+        <translation>Noclip para quem? (id = jogador que disparou) (0 = Todos):</translation>
     </message>
     <message>
         <source>Noclip active? (1 = Yes | 0 = No):</source>
-        <translation type="unfinished"></translation>
+        <translation>Noclip ativo? (1 = Sim | 0 = Não):</translation>
     </message>
     <message>
         <source>Set render to who? (id = Player that triggered) (0 = All):</source>
-        <translation type="unfinished"></translation>
+        <translation>Render para quem? (id = jogador que disparou) (0 = Todos):</translation>
     </message>
     <message>
         <source>FX Effect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeito FX:</translation>
     </message>
     <message>
         <source>Render Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de render:</translation>
     </message>
     <message>
         <source>Render Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de render:</translation>
     </message>
     <message>
         <source>Show MOTD message to who? (id = Player that triggered) (0 = All):</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a mensagem no MOTD para quem? (id = jogador que disparou) (0 = Todos):</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Título:</translation>
     </message>
     <message>
         <source>Slay who? (id = Player that triggered) (0 = All):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar slay em quem? (id = jogador que disparou) (0 = Todos):</translation>
     </message>
     <message>
         <source>Decrease Frags? (1 = Yes | 0 = No):</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir frags? (1 = Sim | 0 = Não):</translation>
     </message>
     <message>
         <source>Model Path (Starts on mod folder) (Use / bars):</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do modelo (a partir da pasta do mod) (use barras /):</translation>
     </message>
     <message>
         <source>Sound Path (Starts on mod sound folder) (Use / bars):</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do som (a partir da pasta sound do mod) (use barras /):</translation>
     </message>
     <message>
         <source>Sprite Path (Starts on mod sprites folder) (Use / bars):</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do sprite (a partir da pasta sprites do mod) (use barras /):</translation>
     </message>
     <message>
         <source>File path (Starts from mod folder):</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do arquivo (a partir da pasta do mod):</translation>
     </message>
     <message>
         <source>Map name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do mapa:</translation>
     </message>
     <message>
         <source>Player Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do jogador:</translation>
     </message>
     <message>
         <source>Steamid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Steamid:</translation>
     </message>
     <message>
         <source>Minutes (0 = Infinite):</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos (0 = Permanente):</translation>
     </message>
     <message>
         <source>Gravity (Normal: 800):</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravidade (normal: 800):</translation>
     </message>
     <message>
         <source>Light (a = dark | z = bright) (You can do words):</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz (a = escuro | z = claro) (aceita palavras):</translation>
     </message>
     <message>
         <source>Killer (Player id):</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem matou (id do jogador):</translation>
     </message>
     <message>
         <source>Victim (Player id):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vítima (id do jogador):</translation>
     </message>
     <message>
         <source>Headshot? (1 = Yes | 0 = No):</source>
-        <translation type="unfinished"></translation>
+        <translation>Headshot? (1 = Sim | 0 = Não):</translation>
     </message>
     <message>
         <source>Weapon (Classname):</source>
-        <translation type="unfinished"></translation>
+        <translation>Arma (classname):</translation>
     </message>
     <message>
         <source>Entity (USE) id (Can be player id):</source>
-        <translation type="unfinished"></translation>
+        <translation>id da entidade que usa (USE) (pode ser id de jogador):</translation>
     </message>
     <message>
         <source>Entity (USED) id (Can be player id):</source>
-        <translation type="unfinished"></translation>
+        <translation>id da entidade usada (USED) (pode ser id de jogador):</translation>
     </message>
     <message>
         <source>Team (1 = T | 2 = CT | 3 = Spectator):</source>
-        <translation type="unfinished"></translation>
+        <translation>Time (1 = TR | 2 = CT | 3 = Espectador):</translation>
     </message>
     <message>
         <source>Admin flags, as letters (any of them will do) (eg: d = ban | m = custom):</source>
-        <translation type="unfinished"></translation>
+        <translation>Flags de admin, em letras (basta uma delas) (ex.: d = ban | m = custom):</translation>
     </message>
     <message>
         <source>Health below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida abaixo de:</translation>
     </message>
     <message>
         <source>Health above:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida acima de:</translation>
     </message>
     <message>
         <source>Chance in percent (0 to 100):</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance em porcentagem (0 a 100):</translation>
     </message>
     <message>
         <source>Players connected, at least:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogadores conectados, no mínimo:</translation>
     </message>
     <message>
         <source>Map name (eg: de_dust2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do mapa (ex.: de_dust2):</translation>
     </message>
     <message>
         <source>Only living players? (1 = Yes | 0 = No):</source>
-        <translation type="unfinished"></translation>
+        <translation>Só jogadores vivos? (1 = Sim | 0 = Não):</translation>
     </message>
     <message>
         <source>Only one team? (0 = All | 1 = T | 2 = CT | 3 = Spectator):</source>
-        <translation type="unfinished"></translation>
+        <translation>Só um time? (0 = Todos | 1 = TR | 2 = CT | 3 = Espectador):</translation>
     </message>
     <message>
         <source>Leave bots out? (1 = Yes | 0 = No):</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar os bots de fora? (1 = Sim | 0 = Não):</translation>
     </message>
     <message>
         <source>Seconds (FLOAT -- eg: 5.0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos (FLOAT -- ex.: 5.0):</translation>
     </message>
     <message>
         <source>Counter (its name, made under Edit &gt; Counters):</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador (o nome dele, criado em Editar &gt; Contadores):</translation>
     </message>
     <message>
         <source>For which player? (id = Player that triggered) (a counter of the server needs none):</source>
-        <translation type="unfinished"></translation>
+        <translation>Para qual jogador? (id = jogador que disparou) (um contador do servidor não precisa):</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor:</translation>
     </message>
     <message>
         <source>Add (a negative number subtracts):</source>
-        <translation type="unfinished"></translation>
+        <translation>Somar (um número negativo subtrai):</translation>
     </message>
     <message>
         <source>At least:</source>
-        <translation type="unfinished"></translation>
+        <translation>No mínimo:</translation>
     </message>
     <message>
         <source>Below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor que:</translation>
     </message>
     <message>
         <source>Equal to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual a:</translation>
     </message>
     <message>
         <source>Question [TEXT]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta [TEXT]</translation>
     </message>
     <message>
         <source>Question [NUMBER]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta [NUMBER]</translation>
     </message>
     <message>
         <source>This event has no player: answer 0 (all players), not id.</source>
@@ -1257,19 +1259,19 @@
     <name>RecoveryFile</name>
     <message>
         <source>the folder &quot;%1&quot; cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta &quot;%1&quot; não pode ser usada: %2</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; could not be made in &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível criar a pasta &quot;%1&quot; em &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not moved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não foi movido: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved into &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível mover &quot;%1&quot; para &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>
@@ -1278,22 +1280,27 @@
         <source>The plugin was not saved to &quot;%1&quot;.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin não foi salvo em &quot;%1&quot;.
+
+%2</translation>
     </message>
     <message>
         <source>The plugin was saved to &quot;%1&quot;.
 
 The program folder &quot;%2&quot; cannot be written into, so the file went into your documents folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin foi salvo em &quot;%1&quot;.
+
+Não é possível gravar na pasta do programa &quot;%2&quot;, por isso o arquivo foi para a sua pasta de documentos.</translation>
     </message>
     <message>
         <source>The plugin was saved to &quot;%1&quot;, but its source has problems:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin foi salvo em &quot;%1&quot;, mas o código-fonte tem problemas:
+</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is read-only. Replace it all the same? It stays read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; é somente leitura. Substituir mesmo assim? Ele continua somente leitura.</translation>
     </message>
     <message>
         <source>%1: the disk (or your share of it) is full. Nothing was replaced; free some space and save again.</source>
@@ -1435,343 +1442,346 @@ The program folder &quot;%2&quot; cannot be written into, so the file went into 
     <name>main</name>
     <message>
         <source>Builds AMX Mod X server plugins from events and commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cria plugins de servidor AMX Mod X a partir de eventos e comandos.</translation>
     </message>
     <message>
         <source>Start up as usual, print the plug-in folders read, the save folder and the palettes, and quit without showing the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia como sempre, mostra as pastas de plug-ins lidas, a pasta de salvamento e as paletas, e sai sem mostrar a janela.</translation>
     </message>
     <message>
         <source>A project file (.qvproj) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo de projeto (.qvproj) para abrir.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::CompilerRun</name>
     <message>
         <source>The compiler &quot;%1&quot; ran longer than %2 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compilador &quot;%1&quot; rodou por mais de %2 segundos e foi parado.</translation>
     </message>
     <message>
         <source>The compile was stopped before the compiler &quot;%1&quot; finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>A compilação foi parada antes de o compilador &quot;%1&quot; terminar.</translation>
     </message>
     <message>
         <source>The compiler &quot;%1&quot; could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o compilador &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The compiler &quot;%1&quot; stopped abnormally (it crashed) before it finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compilador &quot;%1&quot; parou de forma anormal (travou) antes de terminar.</translation>
     </message>
     <message>
         <source>The compiler named in %1, &quot;%2&quot;, is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compilador &quot;%2&quot; (origem: %1) não existe.</translation>
     </message>
     <message>
         <source>The compiler named in %1, &quot;%2&quot;, is not a program that can be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compilador &quot;%2&quot; (origem: %1) não é um programa que possa ser executado.</translation>
     </message>
     <message>
         <source>Compiler Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do compilador</translation>
     </message>
     <message>
         <source>the environment variable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>variável de ambiente %1</translation>
     </message>
     <message>
         <source>No AMX Mod X compiler was found: choose amxxpc in Build &gt; Compiler Settings, set %1 to its path, or put it on PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum compilador do AMX Mod X foi encontrado: escolha o amxxpc em Compilação &gt; Configurações do compilador, defina %1 com o caminho dele, ou coloque-o no PATH.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::CompilerSettingsDialog</name>
     <message>
         <source>Compiler Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do compilador</translation>
     </message>
     <message>
         <source>AMX Mod X compiler (amxxpc); leave empty to use the environment variable %1 or amxxpc on PATH:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilador do AMX Mod X (amxxpc); deixe vazio para usar a variável de ambiente %1 ou o amxxpc do PATH:</translation>
     </message>
     <message>
         <source>Compiler path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do compilador</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar…</translation>
     </message>
     <message>
         <source>Compile runs &quot;%1&quot; (from %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilar executa &quot;%1&quot; (origem: %2).</translation>
     </message>
     <message>
         <source>Choose amxxpc</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o amxxpc</translation>
     </message>
 </context>
 <context>
     <name>quorvel::CounterEditor</name>
     <message>
         <source>&amp;Name (letters, digits and _, at most %1 characters):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome (letras, dígitos e _, no máximo %1 caracteres):</translation>
     </message>
     <message>
         <source>Counter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do contador</translation>
     </message>
     <message>
         <source>One for the &amp;whole server</source>
-        <translation type="unfinished"></translation>
+        <translation>Um para o servidor &amp;inteiro</translation>
     </message>
     <message>
         <source>One counter for the whole server</source>
-        <translation type="unfinished"></translation>
+        <translation>Um contador para o servidor inteiro</translation>
     </message>
     <message>
         <source>One per &amp;player (set back to 0 when the player leaves)</source>
-        <translation type="unfinished"></translation>
+        <translation>Um por &amp;jogador (volta a 0 quando o jogador sai)</translation>
     </message>
     <message>
         <source>One counter per player</source>
-        <translation type="unfinished"></translation>
+        <translation>Um contador por jogador</translation>
     </message>
     <message>
         <source>Set back to 0 at each &amp;round start</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar a 0 a cada início de &amp;round</translation>
     </message>
     <message>
         <source>Reset at each round start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar a cada início de round</translation>
     </message>
     <message>
         <source>Why the name is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Por que o nome é recusado</translation>
     </message>
 </context>
 <context>
     <name>quorvel::CountersDialog</name>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Contadores</translation>
     </message>
     <message>
         <source>Counters are whole numbers the plugin keeps, for the whole server or one per player. Texts show one as {counter NAME}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contadores são números inteiros que o plugin guarda, para o servidor inteiro ou um por jogador. Os textos mostram um como {counter NAME}.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantido</translation>
     </message>
     <message>
         <source>Reset at round start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerado no início do round</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar…</translation>
     </message>
     <message>
         <source>Add counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar contador</translation>
     </message>
     <message>
         <source>&amp;Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lterar…</translation>
     </message>
     <message>
         <source>Change counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar contador</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir</translation>
     </message>
     <message>
         <source>Delete counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir contador</translation>
     </message>
     <message>
         <source>A counter needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um contador precisa de um nome.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be a counter&apos;s name: a counter&apos;s name holds only letters, digits and _ and does not begin with a digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não pode ser nome de contador: o nome de um contador só tem letras, dígitos e _ e não começa com dígito.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be a counter&apos;s name: a counter&apos;s name has at most %2 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não pode ser nome de contador: o nome de um contador tem no máximo %2 caracteres.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be this counter&apos;s name: another counter has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não pode ser o nome deste contador: outro contador já tem esse nome.</translation>
     </message>
     <message>
         <source>• %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1</translation>
     </message>
     <message>
         <source>• %1, under %2</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1, sob %2</translation>
     </message>
     <message>
         <source>The counter &quot;%1&quot; was not deleted: it is still used by
 %2
 
 Delete those, or change their answers, first.</source>
-        <translation type="unfinished"></translation>
+        <translation>O contador &quot;%1&quot; não foi excluído: ele ainda é usado por
+%2
+
+Exclua esses antes, ou altere as respostas deles.</translation>
     </message>
     <message>
         <source>per player</source>
-        <translation type="unfinished"></translation>
+        <translation>por jogador</translation>
     </message>
     <message>
         <source>for the whole server</source>
-        <translation type="unfinished"></translation>
+        <translation>para o servidor inteiro</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sim</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>não</translation>
     </message>
     <message>
         <source>Add Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar contador</translation>
     </message>
     <message>
         <source>Change Counter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar contador %1</translation>
     </message>
     <message>
         <source>Counter in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador em uso</translation>
     </message>
 </context>
 <context>
     <name>quorvel::DeployActions</name>
     <message>
         <source>&amp;Export Compiled Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar plugin compilado…</translation>
     </message>
     <message>
         <source>&amp;Deploy to Server…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instalar no servidor…</translation>
     </message>
     <message>
         <source>&amp;Remove from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover do servidor</translation>
     </message>
     <message>
         <source>The compiler is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compilador ainda está rodando.</translation>
     </message>
     <message>
         <source>Nothing was deployed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi instalado.</translation>
     </message>
     <message>
         <source>Deploy to Server: choose the game&apos;s mod folder (such as cstrike)</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar no servidor: escolha a pasta do mod do jogo (como cstrike)</translation>
     </message>
     <message>
         <source>the server&apos;s own compiler &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>o próprio compilador do servidor, &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the compiler of %1, &quot;%2&quot; (the server has none of its own),</source>
-        <translation type="unfinished"></translation>
+        <translation>o compilador &quot;%2&quot; (origem: %1; o servidor não tem um próprio),</translation>
     </message>
     <message>
         <source>Nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi removido.</translation>
     </message>
     <message>
         <source>Remove from Server: choose the game&apos;s mod folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover do servidor: escolha a pasta do mod do jogo</translation>
     </message>
     <message>
         <source>Remove the plugin &quot;%1.amxx&quot; that Quorvel deployed to &quot;%2&quot;? Its line in configs/plugins-quorvel.ini, the plugin and its source go; the server no longer loads it from the next map change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o plugin &quot;%1.amxx&quot; que o Quorvel instalou em &quot;%2&quot;? A linha dele em configs/plugins-quorvel.ini, o plugin e o código-fonte são removidos; o servidor deixa de carregá-lo a partir da próxima troca de mapa.</translation>
     </message>
     <message>
         <source>The compiled plugin was not exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin compilado não foi exportado.</translation>
     </message>
     <message>
         <source>Export Compiled Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar plugin compilado</translation>
     </message>
     <message>
         <source>the compiler of %1, &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>o compilador &quot;%2&quot; (origem: %1)</translation>
     </message>
     <message>
         <source>The plugin was not compiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin não foi compilado.</translation>
     </message>
     <message>
         <source>Compiling with %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilando com %1…</translation>
     </message>
     <message>
         <source>The compiled plugin was not written to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin compilado não foi gravado em &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Exported the compiled plugin to &quot;%1&quot;, compiled with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin compilado exportado para &quot;%1&quot;, compilado com %2.</translation>
     </message>
     <message>
         <source>Compiled plugins (*.amxx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugins compilados (*.amxx)</translation>
     </message>
 </context>
 <context>
     <name>quorvel::HelpMode</name>
     <message>
         <source>Click, then click any part of the window to learn about it</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique aqui e depois em qualquer parte da janela para saber mais sobre ela</translation>
     </message>
 </context>
 <context>
     <name>quorvel::MainWindow</name>
     <message>
         <source>The recovery file &quot;%1&quot; could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo de recuperação &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto.</translation>
     </message>
     <message>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar tudo</translation>
     </message>
     <message>
         <source>Copy the whole source, as Save writes it</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todo o código-fonte, como Salvar o grava</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Código-fonte</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas</translation>
     </message>
     <message>
         <source>&amp;Counters…</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ontadores…</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1779,11 +1789,11 @@ Delete those, or change their answers, first.</source>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1791,73 +1801,75 @@ Delete those, or change their answers, first.</source>
     </message>
     <message>
         <source>&amp;Source</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Código-fonte</translation>
     </message>
     <message>
         <source>&amp;Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Problemas</translation>
     </message>
     <message>
         <source>Reset &amp;Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir &amp;layout</translation>
     </message>
     <message>
         <source>&amp;Build</source>
-        <translation>&amp;Compilar</translation>
+        <translation>&amp;Compilação</translation>
     </message>
     <message>
         <source>&amp;Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compilar</translation>
     </message>
     <message>
         <source>S&amp;top Compiling</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar compilação</translation>
     </message>
     <message>
         <source>Compiler &amp;Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do c&amp;ompilador…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;juda</translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;About Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Quorvel</translation>
     </message>
     <message>
         <source>The compiler is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compilador ainda está rodando.</translation>
     </message>
     <message>
         <source>Not compiled: %1 Change that text and compile again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não compilado: %1 Altere esse texto e compile de novo.</translation>
     </message>
     <message>
         <source>Not compiled: the source could not be written into a temporary file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não compilado: não foi possível gravar o código-fonte num arquivo temporário (%1).</translation>
     </message>
     <message>
         <source>Compiling with &quot;%1&quot;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilando com &quot;%1&quot;…</translation>
     </message>
     <message>
         <source>The plugin changed while it compiled: compile again to see its messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin mudou durante a compilação: compile de novo para ver as mensagens.</translation>
     </message>
     <message>
         <source>About Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Quorvel</translation>
     </message>
     <message>
         <source>Quorvel %1
 
 Builds AMX Mod X server plugins from events and commands: pick an event, add the commands it runs, and save the Pawn source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel %1
+
+Cria plugins de servidor AMX Mod X a partir de eventos e comandos: escolha um evento, adicione os comandos que ele executa e salve o código-fonte Pawn.</translation>
     </message>
     <message>
         <source>The plugin has changes that are not saved. Save the project before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin tem alterações não salvas. Salvar o projeto antes de fechar?</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1865,280 +1877,284 @@ Builds AMX Mod X server plugins from events and commands: pick an event, add the
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo</translation>
     </message>
     <message>
         <source>&amp;Open Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir projeto…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;recente</translation>
     </message>
     <message>
         <source>&amp;Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar projeto</translation>
     </message>
     <message>
         <source>Save Project &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar projeto c&amp;omo…</translation>
     </message>
     <message>
         <source>&amp;Export Source As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar código-fonte como…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;ir</translation>
     </message>
     <message>
         <source>New from E&amp;xample</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo a partir de e&amp;xemplo</translation>
     </message>
     <message>
         <source>Edit &amp;Answers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar res&amp;postas…</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para &amp;cima</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para &amp;baixo</translation>
     </message>
     <message>
         <source>Move &amp;Into Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para dentro do b&amp;loco</translation>
     </message>
     <message>
         <source>Nothing moved: no block stands just above the selected node that could hold it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi movido: não há, logo acima do nó selecionado, nenhum bloco que possa contê-lo.</translation>
     </message>
     <message>
         <source>Move &amp;Out of Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para &amp;fora do bloco</translation>
     </message>
     <message>
         <source>Nothing moved: the selected node stands in no block, or cannot stand after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi movido: o nó selecionado não está em nenhum bloco, ou não pode ficar depois dele.</translation>
     </message>
     <message>
         <source>&amp;Negate Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Negar condição</translation>
     </message>
     <message>
         <source>Select an &quot;Only if&quot; block to negate its condition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um bloco &quot;Somente se&quot; para negar a condição dele.</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título</translation>
     </message>
     <message>
         <source>%1[*] - Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - Quorvel</translation>
     </message>
     <message>
         <source>The plugin has changes that are not saved. Save the project before starting a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin tem alterações não salvas. Salvar o projeto antes de começar um novo?</translation>
     </message>
     <message>
         <source>A new project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um projeto novo.</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir projeto</translation>
     </message>
     <message>
         <source>The plugin has changes that are not saved. Save the project before opening an example?</source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin tem alterações não salvas. Salvar o projeto antes de abrir um exemplo?</translation>
     </message>
     <message>
         <source>The window keeps the plugin it had.</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela mantém o plugin que já tinha.</translation>
     </message>
     <message>
         <source>A new project from the example &quot;%1&quot;: Save Project asks where to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um projeto novo a partir do exemplo &quot;%1&quot;: Salvar projeto pergunta onde guardá-lo.</translation>
     </message>
     <message>
         <source>Opened &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; aberto.</translation>
     </message>
     <message>
         <source>The project was not saved to &quot;%1&quot;.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O projeto não foi salvo em &quot;%1&quot;.
+
+%2</translation>
     </message>
     <message>
         <source>Saved &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; salvo.</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar projeto como</translation>
     </message>
     <message>
         <source>Export Source As</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar código-fonte como</translation>
     </message>
     <message>
         <source>The source was not written to &quot;%1&quot;.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O código-fonte não foi gravado em &quot;%1&quot;.
+
+%2</translation>
     </message>
     <message>
         <source>Exported the source to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Código-fonte exportado para &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Select an event or a command in the plugin to edit its answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um evento ou comando no plugin para editar as respostas dele.</translation>
     </message>
     <message>
         <source>The palette no longer holds &quot;%1&quot; (its plug-in was removed), so its questions cannot be asked again. The node stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>A paleta não tem mais &quot;%1&quot; (o plug-in dele foi removido), então as perguntas dele não podem ser feitas de novo. O nó fica como está.</translation>
     </message>
     <message>
         <source>This entry asks no questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta entrada não faz perguntas.</translation>
     </message>
     <message>
         <source>The entry&apos;s record cannot be filled in, so its questions are not asked again. The node stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro da entrada não pode ser preenchido, então as perguntas dela não são feitas de novo. O nó fica como está.</translation>
     </message>
     <message>
         <source>Nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada mudou.</translation>
     </message>
     <message>
         <source>The answers were changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>As respostas foram alteradas.</translation>
     </message>
     <message>
         <source>Quorvel did not end cleanly last time, and the plugin it held had changes that were not saved (from %1). Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Da última vez o Quorvel não terminou corretamente, e o plugin aberto tinha alterações não salvas (de %1). Restaurá-las?</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>The unsaved changes were restored: save them as a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>As alterações não salvas foram restauradas: salve-as como projeto.</translation>
     </message>
     <message>
         <source>Quorvel projects (*.qvproj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos do Quorvel (*.qvproj)</translation>
     </message>
     <message>
         <source>Pawn source (*.sma)</source>
-        <translation type="unfinished"></translation>
+        <translation>Código-fonte Pawn (*.sma)</translation>
     </message>
     <message>
         <source>The plugin has changes that are not saved. Save the project before opening another?</source>
-        <translation type="unfinished"></translation>
+        <translation>O plugin tem alterações não salvas. Salvar o projeto antes de abrir outro?</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PluginForm</name>
     <message>
         <source>&quot;%1&quot; cannot be added again: the numbers that tell its copies apart are used up in this project, so a project file could not keep another. Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não pode ser adicionado de novo: os números que distinguem as cópias dele se esgotaram neste projeto, então um arquivo de projeto não poderia guardar mais uma. Nada foi adicionado.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::PluginSession</name>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar %1</translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir %1</translation>
     </message>
     <message>
         <source>Move %1 Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %1 para cima</translation>
     </message>
     <message>
         <source>Move %1 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %1 para baixo</translation>
     </message>
     <message>
         <source>Move %1 to the Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %1 para o topo</translation>
     </message>
     <message>
         <source>Move %1 into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %1 para dentro de %2</translation>
     </message>
     <message>
         <source>Move %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %1 para %2</translation>
     </message>
     <message>
         <source>Negate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Negar %1</translation>
     </message>
     <message>
         <source>Edit Answers of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar respostas de %1</translation>
     </message>
     <message>
         <source>Add Counter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar contador %1</translation>
     </message>
     <message>
         <source>Change Counter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar contador %1</translation>
     </message>
     <message>
         <source>Rename Counter %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear contador %1 para %2</translation>
     </message>
     <message>
         <source>Delete Counter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir contador %1</translation>
     </message>
     <message>
         <source>Typing in Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitação em Arquivo</translation>
     </message>
     <message>
         <source>Typing in Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitação em Nome</translation>
     </message>
     <message>
         <source>Typing in Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitação em Versão</translation>
     </message>
     <message>
         <source>Typing in Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitação em Autor</translation>
     </message>
     <message>
         <source>Typing in Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitação em Descrição</translation>
     </message>
 </context>
 <context>
     <name>quorvel::SourcePane</name>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Código-fonte</translation>
     </message>
     <message>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar tudo</translation>
     </message>
 </context>
 </TS>
