@@ -1856,15 +1856,15 @@ Erstellt Server-Plugins für AMX Mod X aus Ereignissen und Befehlen: wählen Sie
     </message>
     <message>
         <source>Move %1 Up</source>
-        <translation>„%1“ nach oben</translation>
+        <translation>„%1“ nach oben verschieben</translation>
     </message>
     <message>
         <source>Move %1 Down</source>
-        <translation>„%1“ nach unten</translation>
+        <translation>„%1“ nach unten verschieben</translation>
     </message>
     <message>
         <source>Move %1 to the Top</source>
-        <translation>„%1“ auf die oberste Ebene</translation>
+        <translation>„%1“ auf die oberste Ebene verschieben</translation>
     </message>
     <message>
         <source>Move %1 into %2</source>
