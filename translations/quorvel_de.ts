@@ -442,19 +442,19 @@
     </message>
     <message>
         <source>Precache a model (Only use on precache event)</source>
-        <translation>Model precachen (nur im Precache-Ereignis)</translation>
+        <translation>Model precachen (nur im Precache)</translation>
     </message>
     <message>
         <source>Precache a sound (Only use on precache event)</source>
-        <translation>Sound precachen (nur im Precache-Ereignis)</translation>
+        <translation>Sound precachen (nur im Precache)</translation>
     </message>
     <message>
         <source>Precache a sprite (Only use on precache event)</source>
-        <translation>Sprite precachen (nur im Precache-Ereignis)</translation>
+        <translation>Sprite precachen (nur im Precache)</translation>
     </message>
     <message>
         <source>Precache a file (Only use on precache event)</source>
-        <translation>Datei precachen (nur im Precache-Ereignis)</translation>
+        <translation>Datei precachen (nur im Precache)</translation>
     </message>
     <message>
         <source>Server Commands</source>
