@@ -1814,7 +1814,7 @@ Erstellt Server-Plugins für AMX Mod X aus Ereignissen und Befehlen: wählen Sie
     </message>
     <message>
         <source>Quorvel did not end cleanly last time, and the plugin it held had changes that were not saved (from %1). Restore them?</source>
-        <translation>Quorvel wurde beim letzten Mal nicht sauber beendet, und das geöffnete Plugin hatte ungespeicherte Änderungen (von %1). Sollen sie wiederhergestellt werden?</translation>
+        <translation>Quorvel wurde beim letzten Mal nicht sauber beendet, und das geöffnete Plugin hatte ungespeicherte Änderungen (Stand: %1). Sollen sie wiederhergestellt werden?</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
