@@ -1304,138 +1304,138 @@ In den Programmordner „%2“ kann nicht geschrieben werden, daher kam die Date
     </message>
     <message>
         <source>%1: the disk (or your share of it) is full. Nothing was replaced; free some space and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: der Datenträger (oder Ihr Anteil daran) ist voll. Es wurde nichts ersetzt; geben Sie Speicherplatz frei und speichern Sie erneut.</translation>
     </message>
     <message>
         <source>A folder of that name is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner dieses Namens ist im Weg.</translation>
     </message>
     <message>
         <source>Something that is not an ordinary file is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas, das keine gewöhnliche Datei ist, ist im Weg.</translation>
     </message>
     <message>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>The documents folder &quot;%1&quot; cannot be made: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dokumente-Ordner „%1“ kann nicht angelegt werden: %2.</translation>
     </message>
     <message>
         <source>It could not be opened again: %1. Nothing was written: take nodes away or shorten texts, and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ließe sich nicht wieder öffnen: %1. Es wurde nichts geschrieben: entfernen Sie Einträge oder kürzen Sie Texte und speichern Sie erneut.</translation>
     </message>
     <message>
         <source>It could not be opened again: %1 (at %2). Nothing was written: shorten that text, and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ließe sich nicht wieder öffnen: %1 (bei %2). Es wurde nichts geschrieben: kürzen Sie diesen Text und speichern Sie erneut.</translation>
     </message>
     <message>
         <source>The character %1 cannot be written in the Windows-1252 text of a source file. It stands in the line &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeichen %1 kann im Windows-1252-Text einer Quelldatei nicht geschrieben werden. Es steht in der Zeile „%2“.</translation>
     </message>
     <message>
         <source>A file name cannot hold &quot;/&quot;, &quot;\&quot; or control characters such as a line break: the file is always saved in the program folder. Type the name alone, without a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dateiname kann weder „/“ noch „\“ noch Steuerzeichen wie einen Zeilenumbruch enthalten: die Datei wird immer im Programmordner gespeichert. Geben Sie nur den Namen ein, ohne Ordner.</translation>
     </message>
     <message>
         <source>Change that text and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern Sie diesen Text und speichern Sie erneut.</translation>
     </message>
 </context>
 <context>
     <name>SummaryWords</name>
     <message>
         <source>Registers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registriert: %1</translation>
     </message>
     <message>
         <source>Handles: public %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Handler: public %1</translation>
     </message>
     <message>
         <source>Registers nothing: the server calls it by its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registriert nichts: der Server ruft es über seinen Namen auf.</translation>
     </message>
     <message>
         <source>Hands its commands no player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergibt seinen Befehlen keinen Spieler.</translation>
     </message>
     <message>
         <source>Hands its commands the players: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergibt seinen Befehlen die Spieler: %1</translation>
     </message>
     <message>
         <source>Starts with, when a command uses its value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt, wenn ein Befehl seinen Wert nutzt, mit: %1</translation>
     </message>
     <message>
         <source>Starts with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt mit: %1</translation>
     </message>
     <message>
         <source>Ends with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endet mit: %1</translation>
     </message>
     <message>
         <source>Writes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt: %1</translation>
     </message>
     <message>
         <source>Writes nothing into the plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt nichts ins Plugin.</translation>
     </message>
     <message>
         <source>Its text may hold values, such as {name} or {map}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sein Text kann Werte enthalten, etwa {name} oder {map}.</translation>
     </message>
     <message>
         <source>Needs the module: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Braucht das Modul: %1</translation>
     </message>
     <message>
         <source>Runs what it holds only when that holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt seinen Inhalt nur aus, wenn die Bedingung zutrifft.</translation>
     </message>
     <message>
         <source>Runs what it holds only when that does not hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt seinen Inhalt nur aus, wenn die Bedingung nicht zutrifft.</translation>
     </message>
     <message>
         <source>Goes right after an &quot;Only if&quot;: runs what it holds when that did not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Steht direkt nach einem „Nur wenn“: führt seinen Inhalt aus, wenn dessen Bedingung nicht zutraf.</translation>
     </message>
     <message>
         <source>Runs what it holds once for each connected player the filters keep: inside it, id is that player, and player the id of the event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt seinen Inhalt einmal für jeden verbundenen Spieler aus, den die Filter übrig lassen: darin ist id dieser Spieler und player die id des Ereignisses.</translation>
     </message>
     <message>
         <source>Runs what it holds that many seconds later, for the same player; not when that player left in between.</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt seinen Inhalt so viele Sekunden später aus, für denselben Spieler; nicht, wenn dieser Spieler inzwischen gegangen ist.</translation>
     </message>
     <message>
         <source>Asks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragt:</translation>
     </message>
     <message>
         <source>%1. %2 (a number)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 (eine Zahl)</translation>
     </message>
     <message>
         <source>%1. %2 (a text)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 (ein Text)</translation>
     </message>
     <message>
         <source>Is added unfilled: its code begins with the digit of blank 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird unausgefüllt hinzugefügt: sein Code beginnt mit der Ziffer von Platzhalter 1.</translation>
     </message>
     <message>
         <source>Is added unfilled: a blank of its code has no question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird unausgefüllt hinzugefügt: ein Platzhalter seines Codes hat keine Frage.</translation>
     </message>
     <message>
         <source>Is added unfilled: its code has a blank numbered above %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird unausgefüllt hinzugefügt: sein Code hat einen Platzhalter mit einer Nummer über %1.</translation>
     </message>
 </context>
 <context>
