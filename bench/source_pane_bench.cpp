@@ -28,12 +28,13 @@ void RefreshPane(benchmark::State& state) {
   SourcePane pane;
   pane.resize(480, 600);
   const Document& project = plugin.document;
-  pane.Refresh(project.info, project.includes, project.tree);
+  pane.Refresh(project);
   bool down = true;
   for (auto _ : state) {
     Edit(plugin, down);
-    pane.Refresh(project.info, project.includes, project.tree);
-    benchmark::DoNotOptimize(pane.source().data());
+    pane.NodeChanged(*plugin.MiddleHolder());
+    pane.Refresh(project);
+    benchmark::DoNotOptimize(pane.map().size());
   }
 }
 

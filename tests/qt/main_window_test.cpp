@@ -401,6 +401,7 @@ class MainWindowTest : public QObject {
     QVERIFY2(on_node, "no compiler error was listed");
     // The compiler's messages belong to the source compiled: a change takes them away.
     QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "x");
+    window.Flush();  // as before the next paint
     for (const auto& row : ProblemRows(window)) QVERIFY(!row.second.startsWith("Line "));
   }
 
