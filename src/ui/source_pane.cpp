@@ -126,24 +126,30 @@ void SourcePane::MarkNode(const QString& key) {
   ShowMarks(true);
 }
 
+// One mark for each range the node wrote, however many lines it holds: the pane paints each
+// mark on every line it shows, so a mark per line of an event with thousands of commands would
+// cost every paint thousands of looks.
 void SourcePane::ShowMarks(bool scroll) {
   QList<QTextEdit::ExtraSelection> marks;
   if (!marked_.isEmpty()) {
     QTextCharFormat format;
     format.setBackground(palette().color(QPalette::Highlight).lighter(170));
     format.setProperty(QTextFormat::FullWidthSelection, true);
+    QTextDocument* doc = document();
     for (const LineRange& lines : kept_.map().LinesOf(marked_.toStdString())) {
-      for (int line = lines.first; line <= lines.last; ++line) {
-        const QTextBlock block = document()->findBlockByNumber(line - 1);
-        if (!block.isValid()) break;
-        QTextEdit::ExtraSelection mark;
-        mark.cursor = QTextCursor(block);
-        mark.format = format;
-        marks.append(mark);
-      }
+      const QTextBlock first = doc->findBlockByNumber(lines.first - 1);
+      if (!first.isValid()) break;
+      QTextBlock last = doc->findBlockByNumber(lines.last - 1);
+      if (!last.isValid()) last = doc->lastBlock();
+      QTextEdit::ExtraSelection mark;
+      mark.cursor = QTextCursor(first);
+      mark.cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+      mark.format = format;
+      marks.append(mark);
     }
     if (scroll && !marks.isEmpty()) {
       QTextCursor first = marks.front().cursor;
+      first.setPosition(first.selectionStart());
       setTextCursor(first);
       ensureCursorVisible();
     }

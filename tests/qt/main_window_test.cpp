@@ -60,8 +60,11 @@ QList<std::pair<QString, QString>> ProblemRows(MainWindow& window) {
 // The lines the Source pane marks, and the lines the node keyed `key` wrote, counted from 1.
 QList<int> MarkedLines(const SourcePane& pane) {
   QList<int> marked;
+  const QTextDocument& document = *pane.document();
   for (const QTextEdit::ExtraSelection& mark : pane.extraSelections()) {
-    marked << mark.cursor.blockNumber() + 1;
+    const int first = document.findBlock(mark.cursor.selectionStart()).blockNumber();
+    const int last = document.findBlock(mark.cursor.selectionEnd()).blockNumber();
+    for (int line = first; line <= last; ++line) marked << line + 1;
   }
   return marked;
 }
