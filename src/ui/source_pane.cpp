@@ -99,10 +99,6 @@ void SourcePane::Refresh(const Document& plugin) {
   stale_ = false;
   const bool scroll = std::exchange(scroll_to_mark_, false);
   const std::vector<SourceSplice> splices = kept_.Update(plugin);
-  if (splices.empty()) {
-    if (scroll) ShowMarks(true);
-    return;
-  }
   QTextDocument* doc = document();
   // From the last to the first, so that each finds its lines where they stood. The document
   // ends with an empty block after the last line end: block n is line n + 1.
@@ -114,6 +110,7 @@ void SourcePane::Refresh(const Document& plugin) {
                        QTextCursor::KeepAnchor);
     cursor.insertText(Shown(splice->text));
   }
+  // Also with no line changed: two nodes that write the same lines may have traded places.
   ShowMarks(scroll);
 }
 
