@@ -1,7 +1,8 @@
-// The Source pane after one edit of a plugin of 100, 1,000 and 10,000 nodes: the writer with its
-// line notes, the comparison with the text shown and the replaced lines coloured anew. The floor
-// is the same edit followed by the source written into a string. The pane shows the whole
-// source, so a refresh grows with it; the lines between the sizes show by how much.
+// The Source pane after one edit of a plugin of 100, 1,000 and 10,000 nodes: the changed event's
+// part written again with its line notes, the comparison with the part shown and the replaced
+// lines coloured anew. The floor is the same edit followed by the whole source written into a
+// string. The part written again grows with its event; the lines between the sizes show by how
+// much.
 #include "benches.h"
 #include "built_plugin.h"
 #include "codegen/line_sink.h"

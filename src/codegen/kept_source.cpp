@@ -32,7 +32,13 @@ std::size_t SharedLinesBefore(std::string_view a, std::string_view b) {
 // How many bytes `a` and `b` end with alike after `prefix`, back to the start of a line in both.
 std::size_t SharedLinesAfter(std::string_view a, std::string_view b, std::size_t prefix) {
   const std::size_t room = std::min(a.size(), b.size()) - prefix;
+  constexpr std::size_t kBlock = 256;
   std::size_t suffix = 0;
+  while (suffix + kBlock <= room &&
+         std::memcmp(a.data() + a.size() - suffix - kBlock, b.data() + b.size() - suffix - kBlock,
+                     kBlock) == 0) {
+    suffix += kBlock;
+  }
   while (suffix < room && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix]) ++suffix;
   const auto starts_line = [&](std::string_view text) {
     const std::size_t at = text.size() - suffix;
@@ -157,26 +163,38 @@ std::vector<SourceSplice> KeptSource::Update(const Document& document) {
   };
   const auto replace = [&](std::size_t old_end, std::size_t new_end) {
     if (old_at == old_end && new_at == new_end) return;
-    std::string before;
-    std::string after;
     int before_lines = 0;
     std::size_t before_entries = 0;
     for (std::size_t i = old_at; i < old_end; ++i) {
-      before += old_text(i);
       before_lines += old_lines(i);
       before_entries += old_entries(i);
     }
-    SourceMap run;
     int after_lines = 0;
-    for (std::size_t j = new_at; j < new_end; ++j) {
-      after += parts[j].text;
-      run.Append(parts[j].map, after_lines);
-      after_lines += parts[j].lines;
-    }
+    for (std::size_t j = new_at; j < new_end; ++j) after_lines += parts[j].lines;
     SourceSplice splice;
-    if (Narrowed(before, after, old_line, splice)) splices.push_back(std::move(splice));
-    map_.Splice(entry_at, before_entries, run, new_line, after_lines - before_lines);
-    entry_at += run.size();
+    bool spliced = false;
+    if (old_end - old_at == 1 && new_end - new_at == 1) {
+      // One part written again where it stood, as after most edits: read where they are.
+      spliced = Narrowed(old_text(old_at), parts[new_at].text, old_line, splice);
+      map_.Splice(entry_at, before_entries, parts[new_at].map, new_line,
+                  after_lines - before_lines);
+      entry_at += parts[new_at].map.size();
+    } else {
+      std::string before;
+      std::string after;
+      for (std::size_t i = old_at; i < old_end; ++i) before += old_text(i);
+      SourceMap run;
+      int run_lines = 0;
+      for (std::size_t j = new_at; j < new_end; ++j) {
+        after += parts[j].text;
+        run.Append(parts[j].map, run_lines);
+        run_lines += parts[j].lines;
+      }
+      spliced = Narrowed(before, after, old_line, splice);
+      map_.Splice(entry_at, before_entries, run, new_line, after_lines - before_lines);
+      entry_at += run.size();
+    }
+    if (spliced) splices.push_back(std::move(splice));
     old_line += before_lines;
     new_line += after_lines;
     old_at = old_end;
