@@ -173,12 +173,13 @@ void RefreshPaneBlocks(benchmark::State& state) {
   SourcePane pane;
   pane.resize(480, 600);
   const Document& project = plugin.document;
-  pane.Refresh(project.info, project.includes, project.tree);
+  pane.Refresh(project);
   bool down = true;
   for (auto _ : state) {
     EditInside(plugin, down);
-    pane.Refresh(project.info, project.includes, project.tree);
-    benchmark::DoNotOptimize(pane.source().data());
+    pane.NodeChanged(*plugin.MiddleHolder());
+    pane.Refresh(project);
+    benchmark::DoNotOptimize(pane.map().size());
   }
 }
 

@@ -1,7 +1,8 @@
-// The Source pane after one edit of a plugin of 100, 1,000 and 10,000 nodes: the writer with its
-// line notes, the comparison with the text shown and the replaced lines coloured anew. The floor
-// is the same edit followed by the source written into a string. The pane shows the whole
-// source, so a refresh grows with it; the lines between the sizes show by how much.
+// The Source pane after one edit of a plugin of 100, 1,000 and 10,000 nodes: the changed event's
+// part written again with its line notes, the comparison with the part shown and the replaced
+// lines coloured anew. The floor is the same edit followed by the whole source written into a
+// string. The part written again grows with its event; the lines between the sizes show by how
+// much.
 #include "benches.h"
 #include "built_plugin.h"
 #include "codegen/line_sink.h"
@@ -28,12 +29,13 @@ void RefreshPane(benchmark::State& state) {
   SourcePane pane;
   pane.resize(480, 600);
   const Document& project = plugin.document;
-  pane.Refresh(project.info, project.includes, project.tree);
+  pane.Refresh(project);
   bool down = true;
   for (auto _ : state) {
     Edit(plugin, down);
-    pane.Refresh(project.info, project.includes, project.tree);
-    benchmark::DoNotOptimize(pane.source().data());
+    pane.NodeChanged(*plugin.MiddleHolder());
+    pane.Refresh(project);
+    benchmark::DoNotOptimize(pane.map().size());
   }
 }
 

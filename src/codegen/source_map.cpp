@@ -31,8 +31,64 @@ std::optional<std::string_view> SourceMap::NodeAt(int line) const {
 void SourceMap::Clear() {
   entries_.clear();
   keys_.clear();
+  dropped_keys_ = 0;
   owners_.clear();
   owners_built_ = false;
+}
+
+void SourceMap::Append(const SourceMap& run, int line_offset) {
+  Splice(entries_.size(), 0, run, line_offset, 0);
+}
+
+void SourceMap::Splice(std::size_t first, std::size_t count, const SourceMap& run, int line_offset,
+                       int shift) {
+  first = std::min(first, entries_.size());
+  count = std::min(count, entries_.size() - first);
+  for (std::size_t i = first; i < first + count; ++i) dropped_keys_ += entries_[i].key_size;
+  std::vector<Entry> added;
+  added.reserve(run.entries_.size());
+  for (const Entry& entry : run.entries_) {
+    added.push_back({keys_.size(),
+                     entry.key_size,
+                     {entry.lines.first + line_offset, entry.lines.last + line_offset}});
+    keys_ += run.KeyOf(entry);
+  }
+  const auto at = entries_.begin() + static_cast<std::ptrdiff_t>(first);
+  if (count == added.size()) {
+    std::copy(added.begin(), added.end(), at);
+  } else {
+    entries_.erase(at, at + static_cast<std::ptrdiff_t>(count));
+    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(first), added.begin(),
+                    added.end());
+  }
+  if (shift != 0) {
+    for (auto it = entries_.begin() + static_cast<std::ptrdiff_t>(first + added.size());
+         it != entries_.end(); ++it) {
+      it->lines.first += shift;
+      it->lines.last += shift;
+    }
+  }
+  if (dropped_keys_ > keys_.size() / 2) CompactKeys();
+  owners_built_ = false;
+}
+
+void SourceMap::CompactKeys() {
+  std::string keys;
+  keys.reserve(keys_.size() - dropped_keys_);
+  for (Entry& entry : entries_) {
+    const std::size_t offset = keys.size();
+    keys += KeyOf(entry);
+    entry.key_offset = offset;
+  }
+  keys_ = std::move(keys);
+  dropped_keys_ = 0;
+}
+
+bool SourceMap::operator==(const SourceMap& other) const {
+  return std::equal(entries_.begin(), entries_.end(), other.entries_.begin(), other.entries_.end(),
+                    [&](const Entry& a, const Entry& b) {
+                      return a.lines == b.lines && KeyOf(a) == other.KeyOf(b);
+                    });
 }
 
 // Longer ranges are painted first, so that the shorter ranges inside them win; of equal length

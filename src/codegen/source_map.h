@@ -35,7 +35,20 @@ class SourceMap {
   [[nodiscard]] std::optional<std::string_view> NodeAt(int line) const;
 
   bool empty() const { return entries_.empty(); }
+  // How many ranges were added.
+  std::size_t size() const { return entries_.size(); }
   void Clear();
+
+  // Adds every range of `run`, `line_offset` lines further down, after those already here.
+  void Append(const SourceMap& run, int line_offset);
+  // Replaces `count` ranges from the `first` on by every range of `run`, `line_offset` lines
+  // further down, and moves each range after them `shift` lines: how a kept source follows a
+  // part of it written again (codegen/kept_source.h). Ranges past the end are not replaced.
+  void Splice(std::size_t first, std::size_t count, const SourceMap& run, int line_offset,
+              int shift);
+
+  // The same ranges of the same keys, in the same order.
+  bool operator==(const SourceMap& other) const;
 
  private:
   struct Entry {
@@ -49,8 +62,13 @@ class SourceMap {
   }
   void BuildOwners() const;
 
+  void CompactKeys();
+
   std::vector<Entry> entries_;
   std::string keys_;  // every entry's key, one after another
+  // Bytes of keys_ that no entry names any more: a splice leaves the keys it replaced behind
+  // until they outweigh the rest.
+  std::size_t dropped_keys_ = 0;
   // Per line, from line 1, the index of the entry that owns it plus one; 0 for none. Built on
   // the first lookup after a change, so lookups from several threads need a lock around them.
   mutable std::vector<std::size_t> owners_;

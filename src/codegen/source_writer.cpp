@@ -701,12 +701,12 @@ void WriteSource(const Document& document, LineSink& sink, SourceMap* map) {
 
 std::string CounterMapKey(std::string_view name) { return "counter:" + std::string(name); }
 
-void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
-                 const Counters& counters, LineSink& sink, SourceMap* map) {
-  Lines lines(sink, map);
-  if (std::string* text = sink.CollectedText(); text != nullptr) {
-    text->reserve(text->size() + MostWritten(info, includes, tree));
-  }
+namespace {
+
+// The includes, the description, the counters' declarations and plugin_init with every
+// event's registration.
+void WriteHead(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
+               const Counters& counters, Lines& lines) {
   for (const std::string& name : includes.names()) {
     lines.line().append("#include <").append(name).append(">");
     lines.End();
@@ -751,10 +751,40 @@ void WriteSource(const PluginInfo& info, const IncludeList& includes, const Plug
   }
   lines.Write("}");
   lines.Blank(1);
-  FunctionWriter functions(lines, counters);
-  for (const auto& event : tree.roots()) {
-    if (const auto head = HandlerHead(event->record)) functions.Event(*event, *head);
+}
+
+void WriteEvent(const TreeNode& event, const Counters& counters, Lines& lines) {
+  if (const auto head = HandlerHead(event.record))
+    FunctionWriter(lines, counters).Event(event, *head);
+}
+
+}  // namespace
+
+void WriteSource(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
+                 const Counters& counters, LineSink& sink, SourceMap* map) {
+  Lines lines(sink, map);
+  if (std::string* text = sink.CollectedText(); text != nullptr) {
+    text->reserve(text->size() + MostWritten(info, includes, tree));
   }
+  WriteHead(info, includes, tree, counters, lines);
+  // A writer per event: what one event writes depends on nothing another holds.
+  for (const auto& event : tree.roots()) WriteEvent(*event, counters, lines);
+  WriteCounterResets(counters, lines);
+}
+
+void WriteSourceHead(const Document& document, LineSink& sink, SourceMap* map) {
+  Lines lines(sink, map);
+  WriteHead(document.info, document.includes, document.tree, document.counters, lines);
+}
+
+void WriteEventSource(const TreeNode& event, const Counters& counters, LineSink& sink,
+                      SourceMap* map) {
+  Lines lines(sink, map);
+  WriteEvent(event, counters, lines);
+}
+
+void WriteSourceTail(const Counters& counters, LineSink& sink) {
+  Lines lines(sink, nullptr);
   WriteCounterResets(counters, lines);
 }
 

@@ -33,6 +33,17 @@ void WriteSource(const PluginInfo& info, const IncludeList& includes, const Plug
                  const Counters& counters, LineSink& sink, SourceMap* map);
 void WriteSource(const Document& document, LineSink& sink, SourceMap* map = nullptr);
 
+// The source in three parts that, one after another, are WriteSource's text and map: the head
+// (the includes, the description, the counters' declarations and plugin_init), each root event's
+// functions (its handler and the functions its delays run) in the tree's order, and the tail (the
+// counters' resets). Each part numbers its lines from 1. An event's part depends only on the
+// event, what it holds and the counters, so a source can be kept and only the parts of what
+// changed written again (codegen/kept_source.h).
+void WriteSourceHead(const Document& document, LineSink& sink, SourceMap* map);
+void WriteEventSource(const TreeNode& event, const Counters& counters, LineSink& sink,
+                      SourceMap* map);
+void WriteSourceTail(const Counters& counters, LineSink& sink);
+
 // The key under which the source map notes the line that declares the counter `name`.
 std::string CounterMapKey(std::string_view name);
 

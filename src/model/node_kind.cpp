@@ -8,7 +8,13 @@
 namespace quorvel {
 
 NodeKind KindOfRecord(std::string_view record) {
-  const std::string_view kind = record.substr(0, record.find(kSeparator));
+  // Views ask for the kind of every row they lay out: a kind of one character, as every kind
+  // is, is told without a search.
+  static_assert(kEventKind.size() == 1 && kCommandKind.size() == 1 && kBlockKind.size() == 1);
+  const std::string_view kind =
+      record.size() > kSeparator.size() && record.substr(1, kSeparator.size()) == kSeparator
+          ? record.substr(0, 1)
+          : record.substr(0, record.find(kSeparator));
   if (kind == kEventKind) return NodeKind::kEvent;
   if (kind == kCommandKind) return NodeKind::kCommand;
   if (kind == kBlockKind) return NodeKind::kBlock;

@@ -76,13 +76,21 @@ MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
   BuildMenus();
   first_dock_state_ = saveState(kDockStateVersion);
   RestoreLayout();
-  connect(session_.get(), &PluginSession::documentChanged, this, &MainWindow::DocumentChanged);
+  source_pane_->Follow(session_->tree_model());
+  source_pane_->SetBeforeRead([this] { Flush(); });
+  connect(session_.get(), &PluginSession::documentChanged, this, &MainWindow::AskRefresh);
+  connect(session_.get(), &PluginSession::askingEnded, this, [this] {
+    if (!refresh_held_ || refresh_asked_) return;
+    refresh_asked_ = true;
+    QMetaObject::invokeMethod(this, &MainWindow::RefreshBeforePaint, Qt::QueuedConnection);
+  });
   connect(session_->undo_stack(), &QUndoStack::cleanChanged, this,
           &MainWindow::FollowUnsavedChanges);
   connect(form_, &PluginForm::selectedNodeChanged, source_pane_, &SourcePane::MarkNode);
   connect(source_pane_, &SourcePane::nodeClicked, form_, &PluginForm::SelectNode);
   connect(problems_pane_, &ProblemsPane::nodeActivated, form_, &PluginForm::SelectNode);
-  DocumentChanged();
+  AskRefresh();
+  Flush();
   statusBar()->showMessage(tr("Ready."));
 }
 
@@ -231,10 +239,43 @@ QMenu* MainWindow::AddHelpMenu() {
   return help;
 }
 
-void MainWindow::DocumentChanged() {
+void MainWindow::AskRefresh() {
   ++generation_;
+  source_pane_->MarkStale();
+  if (refresh_asked_) return;
+  refresh_asked_ = true;
+  // A paint is asked for at a lower priority than this call, so the refresh runs first; should
+  // a paint come first all the same, event() runs the refresh before it.
+  QMetaObject::invokeMethod(this, &MainWindow::RefreshBeforePaint, Qt::QueuedConnection);
+}
+
+void MainWindow::RefreshBeforePaint() {
+  if (session_->asking()) {
+    // Kept waiting until the step is done asking.
+    refresh_held_ = refresh_held_ || refresh_asked_;
+    refresh_asked_ = false;
+    return;
+  }
+  Flush();
+}
+
+void MainWindow::Flush() {
+  if (!refresh_asked_ && !refresh_held_) return;
+  refresh_held_ = false;
+  refresh_asked_ = false;
+  DocumentChanged();
+  ++refreshes_;
+  emit refreshed();
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::UpdateRequest) RefreshBeforePaint();
+  return QMainWindow::event(event);
+}
+
+void MainWindow::DocumentChanged() {
   const Document& document = session_->document();
-  source_pane_->Refresh(document.info, document.includes, document.tree, document.counters);
+  source_pane_->Refresh(document);
   checked_ = CheckPlugin(document);
   // The compiler's lines belong to a source that is no more.
   compiled_.clear();

@@ -80,6 +80,13 @@ class MainWindow : public QMainWindow {
   // Build > Stop Compiling: ends the compiler under way and everything it started.
   void StopCompile();
 
+  // The panes follow the document once per step, whatever the step and however many parts of
+  // the document it changed: a change asks for the refresh, which runs before the window next
+  // paints. Flush runs a refresh that waits now (the Source pane's readers call it first);
+  // refreshes() counts the refreshes that ran, each followed by refreshed().
+  void Flush();
+  int refreshes() const { return refreshes_; }
+
   // Counts the plugin's changes: a compile that started at one and ends at another was of a
   // plugin that is no more.
   unsigned long long generation() const { return generation_; }
@@ -121,8 +128,11 @@ class MainWindow : public QMainWindow {
  signals:
   // A compile ended (or could not start); `summary` is what the status bar shows.
   void compileFinished(const QString& summary);
+  // The panes follow the document as it stands now.
+  void refreshed();
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -144,6 +154,12 @@ class MainWindow : public QMainWindow {
   void SaveLayout() const;
   QMenu* AddBuildMenu();
   QMenu* AddHelpMenu();
+  // Asks for the refresh once, however often the document changes before it runs.
+  void AskRefresh();
+  // The refresh asked for, unless an add or Edit Answers still asks its questions: then it
+  // waits until they are answered, and the step is done.
+  void RefreshBeforePaint();
+  // The refresh: the Source pane, the checks with the Problems pane, the title and recovery.
   void DocumentChanged();
   void ShowProblems();
   void CompileEnded(const CompilerRunResult& result);
@@ -180,6 +196,9 @@ class MainWindow : public QMainWindow {
   QAction* stop_compile_action_ = nullptr;
   QByteArray first_dock_state_;  // the panes where the window made them
 
+  bool refresh_asked_ = false;  // a queued RefreshBeforePaint will run
+  bool refresh_held_ = false;   // asked for while a step asked its questions
+  int refreshes_ = 0;
   std::vector<SourceProblem> checked_;
   std::vector<SourceProblem> compiled_;  // the last compile's, until the plugin changes
   // Counts the plugin's changes, so that a compile that ends after one is not shown as current.

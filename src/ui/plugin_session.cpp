@@ -1,6 +1,5 @@
 #include "ui/plugin_session.h"
 
-#include <QScopedValueRollback>
 #include <QUndoStack>
 #include <QtDebug>
 #include <string_view>
@@ -57,6 +56,15 @@ PluginSession::PluginSession(WindowStart start, ProgramPlaces places, QObject* p
 
 PluginSession::~PluginSession() = default;
 
+PluginSession::Asking::Asking(PluginSession& session) : session_(session) {
+  session_.adding_ = true;
+}
+
+PluginSession::Asking::~Asking() {
+  session_.adding_ = false;
+  emit session_.askingEnded();
+}
+
 bool PluginSession::HasUnsavedChanges() const { return !undo_stack_->isClean(); }
 
 void PluginSession::SetDialogParent(QWidget* parent) { prompt_.SetParent(parent); }
@@ -71,13 +79,13 @@ TreeNode* PluginSession::Editable(const TreeNode* node) {
 
 const TreeNode* PluginSession::AddEvent(std::optional<int> position) {
   if (adding_) return nullptr;
-  const QScopedValueRollback<bool> asking(adding_, true);
+  const Asking asking(*this);
   return Added(AddEventReversibly(document_, catalogue_, position, prompt_));
 }
 
 const TreeNode* PluginSession::AddCommand(std::optional<int> position, const TreeNode* target) {
   if (adding_) return nullptr;
-  const QScopedValueRollback<bool> asking(adding_, true);
+  const Asking asking(*this);
   ReversibleAdd add = AddCommandReversibly(document_, catalogue_, position, target, prompt_);
   if (add.result.outcome == AddOutcome::kCounterSpent) {
     if (const PaletteNode* entry = catalogue_.CommandAt(position))
@@ -167,7 +175,7 @@ bool PluginSession::NegateCondition(const TreeNode* node) {
 std::optional<EditAnswersOutcome> PluginSession::EditAnswers(const TreeNode* node) {
   TreeNode* target = Editable(node);
   if (adding_ || target == nullptr) return std::nullopt;
-  const QScopedValueRollback<bool> asking(adding_, true);
+  const Asking asking(*this);
   const QString text = tr("Edit Answers of %1").arg(NodeCaption(target->caption));
   ReversibleAnswers edited = EditAnswersReversibly(document_, catalogue_, *target, prompt_);
   if (edited.reversible != nullptr) {

@@ -89,6 +89,9 @@ class PluginSession : public QObject {
   // The stack stands elsewhere than at its clean state.
   bool HasUnsavedChanges() const;
 
+  // An add or Edit Answers is asking its questions: its step is under way.
+  bool asking() const { return adding_; }
+
   // The window the questions are asked over; until it is set, over none.
   void SetDialogParent(QWidget* parent);
 
@@ -158,11 +161,25 @@ class PluginSession : public QObject {
   void includesChanged();
   // An undo or a redo changed the text of `field`.
   void infoChanged(quorvel::InfoField field);
+  // An add or Edit Answers is done asking its questions, whatever it did.
+  void askingEnded();
   // The command captioned `caption` was not added: the numbers that tell its copies apart are
   // used up, so a project file could not keep another.
   void addRefused(const QString& caption);
 
  private:
+  // While it lives, an add or Edit Answers asks its questions.
+  class Asking {
+   public:
+    explicit Asking(PluginSession& session);
+    ~Asking();
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+
+   private:
+    PluginSession& session_;
+  };
+
   TreeNode* Editable(const TreeNode* node);
   const TreeNode* Added(ReversibleAdd add);
   void PushTreeEdit(const QString& text, ReversibleTreeEdit edit);

@@ -12,10 +12,12 @@
 #include <cstring>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "codegen/line_sink.h"
 #include "codegen/source_writer.h"
 #include "ui/pawn_highlighter.h"
+#include "ui/plugin_tree_model.h"
 
 namespace quorvel {
 namespace {
@@ -55,31 +57,6 @@ QString Shown(std::string_view written) {
   return text;
 }
 
-// How many bytes `a` and `b` begin with alike: compared a block at a time, then byte by byte.
-std::size_t CommonPrefix(std::string_view a, std::string_view b) {
-  constexpr std::size_t kBlock = 256;
-  const std::size_t room = std::min(a.size(), b.size());
-  std::size_t at = 0;
-  while (at + kBlock <= room && std::memcmp(a.data() + at, b.data() + at, kBlock) == 0) {
-    at += kBlock;
-  }
-  while (at < room && a[at] == b[at]) ++at;
-  return at;
-}
-
-// How many bytes `a` and `b` end with alike, up to `room`, the same way.
-std::size_t CommonSuffix(std::string_view a, std::string_view b, std::size_t room) {
-  constexpr std::size_t kBlock = 256;
-  std::size_t suffix = 0;
-  while (suffix + kBlock <= room &&
-         std::memcmp(a.data() + a.size() - suffix - kBlock, b.data() + b.size() - suffix - kBlock,
-                     kBlock) == 0) {
-    suffix += kBlock;
-  }
-  while (suffix < room && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix]) ++suffix;
-  return suffix;
-}
-
 }  // namespace
 
 SourcePane::SourcePane(QWidget* parent) : QPlainTextEdit(parent) {
@@ -95,70 +72,81 @@ SourcePane::SourcePane(QWidget* parent) : QPlainTextEdit(parent) {
   highlighter_ = new PawnHighlighter(document());
 }
 
-void SourcePane::Refresh(const PluginInfo& info, const IncludeList& includes,
-                         const PluginTree& tree, const Counters& counters) {
-  StringSink sink;
-  SourceMap map;
-  WriteSource(info, includes, tree, counters, sink, &map);
-  const std::string& next = sink.text();
-  map_ = std::move(map);
-
-  // The lines both texts begin with and end with stay; only those between are replaced. Every
-  // written line ends in "\n", so a line starts at the text's start or after a "\n".
-  std::size_t prefix = CommonPrefix(source_, next);
-  if (prefix == source_.size() && prefix == next.size()) return;  // nothing changed
-  while (prefix > 0 && source_[prefix - 1] != '\n') --prefix;
-  const std::size_t room = std::min(source_.size(), next.size()) - prefix;
-  std::size_t suffix = CommonSuffix(source_, next, room);
-  // Back to whole lines: in both texts the suffix starts where a line does.
-  const auto starts_line = [&](const std::string& text) {
-    const std::size_t at = text.size() - suffix;
-    return at == prefix || text[at - 1] == '\n';
+void SourcePane::Follow(const PluginTreeModel* model) {
+  const auto changed = [this](const QModelIndex& index) {
+    if (const TreeNode* node = PluginTreeModel::NodeAt(index)) kept_.NodeChanged(*node);
   };
-  while (suffix > 0 && !(starts_line(source_) && starts_line(next))) --suffix;
+  connect(model, &QAbstractItemModel::rowsInserted, this,
+          [model, changed](const QModelIndex& parent, int first, int last) {
+            for (int row = first; row <= last; ++row) changed(model->index(row, 0, parent));
+          });
+  connect(model, &QAbstractItemModel::rowsRemoved, this,
+          [changed](const QModelIndex& parent) { changed(parent); });
+  connect(model, &QAbstractItemModel::rowsMoved, this,
+          [changed](const QModelIndex& from, int, int, const QModelIndex& to) {
+            changed(from);
+            changed(to);
+          });
+  connect(model, &QAbstractItemModel::dataChanged, this,
+          [changed](const QModelIndex& top, const QModelIndex& bottom) {
+            changed(top);
+            changed(bottom);
+          });
+  connect(model, &QAbstractItemModel::modelReset, this, [this] { kept_.EverythingChanged(); });
+}
 
-  const auto lines_in = [](const std::string& text, std::size_t from, std::size_t to) {
-    return static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(from),
-                                       text.begin() + static_cast<std::ptrdiff_t>(to), '\n'));
-  };
-  const int first_line = lines_in(source_, 0, prefix);
-  const int old_lines = lines_in(source_, prefix, source_.size() - suffix);
-
+void SourcePane::Refresh(const Document& plugin) {
+  stale_ = false;
+  const bool scroll = std::exchange(scroll_to_mark_, false);
+  const std::vector<SourceSplice> splices = kept_.Update(plugin);
   QTextDocument* doc = document();
-  QTextCursor cursor(doc);
-  // The document ends with an empty block after the last line end: block n is line n + 1.
-  cursor.setPosition(doc->findBlockByNumber(first_line).position());
-  const QTextBlock end = doc->findBlockByNumber(first_line + old_lines);
-  cursor.setPosition(end.isValid() ? end.position() : doc->characterCount() - 1,
-                     QTextCursor::KeepAnchor);
-  cursor.insertText(Shown(std::string_view(next).substr(prefix, next.size() - suffix - prefix)));
-  source_ = std::move(*sink.CollectedText());
-  ShowMarks(false);
+  // From the last to the first, so that each finds its lines where they stood. The document
+  // ends with an empty block after the last line end: block n is line n + 1.
+  for (auto splice = splices.rbegin(); splice != splices.rend(); ++splice) {
+    QTextCursor cursor(doc);
+    cursor.setPosition(doc->findBlockByNumber(splice->first_line).position());
+    const QTextBlock end = doc->findBlockByNumber(splice->first_line + splice->old_lines);
+    cursor.setPosition(end.isValid() ? end.position() : doc->characterCount() - 1,
+                       QTextCursor::KeepAnchor);
+    cursor.insertText(Shown(splice->text));
+  }
+  // Also with no line changed: two nodes that write the same lines may have traded places.
+  ShowMarks(scroll);
 }
 
 void SourcePane::MarkNode(const QString& key) {
   marked_ = key;
+  if (stale_) {
+    scroll_to_mark_ = true;
+    return;
+  }
   ShowMarks(true);
 }
 
+// One mark for each range the node wrote, however many lines it holds: the pane paints each
+// mark on every line it shows, so a mark per line of an event with thousands of commands would
+// cost every paint thousands of looks.
 void SourcePane::ShowMarks(bool scroll) {
   QList<QTextEdit::ExtraSelection> marks;
   if (!marked_.isEmpty()) {
     QTextCharFormat format;
     format.setBackground(palette().color(QPalette::Highlight).lighter(170));
     format.setProperty(QTextFormat::FullWidthSelection, true);
-    for (const LineRange& lines : map_.LinesOf(marked_.toStdString())) {
-      for (int line = lines.first; line <= lines.last; ++line) {
-        const QTextBlock block = document()->findBlockByNumber(line - 1);
-        if (!block.isValid()) break;
-        QTextEdit::ExtraSelection mark;
-        mark.cursor = QTextCursor(block);
-        mark.format = format;
-        marks.append(mark);
-      }
+    QTextDocument* doc = document();
+    for (const LineRange& lines : kept_.map().LinesOf(marked_.toStdString())) {
+      const QTextBlock first = doc->findBlockByNumber(lines.first - 1);
+      if (!first.isValid()) break;
+      QTextBlock last = doc->findBlockByNumber(lines.last - 1);
+      if (!last.isValid()) last = doc->lastBlock();
+      QTextEdit::ExtraSelection mark;
+      mark.cursor = QTextCursor(first);
+      mark.cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+      mark.format = format;
+      marks.append(mark);
     }
     if (scroll && !marks.isEmpty()) {
       QTextCursor first = marks.front().cursor;
+      first.setPosition(first.selectionStart());
       setTextCursor(first);
       ensureCursorVisible();
     }
@@ -167,7 +155,7 @@ void SourcePane::ShowMarks(bool scroll) {
 }
 
 void SourcePane::CopyAll() const {
-  QApplication::clipboard()->setText(QString::fromStdString(source_));
+  QApplication::clipboard()->setText(QString::fromStdString(source()));
 }
 
 // A selection copied or dragged is the text as written: the marks the pane shows in place of
@@ -176,8 +164,8 @@ void SourcePane::CopyAll() const {
 QMimeData* SourcePane::createMimeDataFromSelection() const {
   const QTextCursor selection = textCursor();
   auto* data = new QMimeData;
-  data->setText(Unshown(source_).mid(selection.selectionStart(),
-                                     selection.selectionEnd() - selection.selectionStart()));
+  data->setText(Unshown(source()).mid(selection.selectionStart(),
+                                      selection.selectionEnd() - selection.selectionStart()));
   return data;
 }
 
@@ -185,7 +173,7 @@ void SourcePane::mouseReleaseEvent(QMouseEvent* event) {
   QPlainTextEdit::mouseReleaseEvent(event);
   if (event->button() != Qt::LeftButton || textCursor().hasSelection()) return;
   const int line = cursorForPosition(event->position().toPoint()).blockNumber() + 1;
-  if (const std::optional<std::string_view> key = map_.NodeAt(line)) {
+  if (const std::optional<std::string_view> key = map().NodeAt(line)) {
     emit nodeClicked(QString::fromUtf8(key->data(), static_cast<qsizetype>(key->size())));
   }
 }

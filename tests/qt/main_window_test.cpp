@@ -60,8 +60,11 @@ QList<std::pair<QString, QString>> ProblemRows(MainWindow& window) {
 // The lines the Source pane marks, and the lines the node keyed `key` wrote, counted from 1.
 QList<int> MarkedLines(const SourcePane& pane) {
   QList<int> marked;
+  const QTextDocument& document = *pane.document();
   for (const QTextEdit::ExtraSelection& mark : pane.extraSelections()) {
-    marked << mark.cursor.blockNumber() + 1;
+    const int first = document.findBlock(mark.cursor.selectionStart()).blockNumber();
+    const int last = document.findBlock(mark.cursor.selectionEnd()).blockNumber();
+    for (int line = first; line <= last; ++line) marked << line + 1;
   }
   return marked;
 }
@@ -401,6 +404,7 @@ class MainWindowTest : public QObject {
     QVERIFY2(on_node, "no compiler error was listed");
     // The compiler's messages belong to the source compiled: a change takes them away.
     QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "x");
+    window.Flush();  // as before the next paint
     for (const auto& row : ProblemRows(window)) QVERIFY(!row.second.startsWith("Line "));
   }
 

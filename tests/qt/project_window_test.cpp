@@ -685,6 +685,7 @@ class ProjectWindowTest : public QObject {
     }
     fs::remove(own);
     QTest::keyClicks(Child<QLineEdit>(*window_, "Text2"), "!");
+    window_->Flush();  // as before the next paint
     QVERIFY2(window_->recovery()->WaitUntilWritten(10000), "the recovery file to be written");
     QVERIFY(ReadFile(own).find("\"Welcome!\"") != std::string::npos);
     QVERIFY(!fs::exists(left));
