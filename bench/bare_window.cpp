@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QStatusBar>
+#include <QSyntaxHighlighter>
 #include <QToolBar>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -26,6 +27,7 @@
 #include "catalog/command_palette.h"
 #include "catalog/event_palette.h"
 #include "codegen/line_sink.h"
+#include "codegen/pawn_lexer.h"
 #include "codegen/plugin_checks.h"
 #include "codegen/source_writer.h"
 
@@ -67,6 +69,34 @@ class Pictures {
  private:
   BarePictures kind_;
   std::map<int, QIcon> icons_;
+};
+
+// The Source pane's faces: keywords in bold, comments in italic, the rest plain, for text of
+// plain ASCII (the empty plugin's source is).
+class BareHighlighter : public QSyntaxHighlighter {
+ public:
+  explicit BareHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
+    bold_.setFontWeight(QFont::Bold);
+    italic_.setFontItalic(true);
+  }
+
+ protected:
+  void highlightBlock(const QString& text) override {
+    const std::string line = text.toStdString();
+    const PawnLine lexed = LexPawnLine(
+        line, previousBlockState() == 1 ? PawnLineEnd::kBlockComment : PawnLineEnd::kCode);
+    for (const PawnToken& token : lexed.tokens) {
+      const int begin = static_cast<int>(token.span.offset);
+      const int size = static_cast<int>(token.span.size);
+      if (token.kind == PawnTokenKind::kKeyword) setFormat(begin, size, bold_);
+      if (token.kind == PawnTokenKind::kComment) setFormat(begin, size, italic_);
+    }
+    setCurrentBlockState(lexed.end == PawnLineEnd::kBlockComment ? 1 : 0);
+  }
+
+ private:
+  QTextCharFormat bold_;
+  QTextCharFormat italic_;
 };
 
 // Adds an entry per caption, each with the same shortcut as the program's where it has one.
@@ -194,6 +224,7 @@ BareMainWindow::BareMainWindow(const std::filesystem::path& program_folder, Bare
   const Document document = NewDocument();
   StringSink text;
   WriteSource(document, text);
+  new BareHighlighter(source_pane->document());
   source_pane->setPlainText(QString::fromStdString(text.text()));
   layout->addWidget(source_pane);
   auto* source_dock = new QDockWidget("Source", this);

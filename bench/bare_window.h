@@ -36,8 +36,9 @@ namespace quorvel::bench {
 
 // Quorvel's whole window without the program: the bare window in the middle, the same menus with
 // the same entries (New from Example lists the same example projects), a Source pane showing the
-// empty plugin's source in the same font, a Problems pane with the same columns and rows, and
-// the status bar, at the program's first size. Nothing is read from or kept in the settings.
+// empty plugin's source in the same faces (bold keywords, italic comments), a Problems pane with
+// the same columns and rows, and the status bar, at the program's first size. Nothing is read from
+// or kept in the settings.
 class BareMainWindow : public QMainWindow {
  public:
   BareMainWindow(const std::filesystem::path& program_folder, BarePictures pictures);
