@@ -144,7 +144,8 @@ bool QtPictureLoader::Decode(const std::filesystem::path& file, int fd) {
 QImage QtPictureLoader::BuiltInPicture(int position) const {
   Q_ASSERT(position >= 1 && position <= kBuiltInPictures);
   ++decoded_;
-  return QImage(QString(":/pictures/%1.png").arg(position, 2, 10, QChar('0')));
+  // Every built-in picture is a PNG: named so, the reader tries no other format first.
+  return QImage(QString(":/pictures/%1.png").arg(position, 2, 10, QChar('0')), "PNG");
 }
 
 QImage QtPictureLoader::Picture(const std::filesystem::path& file) const {
