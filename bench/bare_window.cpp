@@ -1,18 +1,35 @@
 #include "bare_window.h"
 
+#include <QDockWidget>
+#include <QFontDatabase>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
+#include <QStatusBar>
+#include <QSyntaxHighlighter>
+#include <QToolBar>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QVBoxLayout>
+#include <map>
 
+#include "app/program_places.h"
+#include "app/start_up.h"
 #include "catalog/command_palette.h"
 #include "catalog/event_palette.h"
+#include "codegen/line_sink.h"
+#include "codegen/pawn_lexer.h"
+#include "codegen/plugin_checks.h"
+#include "codegen/source_writer.h"
 
 // The same pictures as the program's, from the same resource.
 static void InitPictures() { Q_INIT_RESOURCE(pictures); }
@@ -30,8 +47,67 @@ W* Place(W* widget, QRect geometry) {
   return widget;
 }
 
-QIcon Picture(int position) {
-  return QIcon(QString(":/pictures/%1.png").arg(position, 2, 10, QChar('0')));
+// The pictures at their positions, one icon each: file icons, decoded when first painted, or
+// plain squares of one colour per position.
+class Pictures {
+ public:
+  explicit Pictures(BarePictures kind) : kind_(kind) {}
+
+  QIcon At(int position) {
+    QIcon& icon = icons_[position];
+    if (!icon.isNull()) return icon;
+    if (kind_ == BarePictures::kDecoded) {
+      icon = QIcon(QString(":/pictures/%1.png").arg(position, 2, 10, QChar('0')));
+    } else {
+      QPixmap square(32, 32);
+      square.fill(QColor::fromHsv(position * 37 % 360, 160, 200));
+      icon = QIcon(square);
+    }
+    return icon;
+  }
+
+ private:
+  BarePictures kind_;
+  std::map<int, QIcon> icons_;
+};
+
+// The Source pane's faces: keywords in bold, comments in italic, the rest plain, for text of
+// plain ASCII (the empty plugin's source is).
+class BareHighlighter : public QSyntaxHighlighter {
+ public:
+  explicit BareHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
+    bold_.setFontWeight(QFont::Bold);
+    italic_.setFontItalic(true);
+  }
+
+ protected:
+  void highlightBlock(const QString& text) override {
+    const std::string line = text.toStdString();
+    const PawnLine lexed = LexPawnLine(
+        line, previousBlockState() == 1 ? PawnLineEnd::kBlockComment : PawnLineEnd::kCode);
+    for (const PawnToken& token : lexed.tokens) {
+      const int begin = static_cast<int>(token.span.offset);
+      const int size = static_cast<int>(token.span.size);
+      if (token.kind == PawnTokenKind::kKeyword) setFormat(begin, size, bold_);
+      if (token.kind == PawnTokenKind::kComment) setFormat(begin, size, italic_);
+    }
+    setCurrentBlockState(lexed.end == PawnLineEnd::kBlockComment ? 1 : 0);
+  }
+
+ private:
+  QTextCharFormat bold_;
+  QTextCharFormat italic_;
+};
+
+// Adds an entry per caption, each with the same shortcut as the program's where it has one.
+void AddEntries(QMenu* menu, std::initializer_list<std::pair<const char*, QKeySequence>> entries) {
+  for (const auto& [caption, keys] : entries) {
+    if (caption == nullptr) {
+      menu->addSeparator();
+    } else {
+      menu->addAction(caption)->setShortcut(keys);
+    }
+  }
 }
 
 QString Text(std::string_view text) {
@@ -40,8 +116,9 @@ QString Text(std::string_view text) {
 
 }  // namespace
 
-BareWindow::BareWindow() {
+BareWindow::BareWindow(BarePictures kind) {
   InitPictures();
+  Pictures pictures(kind);
   setWindowTitle("Quorvel");
   setFixedSize(590, 647);
   QFont window_font("Arial");
@@ -78,7 +155,8 @@ BareWindow::BareWindow() {
   events->setWordWrap(true);
   events->setTextElideMode(Qt::ElideNone);
   for (const EventEntry& entry : BuiltInEvents()) {
-    events->addItem(new QListWidgetItem(Picture(entry.picture.value_or(1)), Text(entry.caption)));
+    events->addItem(
+        new QListWidgetItem(pictures.At(entry.picture.value_or(1)), Text(entry.caption)));
   }
 
   Place(new QLabel("Commands:", this), Twips(4320, 3720, 975, 255));
@@ -95,7 +173,7 @@ BareWindow::BareWindow() {
     auto* item = node.parent ? new QTreeWidgetItem(items[static_cast<std::size_t>(*node.parent)])
                              : new QTreeWidgetItem(command_view_);
     item->setText(0, Text(node.caption));
-    if (node.picture) item->setIcon(0, Picture(*node.picture));
+    if (node.picture) item->setIcon(0, pictures.At(*node.picture));
     items[position] = item;
   }
 
@@ -127,6 +205,95 @@ void BareWindow::AddGroup(const std::string& caption, const QImage& picture,
   for (const std::string& command : commands) {
     (new QTreeWidgetItem(group, QStringList(Text(command))))->setIcon(0, icon);
   }
+}
+
+BareMainWindow::BareMainWindow(const std::filesystem::path& program_folder, BarePictures pictures) {
+  setWindowTitle("Untitled - Quorvel");
+  setCentralWidget(new BareWindow(pictures));
+
+  auto* source = new QWidget;
+  auto* layout = new QVBoxLayout(source);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  (new QToolBar(source))->addAction("Copy All");
+  layout->addWidget(source->findChild<QToolBar*>());
+  auto* source_pane = new QPlainTextEdit;
+  source_pane->setReadOnly(true);
+  source_pane->setLineWrapMode(QPlainTextEdit::NoWrap);
+  source_pane->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  const Document document = NewDocument();
+  StringSink text;
+  WriteSource(document, text);
+  new BareHighlighter(source_pane->document());
+  source_pane->setPlainText(QString::fromStdString(text.text()));
+  layout->addWidget(source_pane);
+  auto* source_dock = new QDockWidget("Source", this);
+  source_dock->setWidget(source);
+  addDockWidget(Qt::RightDockWidgetArea, source_dock);
+
+  auto* problems = new QTreeWidget;
+  problems->setColumnCount(2);
+  problems->setHeaderLabels({"Severity", "Problem"});
+  problems->setRootIsDecorated(false);
+  problems->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  for (const SourceProblem& problem : CheckPlugin(document)) {
+    problems->addTopLevelItem(
+        new QTreeWidgetItem({problem.severity == CheckSeverity::kError ? "Error" : "Warning",
+                             QString::fromStdString(problem.message)}));
+  }
+  auto* problems_dock = new QDockWidget("Problems", this);
+  problems_dock->setWidget(problems);
+  addDockWidget(Qt::BottomDockWidgetArea, problems_dock);
+
+  QMenu* file = menuBar()->addMenu("&File");
+  AddEntries(file, {{"&New", QKeySequence::New}});
+  QMenu* examples = file->addMenu("New from E&xample");
+  for (const std::filesystem::path& example :
+       ExampleProjects(ProgramPlaces{.program_folder = program_folder})) {
+    examples->addAction(QString::fromStdString(example.stem().string()));
+  }
+  AddEntries(file, {{"&Open Project…", QKeySequence::Open}});
+  file->addMenu("Open &Recent");
+  AddEntries(file, {{nullptr, {}},
+                    {"&Save Project", QKeySequence::Save},
+                    {"Save Project &As…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                    {"&Export Source As…", {}},
+                    {nullptr, {}},
+                    {"&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)}});
+  AddEntries(menuBar()->addMenu("&Edit"),
+             {{"&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+              {"&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+              {nullptr, {}},
+              {"Edit &Answers…", QKeySequence(Qt::Key_F2)},
+              {"&Delete", QKeySequence::Delete},
+              {"Move &Up", QKeySequence(Qt::CTRL | Qt::Key_Up)},
+              {"Move Do&wn", QKeySequence(Qt::CTRL | Qt::Key_Down)},
+              {"Move &Out of Block", QKeySequence(Qt::CTRL | Qt::Key_Left)},
+              {"Move &Into Block", QKeySequence(Qt::CTRL | Qt::Key_Right)},
+              {"&Negate Condition", {}},
+              {nullptr, {}},
+              {"&Counters…", {}}});
+  QMenu* view = menuBar()->addMenu("&View");
+  view->addAction(source_dock->toggleViewAction());
+  view->addAction(problems_dock->toggleViewAction());
+  AddEntries(view, {{nullptr, {}}, {"Reset &Layout", {}}});
+  AddEntries(menuBar()->addMenu("&Build"), {{"&Compile", QKeySequence(Qt::Key_F9)},
+                                            {"S&top Compiling", {}},
+                                            {"Compiler &Settings…", {}},
+                                            {nullptr, {}},
+                                            {"&Export Compiled Plugin…", {}},
+                                            {"&Deploy to Server…", {}},
+                                            {"&Remove from Server", {}}});
+  AddEntries(menuBar()->addMenu("&Help"), {{"What's This?", QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+                                           {nullptr, {}},
+                                           {"&About Quorvel", {}}});
+  statusBar()->showMessage("Ready.");
+
+  // The program's first size and its panes' first places.
+  const QSize size(1180, 860);
+  resize(size);
+  resizeDocks({source_dock}, {size.width()}, Qt::Horizontal);
+  resizeDocks({problems_dock}, {size.height()}, Qt::Vertical);
 }
 
 }  // namespace quorvel::bench

@@ -1,11 +1,11 @@
-// Start-up, each run in a process of its own: Quorvel's window against a bare window with the
-// same widgets and items, from the start of the process to the end of the first paint, and the
-// peak memory of the process by then. Then Quorvel's start-up over each hostile plug-in folder
-// (tests/hostile_folders.h) against its start-up over none: every one is refused or shrunk, so
-// the window comes up about as fast and holds about as much. Last, the whole window opening
-// each hostile project file before its first paint, against its opening an empty project with
-// an allowance of 2 s and 4x the file's size: every file the program takes opens, or is
-// refused, within that.
+// Start-up, each run in a process of its own: Quorvel's whole window against a bare window with
+// the same widgets, menus, docks and items, from the start of the process to the end of the
+// first paint, and the peak memory of the process by then. Then Quorvel's start-up over each
+// hostile plug-in folder (tests/hostile_folders.h) against its start-up over none: every one is
+// refused or shrunk, so the window comes up about as fast and holds about as much. Last, the whole
+// window opening each hostile project file before its first paint, against its opening an empty
+// project with an allowance of 2 s and 4x the file's size: every file the program takes opens, or
+// is refused, within that.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -310,18 +310,24 @@ void RegisterProjectStartUps() {
 }  // namespace
 
 void RegisterStartUpBenchmarks() {
-  for (const char* probe : {"start_probe_quorvel", "start_probe_bare"}) {
+  for (const char* probe : {"start_probe_quorvel", "start_probe_bare", "start_probe_bare_filled"}) {
     Register(
         std::string("start-up/") + probe,
-        [probe](benchmark::State& state) { StartUp(state, probe); }, 7)
+        [probe](benchmark::State& state) { StartUp(state, probe); }, 9)
         ->UseManualTime()
         ->Iterations(5)
         ->Unit(benchmark::kMillisecond);
   }
-  AddFloorLine("Start-up to the first paint", "start-up/start_probe_quorvel",
-               "start-up/start_probe_bare", 1.1);
-  AddFloorLine("Start-up peak memory", "start-up/start_probe_quorvel", "start-up/start_probe_bare",
-               1.1, "MiB");
+  // Two floors: the bare window with the program's pictures, which Qt's own file icons decode
+  // as they are made, and the bare window with plain filled squares, which decodes none.
+  AddFloorLine("Start-up to the first paint (bare window, decoded pictures)",
+               "start-up/start_probe_quorvel", "start-up/start_probe_bare", 1.1);
+  AddFloorLine("Start-up peak memory (bare window, decoded pictures)",
+               "start-up/start_probe_quorvel", "start-up/start_probe_bare", 1.1, "MiB");
+  AddFloorLine("Start-up to the first paint (bare window, plain filled pixmaps)",
+               "start-up/start_probe_quorvel", "start-up/start_probe_bare_filled", 1.1);
+  AddFloorLine("Start-up peak memory (bare window, plain filled pixmaps)",
+               "start-up/start_probe_quorvel", "start-up/start_probe_bare_filled", 1.1, "MiB");
   // The window comes up within 2 s and 4x the files plus its own memory; every row is far
   // inside that, since each is refused or shrunk before it costs: the goals here are against
   // the start-up over no plug-in folder.

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "ui/path_text.h"
 #include "ui/plugin_form.h"
 #include "ui/plugin_form_layout.h"
+#include "ui/program_icon.h"
 #include "ui/standard_places.h"
 
 namespace {
@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(quorvel::ProgramVersion());
   // Desktops find the menu entry, and with it the icon, by the desktop file's name.
   QGuiApplication::setDesktopFileName("quorvel");
-  QApplication::setWindowIcon(QIcon::fromTheme("quorvel", QIcon(":/icons/quorvel.png")));
+  QApplication::setWindowIcon(quorvel::ProgramIcon());
   // The language the settings choose, else the system's: the window's texts and Qt's dialogs.
   quorvel::UseLanguage(quorvel::ChosenLocale());
 

@@ -44,21 +44,34 @@ class PaletteItem : public QTreeWidgetItem {
   const PaletteNode& node_;
 };
 
+// An event palette entry whose tooltip is written when it is first shown, as a command's is.
+class EventItem : public QListWidgetItem {
+ public:
+  // The palette is complete before the window fills its view, so `entry` stays where it is.
+  EventItem(const EventEntry& entry, const QIcon& picture)
+      : QListWidgetItem(picture, PaletteText(entry.caption)), entry_(entry) {}
+
+  QVariant data(int role) const override {
+    // The event's help comes first, then what it writes; "?" and a click on it shows the help.
+    if (role == Qt::WhatsThisRole && !entry_.help.empty()) return PaletteText(entry_.help);
+    if (role != Qt::ToolTipRole && role != Qt::AccessibleDescriptionRole) {
+      return QListWidgetItem::data(role);
+    }
+    const QString writes = SummaryWords::Lines(SummarizeRecord(entry_.record));
+    return entry_.help.empty() ? writes : PaletteText(entry_.help) + "\n\n" + writes;
+  }
+
+ private:
+  const EventEntry& entry_;
+};
+
 }  // namespace
 
 void ShowEventPalette(std::span<const EventEntry> events, const PictureSet& pictures,
                       QListWidget& view) {
   for (std::size_t i = 0; i < events.size(); ++i) {
-    const EventEntry& entry = events[i];
-    auto* item = new QListWidgetItem(pictures.Large(entry.picture), PaletteText(entry.caption));
+    auto* item = new EventItem(events[i], pictures.Large(events[i].picture));
     item->setData(kPalettePositionRole, static_cast<int>(i) + 1);
-    // The event's help comes first, then what it writes; "?" and a click on it shows the help.
-    const QString help = PaletteText(entry.help);
-    const QString writes = SummaryWords::Lines(SummarizeRecord(entry.record));
-    const QString tip = help.isEmpty() ? writes : help + "\n\n" + writes;
-    item->setToolTip(tip);
-    item->setData(Qt::AccessibleDescriptionRole, tip);
-    if (!help.isEmpty()) item->setData(Qt::WhatsThisRole, help);
     view.addItem(item);
   }
 }

@@ -14,7 +14,8 @@ namespace quorvel {
 inline constexpr int kPalettePositionRole = Qt::UserRole;
 
 // Fills `view` with the events, each with its picture, caption and a tooltip (also its
-// accessible description) that says what the event registers and asks.
+// accessible description) that says what the event registers and asks, worded when first shown.
+// The events must outlive the view's items.
 void ShowEventPalette(std::span<const EventEntry> events, const PictureSet& pictures,
                       QListWidget& view);
 

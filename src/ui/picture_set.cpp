@@ -1,5 +1,6 @@
 #include "ui/picture_set.h"
 
+#include <QIconEngine>
 #include <QPainter>
 
 namespace quorvel {
@@ -9,8 +10,7 @@ constexpr int kLargeSide = kLargestShownSide;
 constexpr int kSmallSide = 16;
 
 QImage PictureOf(const PictureEntry& entry, int position, const QtPictureLoader& loader) {
-  if (entry.file.empty())
-    return QImage(QString(":/pictures/%1.png").arg(position, 2, 10, QChar('0')));
+  if (entry.file.empty()) return loader.BuiltInPicture(position);
   return loader.Picture(entry.file);
 }
 
@@ -22,6 +22,44 @@ QIcon ShownAt(const QImage& picture, int side) {
   shown.addPixmap(fitted, QIcon::Selected);
   return shown;
 }
+
+// An icon that knows its size from the start and asks the set for its picture only when it is
+// drawn: views lay out every item by its icon's size, and paint only the items they show.
+class LazyPicture : public QIconEngine {
+ public:
+  LazyPicture(const PictureSet& set, int position, int side)
+      : set_(set), position_(position), side_(side) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Shown().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Shown().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    return Shown().pixmap(size / scale, scale, mode, state);
+  }
+  // As the picture's own icon answers: its square, shrunk to fit `size`, never enlarged.
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    QSize actual(side_, side_);
+    if (actual.width() > size.width() || actual.height() > size.height()) {
+      actual.scale(size, Qt::KeepAspectRatio);
+    }
+    return actual;
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(side_, side_)}; }
+  bool isNull() override { return false; }
+  QIconEngine* clone() const override { return new LazyPicture(set_, position_, side_); }
+  QString key() const override { return QStringLiteral("quorvel-picture"); }
+
+ private:
+  const QIcon& Shown() const { return set_.Shown(position_, side_); }
+
+  const PictureSet& set_;
+  int position_;
+  int side_;
+};
 
 }  // namespace
 
@@ -37,22 +75,29 @@ QPixmap FitToSquare(const QImage& picture, int side) {
 }
 
 PictureSet::PictureSet(const PictureList& pictures, const QtPictureLoader& loader)
-    : pictures_(pictures), loader_(loader), small_(pictures.size()) {
-  large_.reserve(pictures.size());
-  for (int position = 1; position <= static_cast<int>(pictures.size()); ++position) {
-    large_.push_back(ShownAt(PictureOf(pictures.at(position), position, loader), kLargeSide));
-  }
+    : pictures_(pictures), loader_(loader), large_(pictures.size()), small_(pictures.size()) {}
+
+QIcon PictureSet::Large(std::optional<int> position) const { return HandOut(position, kLargeSide); }
+
+QIcon PictureSet::Small(std::optional<int> position) const { return HandOut(position, kSmallSide); }
+
+QIcon PictureSet::HandOut(std::optional<int> position, int side) const {
+  if (!position || *position < 1 || *position > static_cast<int>(pictures_.size())) return {};
+  Slot& slot = SlotOf(*position, side);
+  // One icon per picture and size, so that a view asking again and again allocates nothing.
+  if (slot.handed_out.isNull()) slot.handed_out = QIcon(new LazyPicture(*this, *position, side));
+  return slot.handed_out;
 }
 
-QIcon PictureSet::Large(std::optional<int> position) const {
-  if (!position || *position < 1 || *position > static_cast<int>(large_.size())) return {};
-  return large_[static_cast<std::size_t>(*position - 1)];
+PictureSet::Slot& PictureSet::SlotOf(int position, int side) const {
+  Q_ASSERT(position >= 1 && position <= static_cast<int>(pictures_.size()));
+  Q_ASSERT(side == kLargeSide || side == kSmallSide);
+  return (side == kLargeSide ? large_ : small_)[static_cast<std::size_t>(position - 1)];
 }
 
-QIcon PictureSet::Small(std::optional<int> position) const {
-  if (!position || *position < 1 || *position > static_cast<int>(small_.size())) return {};
-  std::optional<QIcon>& shown = small_[static_cast<std::size_t>(*position - 1)];
-  if (!shown) shown = ShownAt(PictureOf(pictures_.at(*position), *position, loader_), kSmallSide);
+const QIcon& PictureSet::Shown(int position, int side) const {
+  std::optional<QIcon>& shown = SlotOf(position, side).shown;
+  if (!shown) shown = ShownAt(PictureOf(pictures_.at(position), position, loader_), side);
   return *shown;
 }
 

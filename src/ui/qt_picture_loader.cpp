@@ -130,6 +130,7 @@ bool QtPictureLoader::Decode(const std::filesystem::path& file, int fd) {
     }
     picture = ReadPicture(device);
   }
+  ++decoded_;
   if (picture.isNull()) return false;
   pictures_.insert_or_assign(file, std::move(picture));
   return true;
@@ -138,6 +139,13 @@ bool QtPictureLoader::Decode(const std::filesystem::path& file, int fd) {
   static_cast<void>(fd);
   return false;
 #endif
+}
+
+QImage QtPictureLoader::BuiltInPicture(int position) const {
+  Q_ASSERT(position >= 1 && position <= kBuiltInPictures);
+  ++decoded_;
+  // Every built-in picture is a PNG: named so, the reader tries no other format first.
+  return QImage(QString(":/pictures/%1.png").arg(position, 2, 10, QChar('0')), "PNG");
 }
 
 QImage QtPictureLoader::Picture(const std::filesystem::path& file) const {

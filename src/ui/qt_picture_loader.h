@@ -5,6 +5,7 @@
 #include <map>
 
 #include "catalog/picture_loader.h"
+#include "model/picture_list.h"
 
 namespace quorvel {
 
@@ -30,12 +31,19 @@ class QtPictureLoader : public PictureLoader {
   bool LoadInFolder(const std::filesystem::path& file, int folder_fd, const char* name) override;
   // The picture decoded from `file`, at most kLargestShownSide square, or a null one.
   QImage Picture(const std::filesystem::path& file) const;
+  // The built-in picture at `position` (1 to kBuiltInPictures), decoded from the program's
+  // resources now: the caller keeps it.
+  QImage BuiltInPicture(int position) const;
+  // How many pictures this loader has decoded: each plug-in picture as it was loaded, each
+  // built-in one as it was asked for.
+  int decoded() const { return decoded_; }
 
  private:
   // Decodes the file open as `fd` (closed here) and keeps its picture as `file`'s.
   bool Decode(const std::filesystem::path& file, int fd);
 
   std::map<std::filesystem::path, QImage> pictures_;
+  mutable int decoded_ = 0;
 };
 
 }  // namespace quorvel
