@@ -69,9 +69,11 @@ inline std::vector<TreeNode*> AllNodes(const PluginTree& tree) {
   return nodes;
 }
 
-// Makes `steps` edits of `document`, each as a click or a key of the window would.
-template <typename Choices>
-void Edit(Document& document, const Catalogue& catalogue, Choices& choices, int steps) {
+// Makes `steps` edits of `document`, each as a click or a key of the window would, and calls
+// `after_step()` after each.
+template <typename Choices, typename AfterStep>
+void Edit(Document& document, const Catalogue& catalogue, Choices& choices, int steps,
+          AfterStep after_step) {
   ChoicePrompt<Choices> prompt(choices);
   std::vector<std::unique_ptr<ReversibleEdit>> done;
   std::vector<std::unique_ptr<ReversibleEdit>> undone;
@@ -132,7 +134,13 @@ void Edit(Document& document, const Catalogue& catalogue, Choices& choices, int 
         }
         break;
     }
+    after_step();
   }
+}
+
+template <typename Choices>
+void Edit(Document& document, const Catalogue& catalogue, Choices& choices, int steps) {
+  Edit(document, catalogue, choices, steps, [] {});
 }
 
 }  // namespace quorvel::window_edits
