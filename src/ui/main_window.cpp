@@ -228,10 +228,13 @@ void MainWindow::DocumentChanged() {
   ++generation_;
   const Document& document = session_->document();
   source_pane_->Refresh(document.info, document.includes, document.tree, document.counters);
-  checked_ = CheckPlugin(document);
+  checks_.Update(document);
+  problems_pane_->ShowChecked(checks_.groups());
   // The compiler's lines belong to a source that is no more.
-  compiled_.clear();
-  ShowProblems();
+  if (!compiled_.empty()) {
+    compiled_.clear();
+    ShowCompilerProblems();
+  }
   FollowUnsavedChanges();
 }
 
@@ -244,13 +247,13 @@ void MainWindow::FollowUnsavedChanges() {
   }
 }
 
-void MainWindow::ShowProblems() { problems_pane_->Show(checked_, compiled_); }
+void MainWindow::ShowCompilerProblems() { problems_pane_->ShowCompiled(compiled_); }
 
 bool MainWindow::ShowCompilerProblems(unsigned long long generation,
                                       std::vector<SourceProblem> problems) {
   if (generation != generation_) return false;
   compiled_ = std::move(problems);
-  ShowProblems();
+  ShowCompilerProblems();
   return true;
 }
 
@@ -309,14 +312,14 @@ void MainWindow::CompileEnded(const CompilerRunResult& result) {
   compiled_ = CompilerProblems(output, compiled_map_, kCompiledFileName);
   // Output of no known form says nothing line by line: the summary says what was seen.
   if (!output.Understood()) compiled_.push_back({{}, summary.toStdString(), CheckSeverity::kError});
-  ShowProblems();
+  ShowCompilerProblems();
   EndCompile(summary);
 }
 
 // A compile that could not run: its reason stands in the Problems pane too, for no node.
 void MainWindow::Failed(const QString& reason) {
   compiled_ = {{{}, reason.toStdString(), CheckSeverity::kError}};
-  ShowProblems();
+  ShowCompilerProblems();
   EndCompile(reason);
 }
 

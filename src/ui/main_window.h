@@ -145,7 +145,7 @@ class MainWindow : public QMainWindow {
   QMenu* AddBuildMenu();
   QMenu* AddHelpMenu();
   void DocumentChanged();
-  void ShowProblems();
+  void ShowCompilerProblems();
   void CompileEnded(const CompilerRunResult& result);
   void Failed(const QString& reason);
   void EndCompile(const QString& summary);
@@ -179,7 +179,7 @@ class MainWindow : public QMainWindow {
   QAction* stop_compile_action_ = nullptr;
   QByteArray first_dock_state_;  // the panes where the window made them
 
-  std::vector<SourceProblem> checked_;
+  KeptChecks checks_;                    // the checks' problems, kept from one change to the next
   std::vector<SourceProblem> compiled_;  // the last compile's, until the plugin changes
   // Counts the plugin's changes, so that a compile that ends after one is not shown as current.
   unsigned long long generation_ = 0;
