@@ -23,18 +23,39 @@ namespace {
 // answer cannot fill the screen: the message says what is wrong, not the whole answer.
 constexpr std::size_t kQuotedLength = 64;
 
-std::string Quoted(std::string_view text) {
-  if (text.size() <= kQuotedLength) return "\"" + PrintableText(text) + "\"";
+std::string Shown(std::string_view text) {
+  if (text.size() <= kQuotedLength) return PrintableText(text);
   std::size_t cut = kQuotedLength;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return "\"" + PrintableText(text.substr(0, cut)) + "\u2026\"";
+  return PrintableText(text.substr(0, cut)) + "\u2026";
 }
 
-// "The event "Timed Event"" or "The command "Give Item" under "Player Spawn"".
-std::string Subject(const TreeNode& node) {
-  if (node.parent == nullptr) return "The event " + Quoted(node.caption);
-  const std::string what = KindOf(node) == NodeKind::kBlock ? "The block " : "The command ";
-  return what + Quoted(node.caption) + " under " + Quoted(EventOf(node).caption);
+// A problem of `node`, whose message begins with it: "The event "Timed Event"", "The command
+// "Give Item" under "Player Spawn"".
+SourceProblem Problem(const TreeNode& node, ProblemCode code, std::vector<std::string> args,
+                      CheckSeverity severity = CheckSeverity::kError) {
+  SourceProblem problem;
+  problem.node_key = node.key;
+  problem.code = code;
+  problem.args = std::move(args);
+  problem.severity = severity;
+  problem.caption = Shown(node.caption);
+  if (node.parent == nullptr) {
+    problem.subject = ProblemSubject::kEvent;
+  } else {
+    problem.subject =
+        KindOf(node) == NodeKind::kBlock ? ProblemSubject::kBlock : ProblemSubject::kCommand;
+    problem.event_caption = Shown(EventOf(node).caption);
+  }
+  return problem;
+}
+
+// A problem of the plugin's, of no node.
+SourceProblem PluginProblem(ProblemCode code, std::vector<std::string> args) {
+  SourceProblem problem;
+  problem.code = code;
+  problem.args = std::move(args);
+  return problem;
 }
 
 // A command whose statement SaveSource writes.
@@ -104,22 +125,33 @@ bool IsEscapeStart(char c) {
          (c >= '0' && c <= '9');
 }
 
-// What in `text` would end the Pawn text it stands in early, or break it.
-std::optional<std::string> TextFault(std::string_view text) {
+// What in `text` would end the Pawn text it stands in early, or break it, with the piece at
+// fault for kNoEscape.
+struct FoundFault {
+  TextFault fault;
+  std::string piece;
+};
+
+std::optional<FoundFault> FaultIn(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '\r' || c == '\n') return "holds a line break, which no Pawn text can hold";
-    if (c == '"') return "holds a double quote, which ends its text early: write ^\" for a quote";
+    if (c == '\r' || c == '\n') return FoundFault{TextFault::kLineBreak, {}};
+    if (c == '"') return FoundFault{TextFault::kDoubleQuote, {}};
     if (c != '^') continue;
-    if (i + 1 == text.size()) {
-      return "ends in ^, which takes the character after it as an escape: write ^^ for a ^";
-    }
+    if (i + 1 == text.size()) return FoundFault{TextFault::kEndsInCaret, {}};
     if (!IsEscapeStart(text[i + 1])) {
-      return "holds " + Quoted(text.substr(i, 2)) + ", which is no Pawn escape: write ^^ for a ^";
+      return FoundFault{TextFault::kNoEscape, Shown(text.substr(i, 2))};
     }
     ++i;
   }
   return std::nullopt;
+}
+
+// `problem` with the fault found in its text.
+SourceProblem WithFault(SourceProblem problem, const FoundFault& found) {
+  problem.fault = found.fault;
+  if (found.fault == TextFault::kNoEscape) problem.args.push_back(found.piece);
+  return problem;
 }
 
 // The answers of `written` that stand inside a Pawn text of the entry's own: one problem for
@@ -135,31 +167,26 @@ void CheckTextAnswers(const TreeNode& node, const Written& written,
     if (!in_text) continue;
     const std::string_view typed =
         std::string_view(written.text).substr(answer.offset, answer.size);
-    if (const auto fault = TextFault(typed)) {
+    if (const auto found = FaultIn(typed)) {
       problems.push_back(
-          {node.key, Subject(node) + " has the answer " + Quoted(typed) + ", which " + *fault + ".",
-           CheckSeverity::kError});
+          WithFault(Problem(node, ProblemCode::kAnswerInText, {Shown(typed)}), *found));
       return;
     }
   }
 }
 
 void CheckPluginTexts(const PluginInfo& info, std::vector<SourceProblem>& problems) {
-  const std::pair<std::string_view, const std::string*> texts[] = {
-      {"name", &info.name}, {"version", &info.version}, {"author", &info.author}};
-  for (const auto& [what, text] : texts) {
-    if (const auto fault = TextFault(*text)) {
-      problems.push_back(
-          {{},
-           "The plugin's " + std::string(what) + " " + Quoted(*text) + " " + *fault + ".",
-           CheckSeverity::kError});
+  const std::pair<ProblemCode, const std::string*> texts[] = {
+      {ProblemCode::kNameText, &info.name},
+      {ProblemCode::kVersionText, &info.version},
+      {ProblemCode::kAuthorText, &info.author}};
+  for (const auto& [code, text] : texts) {
+    if (const auto found = FaultIn(*text)) {
+      problems.push_back(WithFault(PluginProblem(code, {Shown(*text)}), *found));
     }
   }
   if (info.description.find_first_of("\r\n") != std::string::npos) {
-    problems.push_back({{},
-                        "The description holds a line break: what follows it is written as "
-                        "Pawn code, which the compiler refuses. Keep the description on one line.",
-                        CheckSeverity::kError});
+    problems.push_back(PluginProblem(ProblemCode::kDescriptionLineBreak, {}));
   }
 }
 
@@ -210,23 +237,10 @@ void CheckNames(const TreeNode& node, const Written& written, const Function& fu
       return t.kind == PawnTokenKind::kIdentifier && TextOf(written.text, t) == name;
     });
     if (!used) continue;
-    std::string message = Subject(node) + " uses " + Quoted(name);
-    if (name == kOuterPlayerName) {
-      message +=
-          ", the player of the event inside \"For every player\", where there is none: no "
-          "\"For every player\" holds it, or the function " +
-          Quoted(function.head) +
-          " has no \"id\". The compiler does not know the name. Use it inside \"For every "
-          "player\" under an event of a player.";
-    } else {
-      message += " in the function " + Quoted(function.head) + ", which has no " + Quoted(name) +
-                 ": the compiler does not know the name.";
-      message += name == kPlayerName
-                     ? " Answer 0 (all players) instead, put it inside \"For every player\", or "
-                       "put it under an event of a player."
-                     : " Put the command under an event that offers it.";
-    }
-    problems.push_back({node.key, std::move(message), CheckSeverity::kError});
+    const ProblemCode code = name == kOuterPlayerName ? ProblemCode::kNoLoopPlayer
+                             : name == kPlayerName    ? ProblemCode::kUnknownPlayerName
+                                                      : ProblemCode::kUnknownName;
+    problems.push_back(Problem(node, code, {Shown(name), Shown(function.head)}));
   }
 }
 
@@ -242,12 +256,7 @@ void CheckEmptyArguments(const TreeNode& node, const Written& written,
                         (IsPunctuation(written.masked, tokens[i + 1], ')') &&
                          IsPunctuation(written.masked, tokens[i], ','));
     if (!opens || !closes) continue;
-    problems.push_back({node.key,
-                        Subject(node) + " is written with an empty argument, " +
-                            Quoted(written.text) +
-                            ": a question was left unanswered where a value belongs. Add it "
-                            "again with an answer.",
-                        CheckSeverity::kError});
+    problems.push_back(Problem(node, ProblemCode::kEmptyArgument, {Shown(written.text)}));
     return;
   }
 }
@@ -284,12 +293,12 @@ std::optional<EventFields> EventFieldsOf(const Fields& fields) {
   return EventFields{record_field::kRegisteredHandlerHead, record_field::kCode};
 }
 
-std::string AnswersIn(const Written& head, std::size_t name_size) {
-  std::string answers;
+// The answers `head`'s function name was made from.
+std::vector<std::string> AnswersIn(const Written& head, std::size_t name_size) {
+  std::vector<std::string> answers;
   for (const TextSpan& answer : head.answers) {
     if (answer.offset >= name_size) continue;
-    answers += (answers.empty() ? "" : " and ") +
-               Quoted(std::string_view(head.text).substr(answer.offset, answer.size));
+    answers.push_back(Shown(std::string_view(head.text).substr(answer.offset, answer.size)));
   }
   return answers;
 }
@@ -317,63 +326,41 @@ struct NameChecks {
 NameChecks CheckFunctionName(const TreeNode& event, const Written& head, const Function& function) {
   NameChecks checks;
   const std::string_view name = TrimEnd(function.name);
-  const std::string answers = AnswersIn(head, function.name.size());
-  const std::string made = answers.empty() ? "" : ", made from the answer " + answers + ",";
+  std::vector<std::string> named = {Shown(function.name)};
+  for (std::string& answer : AnswersIn(head, function.name.size())) {
+    named.push_back(std::move(answer));
+  }
   if (!IsPawnIdentifier(name)) {
-    checks.before.push_back({event.key,
-                             Subject(event) + " writes the function name " + Quoted(function.name) +
-                                 made +
-                                 " which is no Pawn name: a name holds only letters, digits and "
-                                 "\"_\". Add the event again with such an answer.",
-                             CheckSeverity::kError});
+    checks.before.push_back(Problem(event, ProblemCode::kNotPawnName, named));
     return checks;
   }
   if (name.size() != function.name.size()) {
     checks.before.push_back(
-        {event.key,
-         Subject(event) + " writes the function name " + Quoted(function.name) + made +
-             " which ends in a blank: the compiler drops it, but the registration "
-             "names the function with it and finds none.",
-         CheckSeverity::kWarning});
+        Problem(event, ProblemCode::kNameEndsInBlank, named, CheckSeverity::kWarning));
   }
   checks.writer =
       Writer{&event, std::string(name.substr(0, kSymbolLength)), name.size(), std::string(name)};
   if (name.size() > kOldSymbolLength) {
     const bool cut = name.size() > kSymbolLength;
     checks.after.push_back(
-        {event.key,
-         Subject(event) + " writes the function name " + Quoted(name) + " of " +
-             std::to_string(name.size()) + " characters: " +
-             (cut ? "the compiler keeps only the first " + std::to_string(kSymbolLength)
-                  : "AMX Mod X compilers before 1.8.3 keep only the first " +
-                        std::to_string(kOldSymbolLength)) +
-             ", so the registration, which names all of them, finds no function. Give a "
-             "shorter answer.",
-         CheckSeverity::kWarning});
+        Problem(event, cut ? ProblemCode::kNameCut : ProblemCode::kNameCutByOldCompilers,
+                {Shown(name), std::to_string(name.size()),
+                 std::to_string(cut ? kSymbolLength : kOldSymbolLength)},
+                CheckSeverity::kWarning));
   }
   return checks;
 }
 
 // The problem of `writer`, whose name `first` wrote before it.
 SourceProblem ClashOf(const Writer& writer, const Writer& first) {
-  const TreeNode& node = *writer.node;
-  if (writer.delay) {
-    return {node.key,
-            Subject(node) + " runs later in the function " + Quoted(writer.name) + ", a name " +
-                Quoted(first.node->caption) +
-                " writes too: the compiler refuses a second function of one name.",
-            CheckSeverity::kError};
+  const std::vector<std::string> names = {Shown(writer.name), Shown(first.node->caption)};
+  if (writer.delay) return Problem(*writer.node, ProblemCode::kDelayClash, names);
+  if (std::max(first.size, writer.size) <= kSymbolLength) {
+    return Problem(*writer.node, ProblemCode::kFunctionClash, names);
   }
-  const bool cut = std::max(first.size, writer.size) > kSymbolLength;
-  return {node.key,
-          Subject(node) + " writes the function " + Quoted(writer.name) + ", as " +
-              Quoted(first.node->caption) + " does" +
-              (cut ? " in the first " + std::to_string(kSymbolLength) +
-                         " characters, all the compiler reads of a name"
-                   : std::string()) +
-              ": the compiler refuses a second function of one name. Answer one of them "
-              "differently.",
-          CheckSeverity::kError};
+  std::vector<std::string> cut = names;
+  cut.push_back(std::to_string(kSymbolLength));
+  return Problem(*writer.node, ProblemCode::kFunctionClashCut, cut);
 }
 
 // What the code at a node with `scope` may name: its players and the plugin's counters.
@@ -386,30 +373,23 @@ ValueScope ValuesIn(const std::vector<ScopeName>& scope, const KnownNames& known
           }};
 }
 
-std::string ValueProblemText(const ValueProblem& problem) {
+SourceProblem ValueProblemOf(const TreeNode& node, const ValueProblem& problem,
+                             CheckSeverity severity) {
+  const std::string value = Shown(problem.value);
   switch (problem.fault) {
     case ValueFault::kUnknown:
-      return " names the value " + Quoted(problem.value) +
-             ", which is none Quorvel knows: the values are {name}, {killer}, {victim}, {map}, "
-             "{players}, {maxplayers}, {timeleft}, {hostname}, {health}, {armor}, {frags}, {team} "
-             "and {counter NAME}. Save writes it as typed; write \"{{\" for a brace.";
+      return Problem(node, ProblemCode::kUnknownValue, {value}, severity);
     case ValueFault::kUnclosed:
-      return " holds " + Quoted(problem.value) +
-             ", a \"{\" without its \"}\". Save writes it as typed; write \"{{\" for a brace.";
+      return Problem(node, ProblemCode::kUnclosedValue, {value}, severity);
     case ValueFault::kNoPlayer:
-      return " names " + Quoted(problem.value) + ", which needs the player " +
-             Quoted(problem.player) +
-             ": its event and the blocks around it offer none. Put it under an event of a player, "
-             "or inside \"For every player\".";
+      return Problem(node, ProblemCode::kValueNeedsPlayer, {value, Shown(problem.player)},
+                     severity);
     case ValueFault::kUnknownCounter:
-      return " names " + Quoted(problem.value) +
-             ", but the plugin has no counter of that name. Make it under Edit > Counters…, or "
-             "answer again with a counter's name.";
+      return Problem(node, ProblemCode::kUnknownCounter, {value}, severity);
     case ValueFault::kNotInText:
-      return " names " + Quoted(problem.value) +
-             " outside a text: values are written only into the texts players read.";
+      break;
   }
-  return {};
+  return Problem(node, ProblemCode::kValueOutsideText, {value}, severity);
 }
 
 // The values and counters a node's code names (in the texts it prints, "{name}"; in its code,
@@ -430,7 +410,7 @@ void CheckValues(const TreeNode& node, const Written& written, const std::vector
   for (const ValueProblem& problem : found) {
     const CheckSeverity severity =
         problem.fault == ValueFault::kUnclosed ? CheckSeverity::kWarning : CheckSeverity::kError;
-    problems.push_back({node.key, Subject(node) + ValueProblemText(problem), severity});
+    problems.push_back(ValueProblemOf(node, problem, severity));
   }
 }
 
@@ -440,13 +420,8 @@ void CheckCommand(const Function& function, const TreeNode& command,
   const Fields fields = SplitRecord(command.record);
   if (!WritesStatement(fields)) return;
   if (command.statement_emptied) {
-    problems.push_back({command.key,
-                        Subject(command) +
-                            " has no code: the answers left its statement empty, so its text " +
-                            Quoted(fields[record_field::kCode]) +
-                            " is written as code. Delete the command, or add it again with "
-                            "an answer.",
-                        CheckSeverity::kError});
+    problems.push_back(
+        Problem(command, ProblemCode::kStatementEmptied, {Shown(fields[record_field::kCode])}));
     return;
   }
   const auto statement = WrittenField(command, record_field::kCode, true);
@@ -454,28 +429,20 @@ void CheckCommand(const Function& function, const TreeNode& command,
   CheckNames(command, *statement, function, scope, known, problems);
   CheckValues(command, *statement, scope, known, problems);
   if (TrimEnd(function.name) != kPrecacheFunction && Precaches(*statement)) {
-    problems.push_back({command.key,
-                        Subject(command) +
-                            " precaches, which the server allows only while a map loads, in the "
-                            "function plugin_precache of the Precache event: here it stops " +
-                            Quoted(function.head) +
-                            " with a run-time error. Put it under \"Precache\".",
-                        CheckSeverity::kWarning});
+    problems.push_back(Problem(command, ProblemCode::kPrecacheOutside, {Shown(function.head)},
+                               CheckSeverity::kWarning));
   }
   CheckEmptyArguments(command, *statement, problems);
 }
 
 // A block's code as Save writes it: its condition, its filters or its seconds, whose blanks are
-// checked as a command's are; `empty` says what a code left empty means.
+// checked as a command's are; `empty`, when set, is the problem of a code left empty.
 void CheckBlockCode(const TreeNode& block, const Function& function,
                     const std::vector<ScopeName>& scope, const KnownNames& known,
-                    std::string_view empty, std::vector<SourceProblem>& problems) {
+                    std::optional<ProblemCode> empty, std::vector<SourceProblem>& problems) {
   const std::optional<Written> code = WrittenField(block, record_field::kCode, false);
   if (!code || code->text.empty()) {
-    if (!empty.empty()) {
-      problems.push_back(
-          {block.key, Subject(block) + " " + std::string(empty), CheckSeverity::kError});
-    }
+    if (empty) problems.push_back(Problem(block, *empty, {}));
     return;
   }
   CheckTextAnswers(block, *code, problems);
@@ -504,45 +471,30 @@ OwnChecks CheckBlockItself(const Function& function, const TreeNode& block,
   OwnChecks own;
   auto& problems = own.before;
   if (IsOrphanOtherwise(block)) {
-    problems.push_back({block.key,
-                        Subject(block) +
-                            " follows no \"Only if\": an \"Otherwise\" belongs right after one. "
-                            "Save leaves it out, with what it holds. Move it right after an "
-                            "\"Only if\", or delete it.",
-                        CheckSeverity::kError});
+    problems.push_back(Problem(block, ProblemCode::kOrphanOtherwise, {}));
     own.checks_children = false;
     return own;
   }
   if (block.children.empty()) {
-    problems.push_back({block.key,
-                        Subject(block) +
-                            " holds nothing, so it does nothing. Add commands into it, or delete "
-                            "it.",
-                        CheckSeverity::kWarning});
+    problems.push_back(Problem(block, ProblemCode::kEmptyBlock, {}, CheckSeverity::kWarning));
   }
   switch (BlockKindOf(block).value_or(BlockSubkind::kOpening)) {
     case BlockSubkind::kOnlyIf:
     case BlockSubkind::kOnlyIfNot:
-      CheckBlockCode(block, function, scope, known,
-                     "has no condition: a question was left unanswered, and \"if ()\" does not "
-                     "compile. Answer it again (Edit Answers).",
-                     problems);
+      CheckBlockCode(block, function, scope, known, ProblemCode::kNoCondition, problems);
       break;
     case BlockSubkind::kForEveryPlayer: {
       std::vector<ScopeName> inside = scope;
       EnterPlayerLoop(inside);
-      CheckBlockCode(block, function, inside, known, {}, problems);
+      CheckBlockCode(block, function, inside, known, std::nullopt, problems);
       break;
     }
     case BlockSubkind::kAfterSeconds:
-      CheckBlockCode(block, function, scope, known,
-                     "has no seconds: its question was left unanswered, and set_task needs them. "
-                     "Answer it again (Edit Answers).",
-                     problems);
+      CheckBlockCode(block, function, scope, known, ProblemCode::kNoSeconds, problems);
       own.writer = DelayWriter(block);
       break;
     case BlockSubkind::kOpening:
-      CheckBlockCode(block, function, scope, known, {}, problems);
+      CheckBlockCode(block, function, scope, known, std::nullopt, problems);
       break;
     case BlockSubkind::kOtherwise:
       break;
@@ -589,10 +541,6 @@ bool WritesFunction(const TreeNode& event) {
 
 // --- Includes ---
 
-constexpr std::string_view kEmptyInclude =
-    "\"#include <>\", which no compiler can read. The plug-in that holds the command must name "
-    "its module.";
-
 // Every node in the tree below `node`, and `node` itself, that named an empty include module,
 // in tree order.
 void FindEmptyModules(const TreeNode& node, std::vector<const TreeNode*>& found) {
@@ -613,19 +561,11 @@ std::vector<SourceProblem> CheckIncludes(const IncludeList& includes,
   const auto& names = includes.names();
   if (std::find(names.begin(), names.end(), "") == names.end()) return problems;
   for (const TreeNode* command : commands) {
-    problems.push_back({command->key,
-                        "The command " + Quoted(command->caption) +
-                            " names no include module, so the file holds the line " +
-                            std::string(kEmptyInclude),
-                        CheckSeverity::kError});
+    SourceProblem problem = PluginProblem(ProblemCode::kNoIncludeModule, {Shown(command->caption)});
+    problem.node_key = command->key;
+    problems.push_back(std::move(problem));
   }
-  if (commands.empty()) {
-    problems.push_back(
-        {{},
-         "A command added earlier named no include module, so the file holds the line " +
-             std::string(kEmptyInclude),
-         CheckSeverity::kError});
-  }
+  if (commands.empty()) problems.push_back(PluginProblem(ProblemCode::kEmptyIncludeModule, {}));
   return problems;
 }
 

@@ -6,25 +6,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "codegen/source_problem.h"
 #include "model/document.h"
 #include "model/include_list.h"
 #include "model/plugin_info.h"
 #include "model/plugin_tree.h"
 
 namespace quorvel {
-
-enum class CheckSeverity {
-  kWarning,  // the source compiles, but likely not as meant
-  kError,    // the compiler refuses the source
-};
-
-// One thing wrong with the plugin as it would be written.
-struct SourceProblem {
-  std::string node_key;  // the plugin-tree node it belongs to; empty when it belongs to none
-  std::string message;   // one sentence or two for the user, names quoted printably
-  CheckSeverity severity = CheckSeverity::kError;
-  bool operator==(const SourceProblem&) const = default;
-};
 
 // The longest name the AMX Mod X compiler keeps whole; it cuts longer ones. Compilers before
 // 1.8.3 kept kOldSymbolLength characters.

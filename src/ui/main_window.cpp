@@ -311,14 +311,15 @@ void MainWindow::CompileEnded(const CompilerRunResult& result) {
   }
   compiled_ = CompilerProblems(output, compiled_map_, kCompiledFileName);
   // Output of no known form says nothing line by line: the summary says what was seen.
-  if (!output.Understood()) compiled_.push_back({{}, summary.toStdString(), CheckSeverity::kError});
+  if (!output.Understood())
+    compiled_.push_back(CompilerProblem({}, summary.toStdString(), CheckSeverity::kError));
   ShowCompilerProblems();
   EndCompile(summary);
 }
 
 // A compile that could not run: its reason stands in the Problems pane too, for no node.
 void MainWindow::Failed(const QString& reason) {
-  compiled_ = {{{}, reason.toStdString(), CheckSeverity::kError}};
+  compiled_ = {CompilerProblem({}, reason.toStdString(), CheckSeverity::kError)};
   ShowCompilerProblems();
   EndCompile(reason);
 }

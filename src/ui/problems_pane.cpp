@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <unordered_map>
 
+#include "ui/problem_messages.h"
 #include "ui/qt_text.h"
 
 namespace quorvel {
@@ -127,12 +128,10 @@ QVariant ProblemsModel::data(const QModelIndex& index, int role) const {
   const SourceProblem& shown = problem(index.row());
   switch (role) {
     case Qt::DisplayRole:
-      if (index.column() == 0) {
-        return shown.severity == CheckSeverity::kError ? tr("Error") : tr("Warning");
-      }
-      return Text(shown.message);
+      if (index.column() == 0) return ProblemMessages::Severity(shown.severity);
+      return ProblemMessages::Message(shown);
     case Qt::ToolTipRole:
-      return index.column() == 1 ? QVariant(Text(shown.message)) : QVariant();
+      return index.column() == 1 ? QVariant(ProblemMessages::Message(shown)) : QVariant();
     case kNodeKeyRole:
       return Text(shown.node_key);
     default:
