@@ -1,6 +1,8 @@
 #include "ui/problems_pane.h"
 
 #include <QHeaderView>
+#include <QStyle>
+#include <algorithm>
 #include <unordered_map>
 
 #include "ui/problem_messages.h"
@@ -144,16 +146,29 @@ QVariant ProblemsModel::headerData(int section, Qt::Orientation orientation, int
   return section == 0 ? tr("Severity") : tr("Problem");
 }
 
-ProblemsPane::ProblemsPane(QWidget* parent) : QTreeView(parent), model_(new ProblemsModel(this)) {
+ProblemsPane::ProblemsPane(QWidget* parent) : QTableView(parent), model_(new ProblemsModel(this)) {
   setObjectName("ProblemsPane");
   setAccessibleName(tr("Problems"));
   setModel(model_);
-  setRootIsDecorated(false);
-  setUniformRowHeights(true);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  header()->setStretchLastSection(true);
-  connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+  setShowGrid(false);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  // The severity column as wide as its longest word: measured once, not over the rows.
+  const int severity = std::max(
+      {fontMetrics().horizontalAdvance(tr("Severity")),
+       fontMetrics().horizontalAdvance(ProblemMessages::Severity(CheckSeverity::kError)),
+       fontMetrics().horizontalAdvance(ProblemMessages::Severity(CheckSeverity::kWarning))});
+  horizontalHeader()->resizeSection(0,
+                                    severity + 4 * style()->pixelMetric(QStyle::PM_HeaderMargin));
+  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setHighlightSections(false);
+  connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
     const QString key = index.siblingAtColumn(0).data(kNodeKeyRole).toString();
     if (!key.isEmpty()) emit nodeActivated(key);
   });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QTreeView>
+#include <QTableView>
 #include <vector>
 
 #include "codegen/plugin_checks.h"
@@ -45,7 +45,9 @@ class ProblemsModel : public QAbstractTableModel {
   std::vector<SourceProblem> compiled_;
 };
 
-class ProblemsPane : public QTreeView {
+// A table, not a tree: a table view lays out only the rows it shows, so that a row inserted into
+// 100,000 costs no more than into 100.
+class ProblemsPane : public QTableView {
   Q_OBJECT
 
  public:
