@@ -462,8 +462,8 @@ Writer DelayWriter(const TreeNode& delay) {
 struct OwnChecks {
   std::vector<SourceProblem> before;
   std::vector<SourceProblem> after;
-  std::optional<Writer> writer;
-  bool checks_children = true;  // false for an "Otherwise" that Save leaves out
+  std::unique_ptr<Writer> writer;  // few nodes write a function: kept apart, to keep nodes small
+  bool checks_children = true;     // false for an "Otherwise" that Save leaves out
 };
 
 OwnChecks CheckBlockItself(const Function& function, const TreeNode& block,
@@ -491,7 +491,7 @@ OwnChecks CheckBlockItself(const Function& function, const TreeNode& block,
     }
     case BlockSubkind::kAfterSeconds:
       CheckBlockCode(block, function, scope, known, ProblemCode::kNoSeconds, problems);
-      own.writer = DelayWriter(block);
+      own.writer = std::make_unique<Writer>(DelayWriter(block));
       break;
     case BlockSubkind::kOpening:
       CheckBlockCode(block, function, scope, known, std::nullopt, problems);
@@ -513,7 +513,7 @@ OwnChecks CheckEventItself(const TreeNode& event, const KnownNames& known, Funct
   NameChecks name = CheckFunctionName(event, *head, function);
   own.before = std::move(name.before);
   own.after = std::move(name.after);
-  own.writer = std::move(name.writer);
+  if (name.writer) own.writer = std::make_unique<Writer>(std::move(*name.writer));
   // The event's own Pawn: its registration, and the lines its handler starts and ends with.
   std::vector<std::size_t> fields_written;
   if (fields->registration) fields_written.push_back(*fields->registration);
@@ -598,7 +598,7 @@ struct KeptChecks::Entry {
   std::uint64_t previous_stamp = 0;
   bool empty = false;
   OwnChecks own;
-  std::optional<SourceProblem> clash;
+  std::unique_ptr<SourceProblem> clash;
   ProblemPiece piece;  // own.before, clash and own.after; none when all are empty
 };
 
@@ -853,9 +853,11 @@ void KeptChecks::Update(const PluginInfo& info, const IncludeList& includes, con
       Entry& entry = checks.entries[index];
       const Writer& writer = *entry.own.writer;
       const auto [seen, added] = first.emplace(writer.compiled, &writer);
-      std::optional<SourceProblem> clash;
-      if (!added) clash = ClashOf(writer, *seen->second);
-      if (clash == entry.clash) continue;
+      std::unique_ptr<SourceProblem> clash;
+      if (!added) clash = std::make_unique<SourceProblem>(ClashOf(writer, *seen->second));
+      const bool same = clash == nullptr ? entry.clash == nullptr
+                                         : entry.clash != nullptr && *clash == *entry.clash;
+      if (same) continue;
       entry.clash = std::move(clash);
       entry.piece = PieceOf(entry);
       checks.group.pieces = nullptr;
