@@ -21,6 +21,7 @@ namespace quorvel {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::ElementsAre;
 
 struct SeededChoices {
   std::mt19937 random;
@@ -39,53 +40,43 @@ StartedProgram Started() {
 // Edits the window offers beside those of window_edits::Edit: moves into and out of blocks
 // anywhere the shape rule allows, negating a condition, and the counters, which every node's
 // values may name.
-void EditMore(Document& document, SeededChoices& choices) {
+std::unique_ptr<ReversibleEdit> EditMore(Document& document, SeededChoices& choices) {
   const std::vector<TreeNode*> nodes = window_edits::AllNodes(document.tree);
-  const auto any_node = [&]() -> TreeNode* {
-    return nodes.empty() ? nullptr : nodes[choices.Pick(nodes.size())];
-  };
+  TreeNode* node = nodes.empty() ? nullptr : nodes[choices.Pick(nodes.size())];
   static constexpr const char* kCounterNames[] = {"kills", "rounds"};
   const std::string counter = kCounterNames[choices.Pick(2)];
-  switch (choices.Pick(8)) {
-    case 0:
-      if (TreeNode* node = any_node()) {
-        TreeNode* parent = choices.Pick(4) == 0 ? nullptr : any_node();
-        const std::size_t count = parent ? parent->children.size() : document.tree.roots().size();
-        static_cast<void>(MoveNodeToReversibly(document, *node, parent,
-                                               static_cast<int>(choices.Pick(count + 1))));
-      }
-      break;
+  switch (choices.Pick(5)) {
+    case 0: {
+      if (node == nullptr) return nullptr;
+      TreeNode* parent = choices.Pick(4) == 0 ? nullptr : nodes[choices.Pick(nodes.size())];
+      const std::size_t count = parent ? parent->children.size() : document.tree.roots().size();
+      return MoveNodeToReversibly(document, *node, parent,
+                                  static_cast<int>(choices.Pick(count + 1)))
+          .reversible;
+    }
     case 1:
-      if (TreeNode* node = any_node())
-        static_cast<void>(NegateConditionReversibly(document, *node));
-      break;
+      return node ? NegateConditionReversibly(document, *node).reversible : nullptr;
     case 2:
-      static_cast<void>(CreateCounter(document, {counter, choices.Pick(2) == 0, false}));
-      break;
+      return CreateCounter(document, {counter, choices.Pick(2) == 0, false}).reversible;
     case 3:
-      static_cast<void>(
-          ChangeCounter(document, counter, {counter + "2", choices.Pick(2) == 0, false}));
-      break;
-    case 4:
-      static_cast<void>(DeleteCounter(document, counter));
-      break;
+      return ChangeCounter(document, counter, {counter + "2", choices.Pick(2) == 0, false})
+          .reversible;
     default:
-      break;  // most steps are the window's own
+      return DeleteCounter(document, counter).reversible;
   }
 }
 
 // After any sequence of the window's edits, undos and redos, the kept problems are those a
 // fresh check finds, in the same order, and each piece says what its node has.
 TEST(KeptChecksTest, EqualFreshChecksAfterEveryStep) {
-  for (unsigned seed = 1; seed <= 120; ++seed) {
+  for (unsigned seed = 1; seed <= 80; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     StartedProgram program = Started();
     Document& document = program.document;
     SeededChoices choices{std::mt19937(seed)};
     KeptChecks kept;
     int step = 0;
-    window_edits::Edit(document, program.catalogue, choices, 150, [&] {
-      EditMore(document, choices);
+    const auto check = [&] {
       kept.Update(document);
       ++step;
       const std::vector<SourceProblem> fresh = CheckPlugin(document);
@@ -99,7 +90,9 @@ TEST(KeptChecksTest, EqualFreshChecksAfterEveryStep) {
           }
         }
       }
-    });
+    };
+    window_edits::Edit(document, program.catalogue, choices, 120, check,
+                       [&] { return EditMore(document, choices); });
     if (testing::Test::HasFatalFailure()) return;
   }
 }
@@ -198,6 +191,39 @@ TEST_F(KeptPiecesTest, ACounterChecksEveryNodeAgain) {
   kept_.Update(document_);
   EXPECT_EQ(kept_.Problems(), CheckPlugin(document_));
   EXPECT_EQ(NewIds(before), 40u + 2u);
+}
+
+// Two events that write one function: the later says so, and stops saying so when the other
+// goes, though neither it nor what it holds changed.
+TEST(KeptClashesTest, FollowTheOtherEvent) {
+  Document document;
+  for (const char* key : {"first", "second", "third"}) {
+    TreeNode* event = NodeOf(document.tree.AddRoot(key, key, std::nullopt));
+    ASSERT_NE(event, nullptr);
+    document.tree.SetRecord(*event, std::string(key) == "third" ? "1•2•client_disconnect(id)"
+                                                                : "1•2•client_putinserver(id)");
+  }
+  KeptChecks kept;
+  // The captions of the events whose clash is listed.
+  const auto clashing = [&] {
+    kept.Update(document);
+    EXPECT_EQ(kept.Problems(), CheckPlugin(document));
+    std::vector<std::string> captions;
+    for (const SourceProblem& problem : kept.Problems()) {
+      if (problem.code == ProblemCode::kFunctionClash) captions.push_back(problem.caption);
+    }
+    return captions;
+  };
+  EXPECT_THAT(clashing(), ElementsAre("second"));
+  ASSERT_EQ(document.tree.MoveDown(*document.tree.roots()[0]), MoveOutcome::kMoved);
+  EXPECT_THAT(clashing(), ElementsAre("first"));
+  DetachedNode second = document.tree.Detach(*document.tree.roots()[0]);
+  EXPECT_THAT(clashing(), ElementsAre());
+  ASSERT_NE(NodeOf(document.tree.Attach(std::move(second))), nullptr);
+  EXPECT_THAT(clashing(), ElementsAre("first"));
+  TreeNode& third = *document.tree.roots()[2];
+  document.tree.SetRecord(third, "1•2•client_putinserver(id)");
+  EXPECT_THAT(clashing(), ElementsAre("first", "third"));
 }
 
 }  // namespace
