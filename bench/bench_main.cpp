@@ -30,5 +30,6 @@ int main(int argc, char** argv) {
   RegisterProjectFileBenchmarks();
   RegisterCompilerOutputBenchmarks();
   RegisterBlockBenchmarks();
+  RegisterCheckBenchmarks();
   return RunWithFloors(argc, argv);
 }

@@ -20,6 +20,7 @@ void RegisterSourcePaneBenchmarks();
 void RegisterProjectFileBenchmarks();
 void RegisterCompilerOutputBenchmarks();
 void RegisterBlockBenchmarks();
+void RegisterCheckBenchmarks();
 
 // `name`/N at 100, 1,000 and 10,000 nodes, `iterations` edits in each of `repetitions`, and the
 // lines comparing the larger sizes with 100.

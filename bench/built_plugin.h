@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/start_up.h"
@@ -25,7 +26,11 @@ class NoPictures : public PictureLoader {
 
 class FixedAnswer : public Prompt {
  public:
-  std::string Ask(std::string_view, std::string_view) override { return "id"; }
+  explicit FixedAnswer(std::string answer = "id") : answer_(std::move(answer)) {}
+  std::string Ask(std::string_view, std::string_view) override { return answer_; }
+
+ private:
+  std::string answer_;
 };
 
 // Palette positions of events that ask nothing.
@@ -43,7 +48,9 @@ inline constexpr std::array<std::string_view, 3> kChainBlocks = {
     "condition-alive", "block-foreveryplayer", "block-afterseconds"};
 
 struct BuiltPlugin {
-  explicit BuiltPlugin(int nodes, int block_depth = 0) : started(StartWithoutPlugins()) {
+  // Every question is answered `answer`.
+  explicit BuiltPlugin(int nodes, int block_depth = 0, std::string answer = "id")
+      : started(StartWithoutPlugins()), prompt(std::move(answer)) {
     give_item = catalogue.commands().Find("player-giveitem").value_or(0);
     const int events = static_cast<int>(kQuietEvents.size()) / (block_depth > 0 ? 2 : 1);
     for (int e = 0; e < events; ++e) {

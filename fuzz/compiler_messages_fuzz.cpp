@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<SourceProblem> problems = CompilerProblems(parsed, map, "/x/plugin.sma");
   FUZZ_CHECK(problems.size() == parsed.messages.size());
   for (std::size_t i = 0; i < problems.size(); ++i) {
-    FUZZ_CHECK(Printable(problems[i].message));
+    FUZZ_CHECK(Printable(EnglishText(problems[i])));
     const std::string& key = problems[i].node_key;
     FUZZ_CHECK(key.empty() || key == "first" || key == "second");
     if (!key.empty()) {

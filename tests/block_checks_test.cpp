@@ -21,6 +21,7 @@ using ::testing::ElementsAre;
 using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::ResultOf;
 
 constexpr const char* kSpawn =
     "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)";
@@ -62,7 +63,7 @@ TEST_F(BlockChecksTest, AnEmptyBlockIsAWarning) {
   EXPECT_THAT(Problems(),
               ElementsAre(AllOf(Field(&SourceProblem::node_key, "alive"),
                                 Field(&SourceProblem::severity, CheckSeverity::kWarning),
-                                Field(&SourceProblem::message, HasSubstr("holds nothing")))));
+                                ResultOf(EnglishText, HasSubstr("holds nothing")))));
 }
 
 // Save leaves it out, with what it holds, so the source still compiles; the checks say why.
@@ -71,10 +72,9 @@ TEST_F(BlockChecksTest, AnOtherwiseThatFollowsNoOnlyIfIsAnErrorAndLeftOut) {
   Add("spawn", "say", kSay);
   Add("spawn", "orphan", kOtherwise);
   Add("orphan", "inside", kSay);
-  EXPECT_THAT(Problems(),
-              ElementsAre(AllOf(Field(&SourceProblem::node_key, "orphan"),
-                                Field(&SourceProblem::severity, CheckSeverity::kError),
-                                Field(&SourceProblem::message, HasSubstr("follows no")))));
+  EXPECT_THAT(Problems(), ElementsAre(AllOf(Field(&SourceProblem::node_key, "orphan"),
+                                            Field(&SourceProblem::severity, CheckSeverity::kError),
+                                            ResultOf(EnglishText, HasSubstr("follows no")))));
   SourceMap map;
   const std::string source = Source(&map);
   EXPECT_THAT(source, HasSubstr("\tclient_print(id,print_chat,\"hi\")\r\n"
@@ -98,10 +98,10 @@ TEST_F(BlockChecksTest, AConditionsAnswersAreCheckedAsACommandsAre) {
   Add("seconds", "say4", kSay);
   const std::vector<SourceProblem> problems = Problems();
   ASSERT_EQ(problems.size(), 4u);
-  EXPECT_THAT(problems[0].message, HasSubstr("holds a double quote"));
-  EXPECT_THAT(problems[1].message, HasSubstr("empty argument"));
-  EXPECT_THAT(problems[2].message, HasSubstr("has no condition"));
-  EXPECT_THAT(problems[3].message, HasSubstr("has no seconds"));
+  EXPECT_THAT(EnglishText(problems[0]), HasSubstr("holds a double quote"));
+  EXPECT_THAT(EnglishText(problems[1]), HasSubstr("empty argument"));
+  EXPECT_THAT(EnglishText(problems[2]), HasSubstr("has no condition"));
+  EXPECT_THAT(EnglishText(problems[3]), HasSubstr("has no seconds"));
 }
 
 TEST_F(BlockChecksTest, NamesAreKnownOnlyWhereAnEventOrABlockProvidesThem) {
@@ -118,9 +118,10 @@ TEST_F(BlockChecksTest, NamesAreKnownOnlyWhereAnEventOrABlockProvidesThem) {
   Add("delay", "inner", "2•1•client_print(player,print_chat,\"hi\")•Who:•amxmodx");
   std::vector<std::string> keys;
   for (const SourceProblem& problem : Problems()) {
-    EXPECT_EQ(problem.severity, CheckSeverity::kError) << problem.message;
-    keys.push_back(problem.node_key + ":" +
-                   (problem.message.find("\"player\"") != std::string::npos ? "player" : "id"));
+    EXPECT_EQ(problem.severity, CheckSeverity::kError) << EnglishText(problem);
+    keys.push_back(
+        problem.node_key + ":" +
+        (EnglishText(problem).find("\"player\"") != std::string::npos ? "player" : "id"));
   }
   // "id" and "player" in the timed event's own code, "player" outside a loop; under Player
   // Spawn's loop and delay, "player" is the spawned one.

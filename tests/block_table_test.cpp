@@ -128,7 +128,7 @@ TEST_F(BlockTableTest, EveryConditionUnderEveryEventCompiles) {
   }
 
   for (const SourceProblem& problem : CheckPlugin(document_)) {
-    ADD_FAILURE() << problem.node_key << ": " << problem.message;
+    ADD_FAILURE() << problem.node_key << ": " << EnglishText(problem);
   }
   document_.info = {.file_name = "blocks",
                     .name = "Blocks",

@@ -19,6 +19,7 @@ using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::Field;
 using ::testing::IsEmpty;
+using ::testing::ResultOf;
 
 // What AMX Mod X 1.10's amxxpc printed for sources broken on purpose, line for line.
 constexpr std::string_view kBanner =
@@ -245,7 +246,7 @@ TEST(CompilerProblemsTest, MessagesGoToTheNodeOfTheirLine) {
   ASSERT_EQ(problems.size(), 6u);
   const auto is = [](std::string key, CheckSeverity severity, std::string message) {
     return AllOf(Field(&SourceProblem::node_key, key), Field(&SourceProblem::severity, severity),
-                 Field(&SourceProblem::message, message));
+                 ResultOf(EnglishText, message));
   };
   EXPECT_THAT(
       problems,

@@ -103,7 +103,7 @@ TEST(EveryCommandCompilesTest, OnePluginOfEverythingChecksCleanAndCompiles) {
   ASSERT_TRUE(catalogue.commands().Find("greet-hello")) << "the example plug-in was not read";
 
   for (const SourceProblem& problem : CheckPlugin(document)) {
-    ADD_FAILURE() << problem.node_key << ": " << problem.message;
+    ADD_FAILURE() << problem.node_key << ": " << EnglishText(problem);
   }
 
   document.info = {.file_name = "everything",

@@ -219,7 +219,7 @@ TEST_P(ExampleProjectsTest, OpensChecksCleanAndCompiles) {
   EXPECT_EQ(document.info.file_name, GetParam().name);
   EXPECT_GE(document.info.description.size(), 40u) << "an example says what it does";
   for (const SourceProblem& problem : CheckPlugin(document)) {
-    ADD_FAILURE() << problem.node_key << ": " << problem.message;
+    ADD_FAILURE() << problem.node_key << ": " << EnglishText(problem);
   }
   ASSERT_EQ(SaveSource(document, program_.path()).status, SaveStatus::kSaved);
   if (!HaveAmxxCompiler()) GTEST_SKIP() << "no AMX Mod X compiler at " << AmxxCompiler();

@@ -162,7 +162,7 @@ TEST_F(DeeperTreeTest, ChecksReachCommandsInsideBlocks) {
   const std::vector<SourceProblem> problems = CheckPlugin(document_);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].node_key, "heal");
-  EXPECT_THAT(problems[0].message, HasSubstr("under \"spawn\""));
+  EXPECT_THAT(EnglishText(problems[0]), HasSubstr("under \"spawn\""));
 }
 
 TEST_F(DeeperTreeTest, ProjectFilesKeepTheBlocksAsVersionTwo) {

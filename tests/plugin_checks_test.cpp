@@ -23,6 +23,7 @@ using ::testing::ElementsAre;
 using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::ResultOf;
 
 // A project with one event and a plug-in's commands: one whose code is only its answer, one
 // that names no include module.
@@ -79,13 +80,13 @@ TEST_F(PluginChecksTest, EmptiedStatementIsAnError) {
   ASSERT_EQ(Add("custom-line", {""}), AddOutcome::kAdded);
   EXPECT_EQ(project_.tree.Find("custom-line0")->record, "2•1•Line of code:•amxmodx");
   EXPECT_THAT(Source(), HasSubstr("\tLine of code:\r\n"));
-  EXPECT_THAT(CheckPlugin(project_),
-              ElementsAre(AllOf(
-                  Field(&SourceProblem::node_key, "custom-line0"),
-                  Field(&SourceProblem::severity, CheckSeverity::kError),
-                  Field(&SourceProblem::message,
-                        HasSubstr("\"Write a line\" under \"Player Join\" has no code")),
-                  Field(&SourceProblem::message, HasSubstr("\"Line of code:\" is written")))));
+  EXPECT_THAT(
+      CheckPlugin(project_),
+      ElementsAre(AllOf(
+          Field(&SourceProblem::node_key, "custom-line0"),
+          Field(&SourceProblem::severity, CheckSeverity::kError),
+          ResultOf(EnglishText, HasSubstr("\"Write a line\" under \"Player Join\" has no code")),
+          ResultOf(EnglishText, HasSubstr("\"Line of code:\" is written")))));
   // Deleting the command takes its problem with it.
   Remove("custom-line0");
   EXPECT_THAT(CheckPlugin(project_), IsEmpty());
@@ -99,14 +100,14 @@ TEST_F(PluginChecksTest, EmptyModuleIsAnErrorOfEachCommandNamingIt) {
   ASSERT_EQ(problems.size(), 2u);
   EXPECT_EQ(problems[0].node_key, "custom-nomodule0");
   EXPECT_EQ(problems[1].node_key, "custom-nomodule-1");
-  EXPECT_THAT(problems[0].message, HasSubstr("\"No module\" names no include module"));
-  EXPECT_THAT(problems[0].message, HasSubstr("\"#include <>\""));
+  EXPECT_THAT(EnglishText(problems[0]), HasSubstr("\"No module\" names no include module"));
+  EXPECT_THAT(EnglishText(problems[0]), HasSubstr("\"#include <>\""));
   // The include stays when its commands go, and so does the problem, then of no node.
   Remove("custom-nomodule0");
   Remove("custom-nomodule-1");
   EXPECT_THAT(CheckPlugin(project_),
               ElementsAre(AllOf(Field(&SourceProblem::node_key, ""),
-                                Field(&SourceProblem::message, HasSubstr("#include <>")))));
+                                ResultOf(EnglishText, HasSubstr("#include <>")))));
 }
 
 TEST_F(PluginChecksTest, NamesInMessagesArePrintable) {
@@ -114,8 +115,8 @@ TEST_F(PluginChecksTest, NamesInMessagesArePrintable) {
   ASSERT_EQ(Add("custom-forged", {""}), AddOutcome::kAdded);
   const std::vector<SourceProblem> problems = CheckPlugin(project_);
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_THAT(problems[0].message, HasSubstr("\"Forged\\nline\\x1b[31m\""));
-  EXPECT_THAT(problems[0].message, HasSubstr("\"Q\\tuestion:\""));
+  EXPECT_THAT(EnglishText(problems[0]), HasSubstr("\"Forged\\nline\\x1b[31m\""));
+  EXPECT_THAT(EnglishText(problems[0]), HasSubstr("\"Q\\tuestion:\""));
 }
 
 // --- The names an event hands its commands ---
@@ -157,7 +158,7 @@ TEST_P(OfferedNameTest, FlagsANameItsEventDoesNotHand) {
   }
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].node_key, "c0");
-  EXPECT_THAT(problems[0].message, HasSubstr(GetParam().problem));
+  EXPECT_THAT(EnglishText(problems[0]), HasSubstr(GetParam().problem));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -91,7 +91,7 @@ TEST_P(TriggerEventTest, ChecksCleanCompilesAndRunsAsItPromised) {
   const TriggerCase& c = GetParam();
   Build(c.events);
   for (const SourceProblem& problem : CheckPlugin(started_.document)) {
-    ADD_FAILURE() << problem.node_key << ": " << problem.message;
+    ADD_FAILURE() << problem.node_key << ": " << EnglishText(problem);
   }
   started_.document.info = {.file_name = "trigger",
                             .name = "Trigger",

@@ -76,7 +76,7 @@ class ValuesPluginTest : public testing::Test {
   // Saves, checks clean, compiles with the real compiler, and opens again the same.
   void ExpectWorks(const char* name) {
     for (const SourceProblem& problem : CheckPlugin(document_)) {
-      ADD_FAILURE() << problem.node_key << ": " << problem.message;
+      ADD_FAILURE() << problem.node_key << ": " << EnglishText(problem);
     }
     document_.info = {.file_name = name,
                       .name = name,
@@ -166,7 +166,7 @@ TEST_F(ValuesPluginTest, MisplacedValuesAreProblemsOnTheirNode) {
   std::vector<std::string> said;
   for (const SourceProblem& problem : CheckPlugin(document_)) {
     EXPECT_EQ(problem.node_key, bad->key);
-    said.push_back(problem.message);
+    said.push_back(EnglishText(problem));
   }
   ASSERT_EQ(said.size(), 4u);
   EXPECT_THAT(said[0], testing::HasSubstr("needs the player \"killer\""));

@@ -69,9 +69,12 @@ inline std::vector<TreeNode*> AllNodes(const PluginTree& tree) {
   return nodes;
 }
 
-// Makes `steps` edits of `document`, each as a click or a key of the window would.
-template <typename Choices>
-void Edit(Document& document, const Catalogue& catalogue, Choices& choices, int steps) {
+// Makes `steps` edits of `document`, each as a click or a key of the window would, and calls
+// `after_step()` after each. With `kinds` 10, one step in ten is `more_edit()`, an edit of the
+// caller's that undo and redo take back and make again among the others (nullptr: none).
+template <typename Choices, typename AfterStep, typename MoreEdit>
+void Edit(Document& document, const Catalogue& catalogue, Choices& choices, int steps,
+          AfterStep after_step, MoreEdit more_edit, std::size_t kinds = 10) {
   ChoicePrompt<Choices> prompt(choices);
   std::vector<std::unique_ptr<ReversibleEdit>> done;
   std::vector<std::unique_ptr<ReversibleEdit>> undone;
@@ -86,7 +89,7 @@ void Edit(Document& document, const Catalogue& catalogue, Choices& choices, int 
     return pick == nodes.size() ? nullptr : nodes[pick];
   };
   for (int step = 0; step < steps; ++step) {
-    switch (choices.Pick(9)) {
+    switch (choices.Pick(kinds)) {
       case 0:
         keep(AddEventReversibly(document, catalogue,
                                 static_cast<int>(choices.Pick(catalogue.events().size() + 1)),
@@ -131,8 +134,19 @@ void Edit(Document& document, const Catalogue& catalogue, Choices& choices, int 
           undone.pop_back();
         }
         break;
+      case 9:
+        keep(more_edit());
+        break;
     }
+    after_step();
   }
+}
+
+template <typename Choices>
+void Edit(Document& document, const Catalogue& catalogue, Choices& choices, int steps) {
+  Edit(
+      document, catalogue, choices, steps, [] {}, [] { return std::unique_ptr<ReversibleEdit>(); },
+      9);
 }
 
 }  // namespace quorvel::window_edits

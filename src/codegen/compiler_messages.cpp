@@ -223,8 +223,9 @@ std::vector<SourceProblem> CompilerProblems(const CompilerOutput& output, const 
     if (message.last_line != message.first_line) {
       where += " to " + std::to_string(message.last_line);
     }
-    problem.message = where + ": " + KindWord(message.kind) + " " + MessageNumber(message.number) +
-                      ": " + message.text;
+    problem.code = ProblemCode::kCompiler;
+    problem.args = {where + ": " + KindWord(message.kind) + " " + MessageNumber(message.number) +
+                    ": " + message.text};
     problem.severity = message.kind == CompilerMessageKind::kWarning ? CheckSeverity::kWarning
                                                                      : CheckSeverity::kError;
     problems.push_back(std::move(problem));

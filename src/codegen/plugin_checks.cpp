@@ -1,6 +1,7 @@
 #include "codegen/plugin_checks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -22,18 +23,39 @@ namespace {
 // answer cannot fill the screen: the message says what is wrong, not the whole answer.
 constexpr std::size_t kQuotedLength = 64;
 
-std::string Quoted(std::string_view text) {
-  if (text.size() <= kQuotedLength) return "\"" + PrintableText(text) + "\"";
+std::string Shown(std::string_view text) {
+  if (text.size() <= kQuotedLength) return PrintableText(text);
   std::size_t cut = kQuotedLength;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return "\"" + PrintableText(text.substr(0, cut)) + "\u2026\"";
+  return PrintableText(text.substr(0, cut)) + "\u2026";
 }
 
-// "The event "Timed Event"" or "The command "Give Item" under "Player Spawn"".
-std::string Subject(const TreeNode& node) {
-  if (node.parent == nullptr) return "The event " + Quoted(node.caption);
-  const std::string what = KindOf(node) == NodeKind::kBlock ? "The block " : "The command ";
-  return what + Quoted(node.caption) + " under " + Quoted(EventOf(node).caption);
+// A problem of `node`, whose message begins with it: "The event "Timed Event"", "The command
+// "Give Item" under "Player Spawn"".
+SourceProblem Problem(const TreeNode& node, ProblemCode code, std::vector<std::string> args,
+                      CheckSeverity severity = CheckSeverity::kError) {
+  SourceProblem problem;
+  problem.node_key = node.key;
+  problem.code = code;
+  problem.args = std::move(args);
+  problem.severity = severity;
+  problem.caption = Shown(node.caption);
+  if (node.parent == nullptr) {
+    problem.subject = ProblemSubject::kEvent;
+  } else {
+    problem.subject =
+        KindOf(node) == NodeKind::kBlock ? ProblemSubject::kBlock : ProblemSubject::kCommand;
+    problem.event_caption = Shown(EventOf(node).caption);
+  }
+  return problem;
+}
+
+// A problem of the plugin's, of no node.
+SourceProblem PluginProblem(ProblemCode code, std::vector<std::string> args) {
+  SourceProblem problem;
+  problem.code = code;
+  problem.args = std::move(args);
+  return problem;
 }
 
 // A command whose statement SaveSource writes.
@@ -103,22 +125,33 @@ bool IsEscapeStart(char c) {
          (c >= '0' && c <= '9');
 }
 
-// What in `text` would end the Pawn text it stands in early, or break it.
-std::optional<std::string> TextFault(std::string_view text) {
+// What in `text` would end the Pawn text it stands in early, or break it, with the piece at
+// fault for kNoEscape.
+struct FoundFault {
+  TextFault fault;
+  std::string piece;
+};
+
+std::optional<FoundFault> FaultIn(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '\r' || c == '\n') return "holds a line break, which no Pawn text can hold";
-    if (c == '"') return "holds a double quote, which ends its text early: write ^\" for a quote";
+    if (c == '\r' || c == '\n') return FoundFault{TextFault::kLineBreak, {}};
+    if (c == '"') return FoundFault{TextFault::kDoubleQuote, {}};
     if (c != '^') continue;
-    if (i + 1 == text.size()) {
-      return "ends in ^, which takes the character after it as an escape: write ^^ for a ^";
-    }
+    if (i + 1 == text.size()) return FoundFault{TextFault::kEndsInCaret, {}};
     if (!IsEscapeStart(text[i + 1])) {
-      return "holds " + Quoted(text.substr(i, 2)) + ", which is no Pawn escape: write ^^ for a ^";
+      return FoundFault{TextFault::kNoEscape, Shown(text.substr(i, 2))};
     }
     ++i;
   }
   return std::nullopt;
+}
+
+// `problem` with the fault found in its text.
+SourceProblem WithFault(SourceProblem problem, const FoundFault& found) {
+  problem.fault = found.fault;
+  if (found.fault == TextFault::kNoEscape) problem.args.push_back(found.piece);
+  return problem;
 }
 
 // The answers of `written` that stand inside a Pawn text of the entry's own: one problem for
@@ -134,31 +167,26 @@ void CheckTextAnswers(const TreeNode& node, const Written& written,
     if (!in_text) continue;
     const std::string_view typed =
         std::string_view(written.text).substr(answer.offset, answer.size);
-    if (const auto fault = TextFault(typed)) {
+    if (const auto found = FaultIn(typed)) {
       problems.push_back(
-          {node.key, Subject(node) + " has the answer " + Quoted(typed) + ", which " + *fault + ".",
-           CheckSeverity::kError});
+          WithFault(Problem(node, ProblemCode::kAnswerInText, {Shown(typed)}), *found));
       return;
     }
   }
 }
 
 void CheckPluginTexts(const PluginInfo& info, std::vector<SourceProblem>& problems) {
-  const std::pair<std::string_view, const std::string*> texts[] = {
-      {"name", &info.name}, {"version", &info.version}, {"author", &info.author}};
-  for (const auto& [what, text] : texts) {
-    if (const auto fault = TextFault(*text)) {
-      problems.push_back(
-          {{},
-           "The plugin's " + std::string(what) + " " + Quoted(*text) + " " + *fault + ".",
-           CheckSeverity::kError});
+  const std::pair<ProblemCode, const std::string*> texts[] = {
+      {ProblemCode::kNameText, &info.name},
+      {ProblemCode::kVersionText, &info.version},
+      {ProblemCode::kAuthorText, &info.author}};
+  for (const auto& [code, text] : texts) {
+    if (const auto found = FaultIn(*text)) {
+      problems.push_back(WithFault(PluginProblem(code, {Shown(*text)}), *found));
     }
   }
   if (info.description.find_first_of("\r\n") != std::string::npos) {
-    problems.push_back({{},
-                        "The description holds a line break: what follows it is written as "
-                        "Pawn code, which the compiler refuses. Keep the description on one line.",
-                        CheckSeverity::kError});
+    problems.push_back(PluginProblem(ProblemCode::kDescriptionLineBreak, {}));
   }
 }
 
@@ -197,29 +225,6 @@ bool Holds(const std::vector<std::string>& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-KnownNames KnownNamesOf(const PluginTree& tree) {
-  KnownNames known;
-  for (const std::string_view name : kBuiltInPlayers) {
-    known.names.emplace_back(name);
-    known.players.emplace_back(name);
-  }
-  for (const auto& event : tree.roots()) {
-    const Fields fields = SplitRecord(event->record);
-    const std::optional<EventView> view = EventView::Of(fields);
-    if (!view) continue;
-    for (const std::string_view name : view->offered_names()) {
-      if (!Holds(known.names, name)) known.names.emplace_back(name);
-    }
-    for (const std::string_view name : view->players()) {
-      if (!Holds(known.players, name)) known.players.emplace_back(name);
-    }
-  }
-  // Inside "For every player", the event's own player.
-  known.names.emplace_back(kOuterPlayerName);
-  known.players.emplace_back(kOuterPlayerName);
-  return known;
-}
-
 // A name that some event or block provides, used in `written` where nothing around `node`
 // provides it: `scope` holds what does, `known` every name that events and blocks provide.
 void CheckNames(const TreeNode& node, const Written& written, const Function& function,
@@ -232,23 +237,10 @@ void CheckNames(const TreeNode& node, const Written& written, const Function& fu
       return t.kind == PawnTokenKind::kIdentifier && TextOf(written.text, t) == name;
     });
     if (!used) continue;
-    std::string message = Subject(node) + " uses " + Quoted(name);
-    if (name == kOuterPlayerName) {
-      message +=
-          ", the player of the event inside \"For every player\", where there is none: no "
-          "\"For every player\" holds it, or the function " +
-          Quoted(function.head) +
-          " has no \"id\". The compiler does not know the name. Use it inside \"For every "
-          "player\" under an event of a player.";
-    } else {
-      message += " in the function " + Quoted(function.head) + ", which has no " + Quoted(name) +
-                 ": the compiler does not know the name.";
-      message += name == kPlayerName
-                     ? " Answer 0 (all players) instead, put it inside \"For every player\", or "
-                       "put it under an event of a player."
-                     : " Put the command under an event that offers it.";
-    }
-    problems.push_back({node.key, std::move(message), CheckSeverity::kError});
+    const ProblemCode code = name == kOuterPlayerName ? ProblemCode::kNoLoopPlayer
+                             : name == kPlayerName    ? ProblemCode::kUnknownPlayerName
+                                                      : ProblemCode::kUnknownName;
+    problems.push_back(Problem(node, code, {Shown(name), Shown(function.head)}));
   }
 }
 
@@ -264,12 +256,7 @@ void CheckEmptyArguments(const TreeNode& node, const Written& written,
                         (IsPunctuation(written.masked, tokens[i + 1], ')') &&
                          IsPunctuation(written.masked, tokens[i], ','));
     if (!opens || !closes) continue;
-    problems.push_back({node.key,
-                        Subject(node) + " is written with an empty argument, " +
-                            Quoted(written.text) +
-                            ": a question was left unanswered where a value belongs. Add it "
-                            "again with an answer.",
-                        CheckSeverity::kError});
+    problems.push_back(Problem(node, ProblemCode::kEmptyArgument, {Shown(written.text)}));
     return;
   }
 }
@@ -306,74 +293,74 @@ std::optional<EventFields> EventFieldsOf(const Fields& fields) {
   return EventFields{record_field::kRegisteredHandlerHead, record_field::kCode};
 }
 
-// The function names seen so far, as the compiler reads them (the first kSymbolLength
-// characters), with the event that wrote each first and the length it wrote.
-struct SeenName {
-  const TreeNode* event;
-  std::size_t size;
-};
-using SeenNames = std::unordered_map<std::string, SeenName>;
-
-std::string AnswersIn(const Written& head, std::size_t name_size) {
-  std::string answers;
+// The answers `head`'s function name was made from.
+std::vector<std::string> AnswersIn(const Written& head, std::size_t name_size) {
+  std::vector<std::string> answers;
   for (const TextSpan& answer : head.answers) {
     if (answer.offset >= name_size) continue;
-    answers += (answers.empty() ? "" : " and ") +
-               Quoted(std::string_view(head.text).substr(answer.offset, answer.size));
+    answers.push_back(Shown(std::string_view(head.text).substr(answer.offset, answer.size)));
   }
   return answers;
 }
 
-void CheckFunctionName(const TreeNode& event, const Written& head, const Function& function,
-                       SeenNames& seen, std::vector<SourceProblem>& problems) {
+// A function that some node writes: an event's handler or a delay's task. No two may share the
+// first kSymbolLength characters of their names, all the compiler reads.
+struct Writer {
+  const TreeNode* node = nullptr;
+  std::string compiled;  // the name as the compiler reads it
+  std::size_t size = 0;  // the whole name's length
+  std::string name;      // as written
+  bool delay = false;
+  bool operator==(const Writer&) const = default;
+};
+
+// What an event's function name gives the checks: the problems before and after the one that
+// an earlier function of the same name makes, and the function the compiler sees, unless the
+// name is no Pawn name at all.
+struct NameChecks {
+  std::vector<SourceProblem> before;
+  std::vector<SourceProblem> after;
+  std::optional<Writer> writer;
+};
+
+NameChecks CheckFunctionName(const TreeNode& event, const Written& head, const Function& function) {
+  NameChecks checks;
   const std::string_view name = TrimEnd(function.name);
-  const std::string answers = AnswersIn(head, function.name.size());
-  const std::string made = answers.empty() ? "" : ", made from the answer " + answers + ",";
+  std::vector<std::string> named = {Shown(function.name)};
+  for (std::string& answer : AnswersIn(head, function.name.size())) {
+    named.push_back(std::move(answer));
+  }
   if (!IsPawnIdentifier(name)) {
-    problems.push_back({event.key,
-                        Subject(event) + " writes the function name " + Quoted(function.name) +
-                            made +
-                            " which is no Pawn name: a name holds only letters, digits and "
-                            "\"_\". Add the event again with such an answer.",
-                        CheckSeverity::kError});
-    return;
+    checks.before.push_back(Problem(event, ProblemCode::kNotPawnName, named));
+    return checks;
   }
   if (name.size() != function.name.size()) {
-    problems.push_back({event.key,
-                        Subject(event) + " writes the function name " + Quoted(function.name) +
-                            made +
-                            " which ends in a blank: the compiler drops it, but the registration "
-                            "names the function with it and finds none.",
-                        CheckSeverity::kWarning});
+    checks.before.push_back(
+        Problem(event, ProblemCode::kNameEndsInBlank, named, CheckSeverity::kWarning));
   }
-  const std::string compiled(name.substr(0, kSymbolLength));
-  const auto [first, added] = seen.emplace(compiled, SeenName{&event, name.size()});
-  if (!added) {
-    const bool cut = std::max(first->second.size, name.size()) > kSymbolLength;
-    problems.push_back(
-        {event.key,
-         Subject(event) + " writes the function " + Quoted(name) + ", as " +
-             Quoted(first->second.event->caption) + " does" +
-             (cut ? " in the first " + std::to_string(kSymbolLength) +
-                        " characters, all the compiler reads of a name"
-                  : std::string()) +
-             ": the compiler refuses a second function of one name. Answer one of them "
-             "differently.",
-         CheckSeverity::kError});
-  }
+  checks.writer =
+      Writer{&event, std::string(name.substr(0, kSymbolLength)), name.size(), std::string(name)};
   if (name.size() > kOldSymbolLength) {
     const bool cut = name.size() > kSymbolLength;
-    problems.push_back(
-        {event.key,
-         Subject(event) + " writes the function name " + Quoted(name) + " of " +
-             std::to_string(name.size()) + " characters: " +
-             (cut ? "the compiler keeps only the first " + std::to_string(kSymbolLength)
-                  : "AMX Mod X compilers before 1.8.3 keep only the first " +
-                        std::to_string(kOldSymbolLength)) +
-             ", so the registration, which names all of them, finds no function. Give a "
-             "shorter answer.",
-         CheckSeverity::kWarning});
+    checks.after.push_back(
+        Problem(event, cut ? ProblemCode::kNameCut : ProblemCode::kNameCutByOldCompilers,
+                {Shown(name), std::to_string(name.size()),
+                 std::to_string(cut ? kSymbolLength : kOldSymbolLength)},
+                CheckSeverity::kWarning));
   }
+  return checks;
+}
+
+// The problem of `writer`, whose name `first` wrote before it.
+SourceProblem ClashOf(const Writer& writer, const Writer& first) {
+  const std::vector<std::string> names = {Shown(writer.name), Shown(first.node->caption)};
+  if (writer.delay) return Problem(*writer.node, ProblemCode::kDelayClash, names);
+  if (std::max(first.size, writer.size) <= kSymbolLength) {
+    return Problem(*writer.node, ProblemCode::kFunctionClash, names);
+  }
+  std::vector<std::string> cut = names;
+  cut.push_back(std::to_string(kSymbolLength));
+  return Problem(*writer.node, ProblemCode::kFunctionClashCut, cut);
 }
 
 // What the code at a node with `scope` may name: its players and the plugin's counters.
@@ -386,30 +373,23 @@ ValueScope ValuesIn(const std::vector<ScopeName>& scope, const KnownNames& known
           }};
 }
 
-std::string ValueProblemText(const ValueProblem& problem) {
+SourceProblem ValueProblemOf(const TreeNode& node, const ValueProblem& problem,
+                             CheckSeverity severity) {
+  const std::string value = Shown(problem.value);
   switch (problem.fault) {
     case ValueFault::kUnknown:
-      return " names the value " + Quoted(problem.value) +
-             ", which is none Quorvel knows: the values are {name}, {killer}, {victim}, {map}, "
-             "{players}, {maxplayers}, {timeleft}, {hostname}, {health}, {armor}, {frags}, {team} "
-             "and {counter NAME}. Save writes it as typed; write \"{{\" for a brace.";
+      return Problem(node, ProblemCode::kUnknownValue, {value}, severity);
     case ValueFault::kUnclosed:
-      return " holds " + Quoted(problem.value) +
-             ", a \"{\" without its \"}\". Save writes it as typed; write \"{{\" for a brace.";
+      return Problem(node, ProblemCode::kUnclosedValue, {value}, severity);
     case ValueFault::kNoPlayer:
-      return " names " + Quoted(problem.value) + ", which needs the player " +
-             Quoted(problem.player) +
-             ": its event and the blocks around it offer none. Put it under an event of a player, "
-             "or inside \"For every player\".";
+      return Problem(node, ProblemCode::kValueNeedsPlayer, {value, Shown(problem.player)},
+                     severity);
     case ValueFault::kUnknownCounter:
-      return " names " + Quoted(problem.value) +
-             ", but the plugin has no counter of that name. Make it under Edit > Counters…, or "
-             "answer again with a counter's name.";
+      return Problem(node, ProblemCode::kUnknownCounter, {value}, severity);
     case ValueFault::kNotInText:
-      return " names " + Quoted(problem.value) +
-             " outside a text: values are written only into the texts players read.";
+      break;
   }
-  return {};
+  return Problem(node, ProblemCode::kValueOutsideText, {value}, severity);
 }
 
 // The values and counters a node's code names (in the texts it prints, "{name}"; in its code,
@@ -430,7 +410,7 @@ void CheckValues(const TreeNode& node, const Written& written, const std::vector
   for (const ValueProblem& problem : found) {
     const CheckSeverity severity =
         problem.fault == ValueFault::kUnclosed ? CheckSeverity::kWarning : CheckSeverity::kError;
-    problems.push_back({node.key, Subject(node) + ValueProblemText(problem), severity});
+    problems.push_back(ValueProblemOf(node, problem, severity));
   }
 }
 
@@ -440,13 +420,8 @@ void CheckCommand(const Function& function, const TreeNode& command,
   const Fields fields = SplitRecord(command.record);
   if (!WritesStatement(fields)) return;
   if (command.statement_emptied) {
-    problems.push_back({command.key,
-                        Subject(command) +
-                            " has no code: the answers left its statement empty, so its text " +
-                            Quoted(fields[record_field::kCode]) +
-                            " is written as code. Delete the command, or add it again with "
-                            "an answer.",
-                        CheckSeverity::kError});
+    problems.push_back(
+        Problem(command, ProblemCode::kStatementEmptied, {Shown(fields[record_field::kCode])}));
     return;
   }
   const auto statement = WrittenField(command, record_field::kCode, true);
@@ -454,32 +429,20 @@ void CheckCommand(const Function& function, const TreeNode& command,
   CheckNames(command, *statement, function, scope, known, problems);
   CheckValues(command, *statement, scope, known, problems);
   if (TrimEnd(function.name) != kPrecacheFunction && Precaches(*statement)) {
-    problems.push_back({command.key,
-                        Subject(command) +
-                            " precaches, which the server allows only while a map loads, in the "
-                            "function plugin_precache of the Precache event: here it stops " +
-                            Quoted(function.head) +
-                            " with a run-time error. Put it under \"Precache\".",
-                        CheckSeverity::kWarning});
+    problems.push_back(Problem(command, ProblemCode::kPrecacheOutside, {Shown(function.head)},
+                               CheckSeverity::kWarning));
   }
   CheckEmptyArguments(command, *statement, problems);
 }
 
-void CheckHeld(const Function& function, const TreeNode& holder,
-               const std::vector<ScopeName>& scope, const KnownNames& known, SeenNames& seen,
-               std::vector<SourceProblem>& problems);
-
 // A block's code as Save writes it: its condition, its filters or its seconds, whose blanks are
-// checked as a command's are; `empty` says what a code left empty means.
+// checked as a command's are; `empty`, when set, is the problem of a code left empty.
 void CheckBlockCode(const TreeNode& block, const Function& function,
                     const std::vector<ScopeName>& scope, const KnownNames& known,
-                    std::string_view empty, std::vector<SourceProblem>& problems) {
+                    std::optional<ProblemCode> empty, std::vector<SourceProblem>& problems) {
   const std::optional<Written> code = WrittenField(block, record_field::kCode, false);
   if (!code || code->text.empty()) {
-    if (!empty.empty()) {
-      problems.push_back(
-          {block.key, Subject(block) + " " + std::string(empty), CheckSeverity::kError});
-    }
+    if (empty) problems.push_back(Problem(block, *empty, {}));
     return;
   }
   CheckTextAnswers(block, *code, problems);
@@ -488,126 +451,95 @@ void CheckBlockCode(const TreeNode& block, const Function& function,
   CheckEmptyArguments(block, *code, problems);
 }
 
-// The function a delay's task runs: a name of its own, which no other function may have.
-Function DelayFunction(const TreeNode& delay, SeenNames& seen,
-                       std::vector<SourceProblem>& problems) {
-  Function function;
-  function.name = DelayHandlerName(delay);
-  function.head = function.name + "()";
-  const auto [first, added] =
-      seen.emplace(function.name.substr(0, kSymbolLength), SeenName{&delay, function.name.size()});
-  if (!added) {
-    problems.push_back({delay.key,
-                        Subject(delay) + " runs later in the function " + Quoted(function.name) +
-                            ", a name " + Quoted(first->second.event->caption) +
-                            " writes too: the compiler refuses a second function of one name.",
-                        CheckSeverity::kError});
-  }
-  return function;
+// A delay's task: a function of its own, named after the block.
+Writer DelayWriter(const TreeNode& delay) {
+  std::string name = DelayHandlerName(delay);
+  return Writer{&delay, name.substr(0, kSymbolLength), name.size(), name, true};
 }
 
-void CheckBlock(const Function& function, const TreeNode& block,
-                const std::vector<ScopeName>& scope, const KnownNames& known, SeenNames& seen,
-                std::vector<SourceProblem>& problems) {
+// What a node's own checks found, apart from what nodes elsewhere decide (the function name that
+// another node wrote first), and the function and names its children are checked in.
+struct OwnChecks {
+  std::vector<SourceProblem> before;
+  std::vector<SourceProblem> after;
+  std::unique_ptr<Writer> writer;  // few nodes write a function: kept apart, to keep nodes small
+  bool checks_children = true;     // false for an "Otherwise" that Save leaves out
+};
+
+OwnChecks CheckBlockItself(const Function& function, const TreeNode& block,
+                           const std::vector<ScopeName>& scope, const KnownNames& known) {
+  OwnChecks own;
+  auto& problems = own.before;
   if (IsOrphanOtherwise(block)) {
-    problems.push_back({block.key,
-                        Subject(block) +
-                            " follows no \"Only if\": an \"Otherwise\" belongs right after one. "
-                            "Save leaves it out, with what it holds. Move it right after an "
-                            "\"Only if\", or delete it.",
-                        CheckSeverity::kError});
-    return;
+    problems.push_back(Problem(block, ProblemCode::kOrphanOtherwise, {}));
+    own.checks_children = false;
+    return own;
   }
   if (block.children.empty()) {
-    problems.push_back({block.key,
-                        Subject(block) +
-                            " holds nothing, so it does nothing. Add commands into it, or delete "
-                            "it.",
-                        CheckSeverity::kWarning});
+    problems.push_back(Problem(block, ProblemCode::kEmptyBlock, {}, CheckSeverity::kWarning));
   }
   switch (BlockKindOf(block).value_or(BlockSubkind::kOpening)) {
     case BlockSubkind::kOnlyIf:
     case BlockSubkind::kOnlyIfNot:
-      CheckBlockCode(block, function, scope, known,
-                     "has no condition: a question was left unanswered, and \"if ()\" does not "
-                     "compile. Answer it again (Edit Answers).",
-                     problems);
+      CheckBlockCode(block, function, scope, known, ProblemCode::kNoCondition, problems);
       break;
     case BlockSubkind::kForEveryPlayer: {
       std::vector<ScopeName> inside = scope;
       EnterPlayerLoop(inside);
-      CheckBlockCode(block, function, inside, known, {}, problems);
-      CheckHeld(function, block, inside, known, seen, problems);
-      return;
+      CheckBlockCode(block, function, inside, known, std::nullopt, problems);
+      break;
     }
-    case BlockSubkind::kAfterSeconds: {
-      CheckBlockCode(block, function, scope, known,
-                     "has no seconds: its question was left unanswered, and set_task needs them. "
-                     "Answer it again (Edit Answers).",
-                     problems);
-      CheckHeld(DelayFunction(block, seen, problems), block, scope, known, seen, problems);
-      return;
-    }
+    case BlockSubkind::kAfterSeconds:
+      CheckBlockCode(block, function, scope, known, ProblemCode::kNoSeconds, problems);
+      own.writer = std::make_unique<Writer>(DelayWriter(block));
+      break;
     case BlockSubkind::kOpening:
-      CheckBlockCode(block, function, scope, known, {}, problems);
+      CheckBlockCode(block, function, scope, known, std::nullopt, problems);
       break;
     case BlockSubkind::kOtherwise:
       break;
   }
-  CheckHeld(function, block, scope, known, seen, problems);
+  return own;
 }
 
-// Every command and block that stands under `holder`, inside blocks too, in the order Save
-// writes them; `scope` holds the names the function gives them.
-void CheckHeld(const Function& function, const TreeNode& holder,
-               const std::vector<ScopeName>& scope, const KnownNames& known, SeenNames& seen,
-               std::vector<SourceProblem>& problems) {
-  for (const auto& child : holder.children) {
-    switch (KindOf(*child)) {
-      case NodeKind::kCommand:
-        CheckCommand(function, *child, scope, known, problems);
-        break;
-      case NodeKind::kBlock:
-        CheckBlock(function, *child, scope, known, seen, problems);
-        break;
-      case NodeKind::kEvent:
-      case NodeKind::kUnknown:
-        break;
-    }
-  }
-}
-
-void CheckEvent(const TreeNode& event, const KnownNames& known, SeenNames& seen,
-                std::vector<SourceProblem>& problems) {
+// The handler head and own Pawn of an event, and the function its commands are written into.
+OwnChecks CheckEventItself(const TreeNode& event, const KnownNames& known, Function& function) {
+  OwnChecks own;
   const Fields split = SplitRecord(event.record);
   const auto fields = EventFieldsOf(split);
-  if (!fields) return;
+  if (!fields) return own;
   const auto head = WrittenField(event, fields->head, false);
-  const Function function = ReadFunction(head->text);
-  CheckFunctionName(event, *head, function, seen, problems);
+  function = ReadFunction(head->text);
+  NameChecks name = CheckFunctionName(event, *head, function);
+  own.before = std::move(name.before);
+  own.after = std::move(name.after);
+  if (name.writer) own.writer = std::make_unique<Writer>(std::move(*name.writer));
   // The event's own Pawn: its registration, and the lines its handler starts and ends with.
-  std::vector<std::size_t> own;
-  if (fields->registration) own.push_back(*fields->registration);
+  std::vector<std::size_t> fields_written;
+  if (fields->registration) fields_written.push_back(*fields->registration);
   if (EventView::Of(split)->subkind() == EventSubkind::kFullHandler) {
-    own.insert(own.end(), {record_field::kHandlerStart, record_field::kHandlerEnd});
+    fields_written.insert(fields_written.end(),
+                          {record_field::kHandlerStart, record_field::kHandlerEnd});
   }
-  for (const std::size_t index : own) {
+  for (const std::size_t index : fields_written) {
     const auto written = WrittenField(event, index, false);
     if (!written) continue;
-    CheckTextAnswers(event, *written, problems);
+    CheckTextAnswers(event, *written, own.after);
     if (index == fields->registration) {
-      CheckNames(event, *written, ReadFunction("plugin_init()"), {}, known, problems);
+      CheckNames(event, *written, ReadFunction("plugin_init()"), {}, known, own.after);
     }
-    CheckEmptyArguments(event, *written, problems);
+    CheckEmptyArguments(event, *written, own.after);
   }
-  CheckHeld(function, event, EventScope(event), known, seen, problems);
+  return own;
+}
+
+// The function of an event that writes none: its commands are not written either.
+bool WritesFunction(const TreeNode& event) {
+  const Fields split = SplitRecord(event.record);
+  return EventFieldsOf(split).has_value();
 }
 
 // --- Includes ---
-
-constexpr std::string_view kEmptyInclude =
-    "\"#include <>\", which no compiler can read. The plug-in that holds the command must name "
-    "its module.";
 
 // Every node in the tree below `node`, and `node` itself, that named an empty include module,
 // in tree order.
@@ -623,40 +555,362 @@ void FindEmptyModules(const TreeNode& node, std::vector<const TreeNode*>& found)
   }
 }
 
-void CheckIncludes(const IncludeList& includes, const PluginTree& tree,
-                   std::vector<SourceProblem>& problems) {
+std::vector<SourceProblem> CheckIncludes(const IncludeList& includes,
+                                         const std::vector<const TreeNode*>& commands) {
+  std::vector<SourceProblem> problems;
   const auto& names = includes.names();
-  if (std::find(names.begin(), names.end(), "") == names.end()) return;
-  std::vector<const TreeNode*> commands;
-  for (const auto& event : tree.roots()) FindEmptyModules(*event, commands);
+  if (std::find(names.begin(), names.end(), "") == names.end()) return problems;
   for (const TreeNode* command : commands) {
-    problems.push_back({command->key,
-                        "The command " + Quoted(command->caption) +
-                            " names no include module, so the file holds the line " +
-                            std::string(kEmptyInclude),
-                        CheckSeverity::kError});
+    SourceProblem problem = PluginProblem(ProblemCode::kNoIncludeModule, {Shown(command->caption)});
+    problem.node_key = command->key;
+    problems.push_back(std::move(problem));
   }
-  if (commands.empty()) {
-    problems.push_back(
-        {{},
-         "A command added earlier named no include module, so the file holds the line " +
-             std::string(kEmptyInclude),
-         CheckSeverity::kError});
-  }
+  if (commands.empty()) problems.push_back(PluginProblem(ProblemCode::kEmptyIncludeModule, {}));
+  return problems;
+}
+
+// The names an event hands what it holds, as KnownNamesOf gathers them.
+struct OfferedNames {
+  std::vector<std::string> names;
+  std::vector<std::string> players;
+};
+
+OfferedNames OfferedBy(const TreeNode& event) {
+  OfferedNames offered;
+  const Fields fields = SplitRecord(event.record);
+  const std::optional<EventView> view = EventView::Of(fields);
+  if (!view) return offered;
+  for (const std::string_view name : view->offered_names()) offered.names.emplace_back(name);
+  for (const std::string_view name : view->players()) offered.players.emplace_back(name);
+  return offered;
 }
 
 }  // namespace
 
+// --- Kept checks ---
+
+// What the checks found at one node and in what it holds, as last worked out.
+struct KeptChecks::Entry {
+  const TreeNode* node = nullptr;  // compared, never followed: it may be gone
+  const TreeNode* parent = nullptr;
+  const TreeNode* previous = nullptr;  // the sibling before it, which makes an "Otherwise"
+  std::uint64_t stamp = 0;
+  std::uint64_t previous_stamp = 0;
+  bool empty = false;
+  OwnChecks own;
+  std::unique_ptr<SourceProblem> clash;
+  ProblemPiece piece;  // own.before, clash and own.after; none when all are empty
+};
+
+// One event with all it holds.
+struct KeptChecks::EventChecks {
+  std::uint64_t stamp = 0;  // the event's own, when `offered` was read
+  std::uint64_t subtree_stamp = 0;
+  OfferedNames offered;
+  std::vector<Entry> entries;                  // the nodes checked, in the order Save writes
+  std::vector<std::size_t> writers;            // of `entries`, in order
+  std::vector<const TreeNode*> empty_modules;  // at any depth, in tree order
+  ProblemGroup group;
+};
+
+namespace {
+
+std::uint64_t NextPieceId() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
+
+KeptChecks::KeptChecks() = default;
+KeptChecks::~KeptChecks() = default;
+KeptChecks::KeptChecks(KeptChecks&&) noexcept = default;
+KeptChecks& KeptChecks::operator=(KeptChecks&&) noexcept = default;
+
+// Walks one event that changed, checking again only the nodes whose checks may have changed:
+// those whose record changed, that were put where they stand, or that stand under one of those;
+// and the blocks whose neighbour before them or whose emptiness changed.
+class KeptChecks::EventWalk {
+ public:
+  EventWalk(EventChecks& checks, const KnownNames& known) : checks_(checks), known_(known) {
+    old_.swap(checks_.entries);
+    checks_.writers.clear();
+    checks_.empty_modules.clear();
+  }
+
+  void Walk(const TreeNode& event) {
+    Visit(event, nullptr, false, [&] {
+      Function unused;
+      return CheckEventItself(event, known_, unused);
+    });
+    if (!WritesFunction(event)) return;
+    WalkHeld(event, EventFunction(event), EventScope(event), forced_);
+  }
+
+ private:
+  static Function EventFunction(const TreeNode& event) {
+    const Fields split = SplitRecord(event.record);
+    const auto fields = EventFieldsOf(split);
+    return ReadFunction(WrittenField(event, fields->head, false)->text);
+  }
+
+  // The entry kept for `node`, taken out of the old ones, or nullptr.
+  Entry* Kept(const TreeNode& node) {
+    for (std::size_t at = cursor_; at < old_.size() && at < cursor_ + 3; ++at) {
+      if (old_[at].node == &node) {
+        cursor_ = at + 1;
+        return &old_[at];
+      }
+    }
+    if (index_.empty() && !old_.empty()) {
+      for (std::size_t at = 0; at < old_.size(); ++at) index_.emplace(old_[at].node, at);
+    }
+    const auto found = index_.find(&node);
+    if (found == index_.end() || old_[found->second].node != &node) return nullptr;
+    cursor_ = found->second + 1;
+    return &old_[found->second];
+  }
+
+  // Checks `node` again when its checks may have changed, and sets forced_ for what it holds.
+  template <typename Check>
+  Entry& Visit(const TreeNode& node, const TreeNode* previous, bool forced, Check check) {
+    Entry* kept = Kept(node);
+    const bool block = KindOf(node) == NodeKind::kBlock;
+    const bool moved = kept == nullptr || kept->stamp != node.stamp || kept->parent != node.parent;
+    const bool neighbours = block && kept != nullptr &&
+                            (kept->previous != previous ||
+                             (previous != nullptr && kept->previous_stamp != previous->stamp) ||
+                             kept->empty != node.children.empty());
+    forced_ = forced || moved;
+    if (!forced_ && !neighbours) {
+      checks_.entries.push_back(std::move(*kept));
+      kept->node = nullptr;
+    } else {
+      Entry fresh;
+      fresh.node = &node;
+      fresh.own = check();
+      if (kept != nullptr) {
+        fresh.clash = std::move(kept->clash);
+        kept->node = nullptr;
+      }
+      checks_.entries.push_back(std::move(fresh));
+      Entry& entry = checks_.entries.back();
+      entry.piece = PieceOf(entry);
+    }
+    Entry& entry = checks_.entries.back();
+    entry.parent = node.parent;
+    entry.previous = previous;
+    entry.previous_stamp = previous ? previous->stamp : 0;
+    entry.stamp = node.stamp;
+    entry.empty = node.children.empty();
+    if (entry.own.writer) {
+      entry.own.writer->node = &node;
+      checks_.writers.push_back(checks_.entries.size() - 1);
+    }
+    return entry;
+  }
+
+  void WalkHeld(const TreeNode& holder, const Function& function,
+                const std::vector<ScopeName>& scope, bool forced) {
+    const TreeNode* previous = nullptr;
+    for (const TreeNode* child : holder.children) {
+      switch (KindOf(*child)) {
+        case NodeKind::kCommand:
+          Visit(*child, previous, forced, [&] {
+            OwnChecks own;
+            CheckCommand(function, *child, scope, known_, own.before);
+            return own;
+          });
+          break;
+        case NodeKind::kBlock:
+          WalkBlock(*child, previous, function, scope, forced);
+          break;
+        case NodeKind::kEvent:
+        case NodeKind::kUnknown:
+          break;
+      }
+      previous = child;
+    }
+  }
+
+  void WalkBlock(const TreeNode& block, const TreeNode* previous, const Function& function,
+                 const std::vector<ScopeName>& scope, bool forced) {
+    const Entry& entry = Visit(block, previous, forced,
+                               [&] { return CheckBlockItself(function, block, scope, known_); });
+    if (!entry.own.checks_children) return;
+    const bool inner_forced = forced_;
+    switch (BlockKindOf(block).value_or(BlockSubkind::kOpening)) {
+      case BlockSubkind::kForEveryPlayer: {
+        std::vector<ScopeName> inside = scope;
+        EnterPlayerLoop(inside);
+        WalkHeld(block, function, inside, inner_forced);
+        return;
+      }
+      case BlockSubkind::kAfterSeconds: {
+        const Writer delay = DelayWriter(block);
+        WalkHeld(block, Function{delay.name, delay.name + "()"}, scope, inner_forced);
+        return;
+      }
+      default:
+        WalkHeld(block, function, scope, inner_forced);
+        return;
+    }
+  }
+
+  EventChecks& checks_;
+  const KnownNames& known_;
+  std::vector<Entry> old_;
+  std::size_t cursor_ = 0;
+  std::unordered_map<const TreeNode*, std::size_t> index_;
+  bool forced_ = false;  // the last node visited was checked again for itself
+};
+
+KeptChecks::ProblemPiece KeptChecks::PieceOf(const Entry& entry) {
+  if (entry.own.before.empty() && entry.own.after.empty() && !entry.clash) return {};
+  auto problems = std::make_shared<std::vector<SourceProblem>>(entry.own.before);
+  if (entry.clash) problems->push_back(*entry.clash);
+  problems->insert(problems->end(), entry.own.after.begin(), entry.own.after.end());
+  return {NextPieceId(), std::move(problems)};
+}
+
+// A piece of `problems`, the one kept when it says the same.
+KeptChecks::ProblemGroup KeptChecks::Same(ProblemGroup kept, std::vector<SourceProblem> problems) {
+  const bool same = kept.pieces != nullptr &&
+                    (kept.pieces->empty()
+                         ? problems.empty()
+                         : kept.pieces->size() == 1 && *kept.pieces->front().problems == problems);
+  if (same) return kept;
+  auto pieces = std::make_shared<std::vector<ProblemPiece>>();
+  if (!problems.empty()) {
+    pieces->push_back(
+        {NextPieceId(), std::make_shared<std::vector<SourceProblem>>(std::move(problems))});
+  }
+  return {NextPieceId(), std::move(pieces)};
+}
+
+void KeptChecks::Update(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
+                        const Counters* counters) {
+  std::vector<SourceProblem> texts;
+  CheckPluginTexts(info, texts);
+  texts_ = Same(std::move(texts_), std::move(texts));
+
+  // The names every event offers, and the counters, reach every node: when they change, every
+  // node is checked again.
+  std::unordered_map<const TreeNode*, std::unique_ptr<EventChecks>> events;
+  KnownNames known;
+  for (const std::string_view name : kBuiltInPlayers) {
+    known.names.emplace_back(name);
+    known.players.emplace_back(name);
+  }
+  for (const TreeNode* event : tree.roots()) {
+    auto kept = events_.extract(event);
+    std::unique_ptr<EventChecks> checks =
+        kept.empty() ? std::make_unique<EventChecks>() : std::move(kept.mapped());
+    if (kept.empty() || checks->stamp != event->stamp) {
+      checks->offered = OfferedBy(*event);
+      checks->stamp = event->stamp;
+    }
+    for (const std::string& name : checks->offered.names) {
+      if (!Holds(known.names, name)) known.names.push_back(name);
+    }
+    for (const std::string& name : checks->offered.players) {
+      if (!Holds(known.players, name)) known.players.push_back(name);
+    }
+    events.emplace(event, std::move(checks));
+  }
+  known.names.emplace_back(kOuterPlayerName);
+  known.players.emplace_back(kOuterPlayerName);
+  const bool all_again = known.names != known_names_ || known.players != known_players_ ||
+                         (counters != nullptr) != has_counters_ ||
+                         (counters != nullptr && *counters != counters_);
+  known_names_ = known.names;
+  known_players_ = known.players;
+  has_counters_ = counters != nullptr;
+  counters_ = counters ? *counters : Counters();
+  known.counters = counters;
+  events_ = std::move(events);
+
+  // Each event whose subtree changed, walked again.
+  for (const TreeNode* event : tree.roots()) {
+    EventChecks& checks = *events_.at(event);
+    if (all_again) checks.entries.clear();
+    if (!all_again && checks.group.pieces != nullptr &&
+        checks.subtree_stamp == event->subtree_stamp) {
+      continue;
+    }
+    EventWalk walk(checks, known);
+    walk.Walk(*event);
+    FindEmptyModules(*event, checks.empty_modules);
+    checks.subtree_stamp = event->subtree_stamp;
+    checks.group.pieces = nullptr;
+  }
+
+  // The functions in the order Save writes them: each name the compiler reads once.
+  std::unordered_map<std::string_view, const Writer*> first;
+  for (const TreeNode* event : tree.roots()) {
+    EventChecks& checks = *events_.at(event);
+    for (const std::size_t index : checks.writers) {
+      Entry& entry = checks.entries[index];
+      const Writer& writer = *entry.own.writer;
+      const auto [seen, added] = first.emplace(writer.compiled, &writer);
+      std::unique_ptr<SourceProblem> clash;
+      if (!added) clash = std::make_unique<SourceProblem>(ClashOf(writer, *seen->second));
+      const bool same = clash == nullptr ? entry.clash == nullptr
+                                         : entry.clash != nullptr && *clash == *entry.clash;
+      if (same) continue;
+      entry.clash = std::move(clash);
+      entry.piece = PieceOf(entry);
+      checks.group.pieces = nullptr;
+    }
+  }
+
+  groups_.clear();
+  groups_.push_back(texts_);
+  std::vector<const TreeNode*> empty_modules;
+  for (const TreeNode* event : tree.roots()) {
+    EventChecks& checks = *events_.at(event);
+    if (checks.group.pieces == nullptr) {
+      auto pieces = std::make_shared<std::vector<ProblemPiece>>();
+      for (const Entry& entry : checks.entries) {
+        if (entry.piece.problems != nullptr) pieces->push_back(entry.piece);
+      }
+      checks.group = {NextPieceId(), std::move(pieces)};
+    }
+    groups_.push_back(checks.group);
+    empty_modules.insert(empty_modules.end(), checks.empty_modules.begin(),
+                         checks.empty_modules.end());
+  }
+  includes_ = Same(std::move(includes_), CheckIncludes(includes, empty_modules));
+  groups_.push_back(includes_);
+}
+
+void KeptChecks::Update(const Document& document) {
+  Update(document.info, document.includes, document.tree, &document.counters);
+}
+
+std::vector<SourceProblem> KeptChecks::Problems() const {
+  std::vector<SourceProblem> problems;
+  for (const ProblemGroup& group : groups_) {
+    for (const ProblemPiece& piece : *group.pieces) {
+      problems.insert(problems.end(), piece.problems->begin(), piece.problems->end());
+    }
+  }
+  return problems;
+}
+
+std::size_t KeptChecks::size() const {
+  std::size_t size = 0;
+  for (const ProblemGroup& group : groups_) {
+    for (const ProblemPiece& piece : *group.pieces) size += piece.problems->size();
+  }
+  return size;
+}
+
 std::vector<SourceProblem> CheckPlugin(const PluginInfo& info, const IncludeList& includes,
                                        const PluginTree& tree, const Counters* counters) {
-  std::vector<SourceProblem> problems;
-  CheckPluginTexts(info, problems);
-  SeenNames seen;
-  KnownNames known = KnownNamesOf(tree);
-  known.counters = counters;
-  for (const auto& event : tree.roots()) CheckEvent(*event, known, seen, problems);
-  CheckIncludes(includes, tree, problems);
-  return problems;
+  KeptChecks checks;
+  checks.Update(info, includes, tree, counters);
+  return checks.Problems();
 }
 
 std::vector<SourceProblem> CheckPlugin(const PluginInfo& info, const IncludeList& includes,

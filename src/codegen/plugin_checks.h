@@ -1,26 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "codegen/source_problem.h"
 #include "model/document.h"
 #include "model/include_list.h"
 #include "model/plugin_info.h"
 #include "model/plugin_tree.h"
 
 namespace quorvel {
-
-enum class CheckSeverity {
-  kWarning,  // the source compiles, but likely not as meant
-  kError,    // the compiler refuses the source
-};
-
-// One thing wrong with the plugin as it would be written.
-struct SourceProblem {
-  std::string node_key;  // the plugin-tree node it belongs to; empty when it belongs to none
-  std::string message;   // one sentence or two for the user, names quoted printably
-  CheckSeverity severity = CheckSeverity::kError;
-};
 
 // The longest name the AMX Mod X compiler keeps whole; it cuts longer ones. Compilers before
 // 1.8.3 kept kOldSymbolLength characters.
@@ -61,5 +53,62 @@ inline constexpr std::size_t kOldSymbolLength = 31;
                                                      const PluginTree& tree,
                                                      const Counters* counters);
 [[nodiscard]] std::vector<SourceProblem> CheckPlugin(const Document& document);
+
+// CheckPlugin's problems kept from one change of the plugin to the next, so that a change is
+// checked in time that grows with what it changed, not with the plugin: Update finds what
+// changed by the tree's stamps, and checks again only the nodes whose problems it may have
+// changed (the nodes changed, moved or put in, what stands under them, their neighbours), the
+// functions' names across the plugin, the includes and the plugin's texts. When the names the
+// events offer or the counters change, every node is checked again.
+class KeptChecks {
+ public:
+  // A run of problems, in order, that one node (or the plugin's texts, or the includes) has.
+  // `id` is new whenever the run is: two pieces with one id hold the same problems.
+  struct ProblemPiece {
+    std::uint64_t id = 0;
+    std::shared_ptr<const std::vector<SourceProblem>> problems;  // never empty
+  };
+  // The pieces of one event with what it holds, or of the plugin's texts, or of the includes;
+  // `id` is new whenever one of them is.
+  struct ProblemGroup {
+    std::uint64_t id = 0;
+    std::shared_ptr<const std::vector<ProblemPiece>> pieces;
+  };
+
+  KeptChecks();
+  ~KeptChecks();
+  KeptChecks(KeptChecks&&) noexcept;
+  KeptChecks& operator=(KeptChecks&&) noexcept;
+
+  // Brings the problems to what CheckPlugin says of the plugin now. Any plugin may be given;
+  // one that shares no node with the last is checked whole.
+  void Update(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
+              const Counters* counters);
+  void Update(const Document& document);
+
+  // The plugin's texts, then each root event in order, then the includes: CheckPlugin's
+  // problems, in its order, piece by piece. Empty before the first Update.
+  const std::vector<ProblemGroup>& groups() const { return groups_; }
+  // Every problem, as CheckPlugin returns them.
+  std::vector<SourceProblem> Problems() const;
+  std::size_t size() const;
+
+ private:
+  struct Entry;
+  struct EventChecks;
+  class EventWalk;
+  static ProblemPiece PieceOf(const Entry& entry);
+  static ProblemGroup Same(ProblemGroup kept, std::vector<SourceProblem> problems);
+
+  ProblemGroup texts_;
+  ProblemGroup includes_;
+  std::unordered_map<const TreeNode*, std::unique_ptr<EventChecks>> events_;
+  std::vector<ProblemGroup> groups_;
+  // What reaches every node, as at the last Update.
+  std::vector<std::string> known_names_;
+  std::vector<std::string> known_players_;
+  bool has_counters_ = false;
+  Counters counters_;
+};
 
 }  // namespace quorvel

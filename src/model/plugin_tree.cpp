@@ -1,10 +1,24 @@
 #include "model/plugin_tree.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <utility>
 
 namespace quorvel {
+namespace {
+
+std::uint64_t NextStamp() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
+
+void PluginTree::Touch(TreeNode* node) {
+  const std::uint64_t stamp = NextStamp();
+  for (TreeNode* at = node; at != nullptr; at = at->parent) at->subtree_stamp = stamp;
+}
 
 PluginTree::PluginTree(PluginTree&& other) noexcept
     : roots_(std::move(other.roots_)), index_(std::move(other.index_)) {
@@ -40,6 +54,8 @@ AddedNode PluginTree::Append(TreeNode* parent, std::string key, std::string capt
   node->caption = std::move(caption);
   node->picture = picture;
   node->parent = parent;
+  node->stamp = node->subtree_stamp = NextStamp();
+  Touch(parent);
   auto& siblings = parent ? parent->children : roots_;
   if (observer_) observer_->BeforeInsert(parent, static_cast<int>(siblings.size()));
   TreeNode* added = node.get();
@@ -62,6 +78,8 @@ const TreeNode* PluginTree::Find(std::string_view key) const {
 void PluginTree::SetRecord(TreeNode& node, std::string record, std::vector<TextSpan> answers) {
   node.record = std::move(record);
   node.answers = std::move(answers);
+  node.stamp = NextStamp();
+  Touch(&node);
   if (observer_) observer_->NodeChanged(&node);
 }
 
@@ -112,6 +130,7 @@ DetachedNode PluginTree::Detach(TreeNode& node) {
   detached.row = row;
   if (node.parent != nullptr) detached.parent_key = node.parent->key;
   if (observer_) observer_->BeforeRemove(node.parent, row);
+  Touch(node.parent);
   Unindex(node);
   detached.node = siblings.Take(static_cast<std::size_t>(row));
   detached.node->parent = nullptr;
@@ -136,6 +155,7 @@ AddedNode PluginTree::Attach(DetachedNode&& detached) {
   node.parent = parent;
   siblings.Insert(static_cast<std::size_t>(detached.row), std::move(detached.node));
   IndexSubtree(node);
+  Touch(&node);
   if (observer_) observer_->AfterInsert();
   return node;
 }
@@ -149,6 +169,7 @@ MoveOutcome PluginTree::Move(TreeNode& node, int step) {
   // A view's move destination counts rows before the move: one further when going down.
   if (observer_) observer_->BeforeMove(node.parent, row, step > 0 ? target + 1 : target);
   siblings.Swap(static_cast<std::size_t>(row), static_cast<std::size_t>(target));
+  Touch(node.parent);
   if (observer_) observer_->AfterMove();
   return MoveOutcome::kMoved;
 }
@@ -171,11 +192,13 @@ MoveOutcome PluginTree::MoveTo(TreeNode& node, TreeNode* parent, int row) {
   if (&from == &to && row == from_row) return MoveOutcome::kMoved;
   // The keys stay in the index: only the node's place changes.
   if (observer_) observer_->BeforeRemove(node.parent, from_row);
+  Touch(node.parent);
   std::unique_ptr<TreeNode> taken = from.Take(static_cast<std::size_t>(from_row));
   if (observer_) observer_->AfterRemove();
   if (observer_) observer_->BeforeInsert(parent, row);
   taken->parent = parent;
   to.Insert(static_cast<std::size_t>(row), std::move(taken));
+  Touch(&node);
   if (observer_) observer_->AfterInsert();
   return MoveOutcome::kMoved;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,12 @@ struct TreeNode {
   bool module_empty = false;
   // Where the list of its siblings keeps it.
   mutable NodePlace place;
+  // Marks of change, drawn from one count for the whole program so that no two changes share
+  // one: `stamp` is new whenever the node is made or its record set; `subtree_stamp` whenever
+  // that happens at or under the node, or a node is put under it, taken away or moved there.
+  // Whoever keeps something worked out from a subtree compares them to know it still holds.
+  std::uint64_t stamp = 0;
+  std::uint64_t subtree_stamp = 0;
 };
 
 // Told of every structural change, so a view can follow row by row. `parent` is nullptr for the
@@ -141,6 +148,8 @@ class PluginTree {
   NodeList& MutableSiblings(const TreeNode& node);
   [[nodiscard]] MoveOutcome Move(TreeNode& node, int step);
   bool AnyKeyIndexed(const TreeNode& node) const;
+  // Gives `node` and every node above it a new subtree_stamp; nothing for nullptr.
+  static void Touch(TreeNode* node);
   void IndexSubtree(TreeNode& node);
   void Unindex(const TreeNode& node);
 

@@ -294,7 +294,9 @@ void DeployActions::CompileEnded(const CompilerRunResult& result) {
       CompileWords::Summary(SummarizeCompile(output, result.exit_code)).toStdString();
   std::vector<SourceProblem> problems = CompilerProblems(output, map_, source_name_.toStdString());
   // Output of no known form says nothing line by line: the summary says what was seen.
-  if (!output.Understood()) problems.push_back({{}, summary, CheckSeverity::kError});
+  if (!output.Understood()) {
+    problems.push_back(CompilerProblem({}, summary, CheckSeverity::kError));
+  }
   window_->ShowCompilerProblems(generation_, std::move(problems));
   if (result.exit_code != 0 || output.ErrorMessages() > 0) {
     folder_.reset();

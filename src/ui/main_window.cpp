@@ -276,10 +276,13 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::DocumentChanged() {
   const Document& document = session_->document();
   source_pane_->Refresh(document);
-  checked_ = CheckPlugin(document);
+  checks_.Update(document);
+  problems_pane_->ShowChecked(checks_.groups());
   // The compiler's lines belong to a source that is no more.
-  compiled_.clear();
-  ShowProblems();
+  if (!compiled_.empty()) {
+    compiled_.clear();
+    ShowCompilerProblems();
+  }
   FollowUnsavedChanges();
 }
 
@@ -292,13 +295,13 @@ void MainWindow::FollowUnsavedChanges() {
   }
 }
 
-void MainWindow::ShowProblems() { problems_pane_->Show(checked_, compiled_); }
+void MainWindow::ShowCompilerProblems() { problems_pane_->ShowCompiled(compiled_); }
 
 bool MainWindow::ShowCompilerProblems(unsigned long long generation,
                                       std::vector<SourceProblem> problems) {
   if (generation != generation_) return false;
   compiled_ = std::move(problems);
-  ShowProblems();
+  ShowCompilerProblems();
   return true;
 }
 
@@ -356,15 +359,16 @@ void MainWindow::CompileEnded(const CompilerRunResult& result) {
   }
   compiled_ = CompilerProblems(output, compiled_map_, kCompiledFileName);
   // Output of no known form says nothing line by line: the summary says what was seen.
-  if (!output.Understood()) compiled_.push_back({{}, summary.toStdString(), CheckSeverity::kError});
-  ShowProblems();
+  if (!output.Understood())
+    compiled_.push_back(CompilerProblem({}, summary.toStdString(), CheckSeverity::kError));
+  ShowCompilerProblems();
   EndCompile(summary);
 }
 
 // A compile that could not run: its reason stands in the Problems pane too, for no node.
 void MainWindow::Failed(const QString& reason) {
-  compiled_ = {{{}, reason.toStdString(), CheckSeverity::kError}};
-  ShowProblems();
+  compiled_ = {CompilerProblem({}, reason.toStdString(), CheckSeverity::kError)};
+  ShowCompilerProblems();
   EndCompile(reason);
 }
 

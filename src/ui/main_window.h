@@ -161,7 +161,7 @@ class MainWindow : public QMainWindow {
   void RefreshBeforePaint();
   // The refresh: the Source pane, the checks with the Problems pane, the title and recovery.
   void DocumentChanged();
-  void ShowProblems();
+  void ShowCompilerProblems();
   void CompileEnded(const CompilerRunResult& result);
   void Failed(const QString& reason);
   void EndCompile(const QString& summary);
@@ -199,7 +199,7 @@ class MainWindow : public QMainWindow {
   bool refresh_asked_ = false;  // a queued RefreshBeforePaint will run
   bool refresh_held_ = false;   // asked for while a step asked its questions
   int refreshes_ = 0;
-  std::vector<SourceProblem> checked_;
+  KeptChecks checks_;                    // the checks' problems, kept from one change to the next
   std::vector<SourceProblem> compiled_;  // the last compile's, until the plugin changes
   // Counts the plugin's changes, so that a compile that ends after one is not shown as current.
   unsigned long long generation_ = 0;

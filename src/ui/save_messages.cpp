@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "records/printable_text.h"
+#include "ui/problem_messages.h"
 #include "ui/qt_text.h"
 
 namespace quorvel {
@@ -122,7 +123,7 @@ void ShowProblems(QWidget* parent, const SaveResult& result,
                                       "The plugin was saved to \"%1\", but its source has "
                                       "problems:\n"))
                      .arg(Text(PrintablePath(result.path)));
-  for (const SourceProblem& problem : problems) text += "\n- " + Text(problem.message);
+  for (const SourceProblem& problem : problems) text += "\n- " + ProblemMessages::Message(problem);
   QMessageBox box(QMessageBox::Warning, "Quorvel", text, QMessageBox::Ok, parent);
   box.setObjectName("SaveWarning");
   box.exec();

@@ -169,12 +169,13 @@ class DeployWindowTest : public QObject {
     QVERIFY2(driver.shown().back().text.contains("Problems"),
              qPrintable(driver.shown().back().text));
     bool on_the_command = false;
-    ProblemsPane* pane = window_->problems_pane();
-    for (int i = 0; i < pane->topLevelItemCount(); ++i) {
-      const QTreeWidgetItem* row = pane->topLevelItem(i);
-      on_the_command |=
-          row->data(0, ProblemsPane::kNodeKeyRole).toString().startsWith("player-giveitem") &&
-          row->text(1).contains("nobody_at_all");
+    const ProblemsModel* problems = window_->problems_pane()->problems();
+    for (int i = 0; i < problems->rowCount(); ++i) {
+      on_the_command |= problems->index(i, 0)
+                            .data(ProblemsPane::kNodeKeyRole)
+                            .toString()
+                            .startsWith("player-giveitem") &&
+                        problems->index(i, 1).data().toString().contains("nobody_at_all");
     }
     QVERIFY2(on_the_command, "no compiler error on the Give Item node");
     QVERIFY(TreeOf(mod_) == before);

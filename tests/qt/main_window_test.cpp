@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -49,10 +50,10 @@ QString SelectedKey(const MainWindow& window) {
 // The rows of the Problems pane: their node and message.
 QList<std::pair<QString, QString>> ProblemRows(MainWindow& window) {
   QList<std::pair<QString, QString>> rows;
-  ProblemsPane* pane = window.problems_pane();
-  for (int i = 0; i < pane->topLevelItemCount(); ++i) {
-    const QTreeWidgetItem* row = pane->topLevelItem(i);
-    rows.append({row->data(0, ProblemsPane::kNodeKeyRole).toString(), row->text(1)});
+  const ProblemsModel* problems = window.problems_pane()->problems();
+  for (int i = 0; i < problems->rowCount(); ++i) {
+    rows.append({problems->index(i, 0).data(ProblemsPane::kNodeKeyRole).toString(),
+                 problems->index(i, 1).data().toString()});
   }
   return rows;
 }
@@ -233,7 +234,7 @@ class MainWindowTest : public QObject {
     ClickTreeNode(window, {1, 0});
     Click(window, "Command5");
     same_as_saved("a delete");
-    QVERIFY(window.problems_pane()->topLevelItemCount() == 0);
+    QVERIFY(window.problems_pane()->problems()->rowCount() == 0);
   }
 
   // A node's lines are marked where the writer put them; a click on a line selects its node.
@@ -367,14 +368,71 @@ class MainWindowTest : public QObject {
     AddEvent(window, "Player Join");
     ClickTreeNode(window, {1});
     ProblemsPane* pane = window.problems_pane();
-    QVERIFY(pane->topLevelItemCount() > 0);
-    QTreeWidgetItem* row = pane->topLevelItem(0);
-    QCOMPARE(row->text(0), QString("Error"));
-    QVERIFY2(row->text(1).contains("my \"cmd"), qPrintable(row->text(1)));
-    const QPoint at = pane->visualItemRect(row).center();
+    QVERIFY(pane->problems()->rowCount() > 0);
+    const QModelIndex row = pane->problems()->index(0, 0);
+    QCOMPARE(row.data().toString(), QString("Error"));
+    const QString message = row.siblingAtColumn(1).data().toString();
+    QVERIFY2(message.contains("my \"cmd"), qPrintable(message));
+    const QPoint at = pane->visualRect(row).center();
     QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(pane->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(SelectedKey(window), QString("clientcommand"));
+  }
+
+  // A change inserts and removes the rows of the problems it changed, and leaves the others
+  // where they stand: the selected problem stays selected, the list where it was scrolled to.
+  void ProblemsFollowAChangeRowByRow() {
+    MainWindow& window = *window_;
+    AddEvent(window, "Player Join");
+    constexpr int kCommands = 30;
+    for (int i = 0; i < kCommands; ++i) {
+      ClickTreeNode(window, {0});
+      AddCommand(window, "Give Item", {"id", QString("weapon_\"%1").arg(i)});
+    }
+    ProblemsPane* pane = window.problems_pane();
+    const ProblemsModel* problems = pane->problems();
+    QCOMPARE(problems->rowCount(), kCommands);
+    window.problems_dock()->show();
+    pane->scrollToBottom();
+    const QModelIndex chosen = problems->index(kCommands - 2, 1);
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, pane->visualRect(chosen).center());
+    const QString message = chosen.data().toString();
+    QVERIFY2(message.contains("weapon_\"28"), qPrintable(message));
+    const int scrolled = pane->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+
+    QSignalSpy inserted(problems, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(problems, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(problems, &QAbstractItemModel::modelReset);
+    const auto stays_selected = [&](int row, const char* when) {
+      QVERIFY2(pane->currentIndex().row() == row, when);
+      QVERIFY2(pane->selectionModel()->selectedRows().size() == 1, when);
+      QVERIFY2(pane->currentIndex().siblingAtColumn(1).data().toString() == message, when);
+      QVERIFY2(pane->verticalScrollBar()->value() == scrolled, when);
+      QVERIFY2(reset.isEmpty(), when);
+    };
+    // A quote in the plugin's name: one problem more, at the top.
+    QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "\"");
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.front().at(1).toInt(), 0);
+    QCOMPARE(inserted.front().at(2).toInt(), 0);
+    QVERIFY(removed.isEmpty());
+    stays_selected(kCommands - 1, "after typing");
+    // Its undo takes that row away, and only that one.
+    Child<QAction>(window, "Undo")->trigger();
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.front().at(1).toInt(), 0);
+    QCOMPARE(removed.front().at(2).toInt(), 0);
+    QCOMPARE(inserted.size(), 1);
+    stays_selected(kCommands - 2, "after the undo");
+    // Deleting the first command takes its row away.
+    ClickTreeNode(window, {0, 0});
+    Click(window, "Command5");
+    QCOMPARE(removed.size(), 2);
+    QCOMPARE(removed.back().at(1).toInt(), 0);
+    QCOMPARE(removed.back().at(2).toInt(), 0);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(problems->rowCount(), kCommands - 1);
   }
 
   // The real compiler's error lands on the node whose line it names.

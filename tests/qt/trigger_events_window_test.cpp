@@ -87,7 +87,7 @@ class TriggerEventsWindowTest : public QObject {
     QVERIFY(source().find("\tnew killer = read_data(1)\r\n\tclient_print(killer,print_chat,"
                           "\"You got one\")\r\n") != std::string::npos);
     QVERIFY(source().find("new victim") == std::string::npos);
-    QCOMPARE(window.problems_pane()->topLevelItemCount(), 0);
+    QCOMPARE(window.problems_pane()->problems()->rowCount(), 0);
 
     Child<QAction>(window, "Undo")->trigger();
     QVERIFY(source().find("new killer") == std::string::npos);
@@ -119,7 +119,7 @@ class TriggerEventsWindowTest : public QObject {
     QVERIFY(source().find("register_clcmd(\"say_team /rules\",\"chat__rules\")") !=
             std::string::npos);
     QVERIFY(source().find("\treturn 0\r\n}") != std::string::npos);
-    QCOMPARE(window.problems_pane()->topLevelItemCount(), 0);
+    QCOMPARE(window.problems_pane()->problems()->rowCount(), 0);
 
     const QString compiler = QUORVEL_COMPILER_DIR "/amxxpc";
     if (!QFileInfo(compiler).isExecutable()) QSKIP("no AMX Mod X compiler");
