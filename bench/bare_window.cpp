@@ -16,6 +16,7 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QSyntaxHighlighter>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -231,15 +232,20 @@ BareMainWindow::BareMainWindow(const std::filesystem::path& program_folder, Bare
   source_dock->setWidget(source);
   addDockWidget(Qt::RightDockWidgetArea, source_dock);
 
-  auto* problems = new QTreeWidget;
-  problems->setColumnCount(2);
-  problems->setHeaderLabels({"Severity", "Problem"});
-  problems->setRootIsDecorated(false);
-  problems->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  for (const SourceProblem& problem : CheckPlugin(document)) {
-    problems->addTopLevelItem(
-        new QTreeWidgetItem({problem.severity == CheckSeverity::kError ? "Error" : "Warning",
-                             QString::fromStdString(problem.message)}));
+  // The program's Problems list is a table of two columns, severity and problem.
+  const std::vector<SourceProblem> found = CheckPlugin(document);
+  auto* problems = new QTableWidget(static_cast<int>(found.size()), 2);
+  problems->setHorizontalHeaderLabels({"Severity", "Problem"});
+  problems->verticalHeader()->hide();
+  problems->setShowGrid(false);
+  problems->horizontalHeader()->setStretchLastSection(true);
+  for (std::size_t row = 0; row < found.size(); ++row) {
+    const SourceProblem& problem = found[row];
+    problems->setItem(
+        static_cast<int>(row), 0,
+        new QTableWidgetItem(problem.severity == CheckSeverity::kError ? "Error" : "Warning"));
+    problems->setItem(static_cast<int>(row), 1,
+                      new QTableWidgetItem(QString::fromStdString(EnglishText(problem))));
   }
   auto* problems_dock = new QDockWidget("Problems", this);
   problems_dock->setWidget(problems);

@@ -381,15 +381,16 @@ void WindowUndoAll(benchmark::State& state) {
   }
 }
 
-// What the checks and the Problems list cost of one refresh: the part of each edit above that
-// is theirs.
+// What the checks and the Problems list cost when every check runs, as for a plugin just
+// opened: the most the kept checks of an edit above can cost.
 void ChecksAlone(benchmark::State& state) {
   BuiltPlugin plugin(static_cast<int>(state.range(0)));
   ProblemsPane pane;
   for (auto _ : state) {
-    const std::vector<SourceProblem> problems = CheckPlugin(plugin.document);
-    pane.Show(problems, {});
-    benchmark::DoNotOptimize(problems.data());
+    KeptChecks checks;
+    checks.Update(plugin.document);
+    pane.ShowChecked(checks.groups());
+    benchmark::DoNotOptimize(checks.groups().data());
   }
 }
 

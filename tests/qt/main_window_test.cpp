@@ -389,6 +389,7 @@ class MainWindowTest : public QObject {
       ClickTreeNode(window, {0});
       AddCommand(window, "Give Item", {"id", QString("weapon_\"%1").arg(i)});
     }
+    window.Flush();  // as before the next paint
     ProblemsPane* pane = window.problems_pane();
     const ProblemsModel* problems = pane->problems();
     QCOMPARE(problems->rowCount(), kCommands);
@@ -413,6 +414,7 @@ class MainWindowTest : public QObject {
     };
     // A quote in the plugin's name: one problem more, at the top.
     QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "\"");
+    window.Flush();
     QCOMPARE(inserted.size(), 1);
     QCOMPARE(inserted.front().at(1).toInt(), 0);
     QCOMPARE(inserted.front().at(2).toInt(), 0);
@@ -420,6 +422,7 @@ class MainWindowTest : public QObject {
     stays_selected(kCommands - 1, "after typing");
     // Its undo takes that row away, and only that one.
     Child<QAction>(window, "Undo")->trigger();
+    window.Flush();
     QCOMPARE(removed.size(), 1);
     QCOMPARE(removed.front().at(1).toInt(), 0);
     QCOMPARE(removed.front().at(2).toInt(), 0);
@@ -428,6 +431,7 @@ class MainWindowTest : public QObject {
     // Deleting the first command takes its row away.
     ClickTreeNode(window, {0, 0});
     Click(window, "Command5");
+    window.Flush();
     QCOMPARE(removed.size(), 2);
     QCOMPARE(removed.back().at(1).toInt(), 0);
     QCOMPARE(removed.back().at(2).toInt(), 0);
