@@ -841,6 +841,173 @@
     </message>
 </context>
 <context>
+    <name>ProblemMessages</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The event &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command &quot;%1&quot; under &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block &quot;%1&quot; under &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds a line break, which no Pawn text can hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds a double quote, which ends its text early: write ^&quot; for a quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ends in ^, which takes the character after it as an escape: write ^^ for a ^</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which is no Pawn escape: write ^^ for a ^</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, made from the answer %1,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plugin&apos;s name &quot;%1&quot; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plugin&apos;s version &quot;%1&quot; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plugin&apos;s author &quot;%1&quot; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The description holds a line break: what follows it is written as Pawn code, which the compiler refuses. Keep the description on one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> has the answer &quot;%1&quot;, which %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> uses &quot;%1&quot; in the function &quot;%2&quot;, which has no &quot;%1&quot;: the compiler does not know the name. Put the command under an event that offers it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> uses &quot;%1&quot; in the function &quot;%2&quot;, which has no &quot;%1&quot;: the compiler does not know the name. Answer 0 (all players) instead, put it inside &quot;For every player&quot;, or put it under an event of a player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> uses &quot;%1&quot;, the player of the event inside &quot;For every player&quot;, where there is none: no &quot;For every player&quot; holds it, or the function &quot;%2&quot; has no &quot;id&quot;. The compiler does not know the name. Use it inside &quot;For every player&quot; under an event of a player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is written with an empty argument, &quot;%1&quot;: a question was left unanswered where a value belongs. Add it again with an answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> has no code: the answers left its statement empty, so its text &quot;%1&quot; is written as code. Delete the command, or add it again with an answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> precaches, which the server allows only while a map loads, in the function plugin_precache of the Precache event: here it stops &quot;%1&quot; with a run-time error. Put it under &quot;Precache&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> writes the function name &quot;%1&quot;%2 which is no Pawn name: a name holds only letters, digits and &quot;_&quot;. Add the event again with such an answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> writes the function name &quot;%1&quot;%2 which ends in a blank: the compiler drops it, but the registration names the function with it and finds none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> writes the function &quot;%1&quot;, as &quot;%2&quot; does: the compiler refuses a second function of one name. Answer one of them differently.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> writes the function &quot;%1&quot;, as &quot;%2&quot; does in the first %3 characters, all the compiler reads of a name: the compiler refuses a second function of one name. Answer one of them differently.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> runs later in the function &quot;%1&quot;, a name &quot;%2&quot; writes too: the compiler refuses a second function of one name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> writes the function name &quot;%1&quot; of %2 characters: the compiler keeps only the first %3, so the registration, which names all of them, finds no function. Give a shorter answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> writes the function name &quot;%1&quot; of %2 characters: AMX Mod X compilers before 1.8.3 keep only the first %3, so the registration, which names all of them, finds no function. Give a shorter answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> names the value &quot;%1&quot;, which is none Quorvel knows: the values are {name}, {killer}, {victim}, {map}, {players}, {maxplayers}, {timeleft}, {hostname}, {health}, {armor}, {frags}, {team} and {counter NAME}. Save writes it as typed; write &quot;{{&quot; for a brace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> holds &quot;%1&quot;, a &quot;{&quot; without its &quot;}&quot;. Save writes it as typed; write &quot;{{&quot; for a brace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> names &quot;%1&quot;, which needs the player &quot;%2&quot;: its event and the blocks around it offer none. Put it under an event of a player, or inside &quot;For every player&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> names &quot;%1&quot;, but the plugin has no counter of that name. Make it under Edit &gt; Counters…, or answer again with a counter&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> names &quot;%1&quot; outside a text: values are written only into the texts players read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> has no condition: a question was left unanswered, and &quot;if ()&quot; does not compile. Answer it again (Edit Answers).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> has no seconds: its question was left unanswered, and set_task needs them. Answer it again (Edit Answers).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> follows no &quot;Only if&quot;: an &quot;Otherwise&quot; belongs right after one. Save leaves it out, with what it holds. Move it right after an &quot;Only if&quot;, or delete it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> holds nothing, so it does nothing. Add commands into it, or delete it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command &quot;%1&quot; names no include module, so the file holds the line &quot;#include &lt;&gt;&quot;, which no compiler can read. The plug-in that holds the command must name its module.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A command added earlier named no include module, so the file holds the line &quot;#include &lt;&gt;&quot;, which no compiler can read. The plug-in that holds the command must name its module.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Question</name>
     <message>
         <source>Command:</source>
@@ -2144,6 +2311,28 @@ Erstellt Server-Plugins für AMX Mod X aus Ereignissen und Befehlen: wählen Sie
     <message>
         <source>Typing in Description</source>
         <translation>Eingabe in Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ProblemsModel</name>
+    <message>
+        <source>Severity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ProblemsPane</name>
+    <message>
+        <source>Problems</source>
+        <translation type="unfinished">Probleme</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
