@@ -910,7 +910,7 @@
     </message>
     <message>
         <source> has the answer &quot;%1&quot;, which %2.</source>
-        <translation> содержит ответ «%1», который %2.</translation>
+        <translation>: ответ «%1» %2.</translation>
     </message>
     <message>
         <source> uses &quot;%1&quot; in the function &quot;%2&quot;, which has no &quot;%1&quot;: the compiler does not know the name. Put the command under an event that offers it.</source>
@@ -934,11 +934,11 @@
     </message>
     <message>
         <source> precaches, which the server allows only while a map loads, in the function plugin_precache of the Precache event: here it stops &quot;%1&quot; with a run-time error. Put it under &quot;Precache&quot;.</source>
-        <translation> делает прекеш, а сервер разрешает его только во время загрузки карты, в функции plugin_precache события «Прекеш»: здесь это прервёт «%1» ошибкой выполнения (run-time error). Поместите это в событие «Прекеш».</translation>
+        <translation> делает прекеш, а сервер разрешает его только во время загрузки карты — в функции plugin_precache события «Прекеш»: здесь это остановит «%1» с ошибкой выполнения (run-time error). Поместите команду в событие «Прекеш».</translation>
     </message>
     <message>
         <source> writes the function name &quot;%1&quot;%2 which is no Pawn name: a name holds only letters, digits and &quot;_&quot;. Add the event again with such an answer.</source>
-        <translation> записывает имя функции «%1»%2, которое не является именем Pawn: имя может содержать только буквы, цифры и «_». Добавьте событие снова с таким ответом.</translation>
+        <translation> записывает имя функции «%1»%2, которое не является именем Pawn: имя может содержать только буквы, цифры и «_». Добавьте событие снова с подходящим ответом.</translation>
     </message>
     <message>
         <source> writes the function name &quot;%1&quot;%2 which ends in a blank: the compiler drops it, but the registration names the function with it and finds none.</source>
