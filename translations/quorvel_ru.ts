@@ -5,47 +5,47 @@
     <name>CompileWords</name>
     <message>
         <source>The compiler printed nothing and ended with exit code %1: it is not known whether the plugin compiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компилятор ничего не вывел и завершился с кодом %1: неизвестно, скомпилирован ли плагин.</translation>
     </message>
     <message>
         <source>The compiler&apos;s output is not that of the AMX Mod X compiler (exit code %1); it began with &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вывод компилятора не похож на вывод компилятора AMX Mod X (код завершения %1); он начинался с «%2».</translation>
     </message>
     <message>
         <source>1 error.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ошибка.</translation>
     </message>
     <message numerus="yes">
         <source>%n errors.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ошибка.</numerusform>
+            <numerusform>%n ошибки.</numerusform>
+            <numerusform>%n ошибок.</numerusform>
         </translation>
     </message>
     <message>
         <source>The compiler ended with exit code %1 without naming an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компилятор завершился с кодом %1, не назвав ни одной ошибки.</translation>
     </message>
     <message>
         <source>The compiler ended without saying that it wrote the plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компилятор завершился, не сообщив, что записал плагин.</translation>
     </message>
     <message>
         <source>Compiled with 1 warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скомпилировано с 1 предупреждением.</translation>
     </message>
     <message numerus="yes">
         <source>Compiled with %n warnings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Скомпилировано с %n предупреждением.</numerusform>
+            <numerusform>Скомпилировано с %n предупреждениями.</numerusform>
+            <numerusform>Скомпилировано с %n предупреждениями.</numerusform>
         </translation>
     </message>
     <message>
         <source>Compiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скомпилировано.</translation>
     </message>
 </context>
 <context>
@@ -273,35 +273,35 @@
     <name>OpenMessages</name>
     <message>
         <source>The project file &quot;%1&quot; cannot be opened: %2 (line %3, column %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл проекта «%1»: %2 (строка %3, столбец %4).</translation>
     </message>
     <message>
         <source>The project file &quot;%1&quot; cannot be opened: %2 (at %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл проекта «%1»: %2 (место: %3).</translation>
     </message>
     <message>
         <source>The project file &quot;%1&quot; cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл проекта «%1»: %2.</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 и ещё %2</translation>
     </message>
     <message>
         <source>The project &quot;%1&quot; holds an entry that no palette has any more: %2. Its plug-in may have been removed. Its nodes are kept, and Save writes them as they were saved, but their answers cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект «%1» содержит элемент, которого больше нет ни в одной палитре: %2. Возможно, его расширение удалено. Элементы плагина с ним сохранены, и «Сохранить» записывает их такими, какими они были сохранены, но их ответы изменить нельзя.</translation>
     </message>
     <message>
         <source>The project &quot;%1&quot; holds entries that no palette has any more: %2. Its plug-in may have been removed. Their nodes are kept, and Save writes them as they were saved, but their answers cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект «%1» содержит элементы, которых больше нет ни в одной палитре: %2. Возможно, их расширение удалено. Элементы плагина с ними сохранены, и «Сохранить» записывает их такими, какими они были сохранены, но их ответы изменить нельзя.</translation>
     </message>
     <message>
         <source>The project &quot;%1&quot; uses a plug-in picture that is not loaded: %2. The nodes that showed it have no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект «%1» использует картинку расширения, которая не загружена: %2. Элементы, которые её показывали, остались без картинки.</translation>
     </message>
     <message>
         <source>The project &quot;%1&quot; uses plug-in pictures that are not loaded: %2. The nodes that showed them have no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект «%1» использует картинки расширений, которые не загружены: %2. Элементы, которые их показывали, остались без картинки.</translation>
     </message>
 </context>
 <context>
@@ -846,167 +846,167 @@
     <name>ProblemMessages</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>The event &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие «%1»</translation>
     </message>
     <message>
         <source>The command &quot;%1&quot; under &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда «%1» в событии «%2»</translation>
     </message>
     <message>
         <source>The block &quot;%1&quot; under &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок «%1» в событии «%2»</translation>
     </message>
     <message>
         <source>holds a line break, which no Pawn text can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>содержит перенос строки, недопустимый в тексте Pawn</translation>
     </message>
     <message>
         <source>holds a double quote, which ends its text early: write ^&quot; for a quote</source>
-        <translation type="unfinished"></translation>
+        <translation>содержит двойную кавычку, которая преждевременно завершает текст: вместо кавычки пишите ^&quot;</translation>
     </message>
     <message>
         <source>ends in ^, which takes the character after it as an escape: write ^^ for a ^</source>
-        <translation type="unfinished"></translation>
+        <translation>оканчивается символом ^, который экранирует следующий за ним символ: вместо ^ пишите ^^</translation>
     </message>
     <message>
         <source>holds &quot;%1&quot;, which is no Pawn escape: write ^^ for a ^</source>
-        <translation type="unfinished"></translation>
+        <translation>содержит «%1» — такой escape-последовательности в Pawn нет: вместо ^ пишите ^^</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> и </translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>, made from the answer %1,</source>
-        <translation type="unfinished"></translation>
+        <translation>, составленное из ответа %1</translation>
     </message>
     <message>
         <source>The plugin&apos;s name &quot;%1&quot; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя плагина «%1» %2.</translation>
     </message>
     <message>
         <source>The plugin&apos;s version &quot;%1&quot; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия плагина «%1» %2.</translation>
     </message>
     <message>
         <source>The plugin&apos;s author &quot;%1&quot; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автор плагина «%1» %2.</translation>
     </message>
     <message>
         <source>The description holds a line break: what follows it is written as Pawn code, which the compiler refuses. Keep the description on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>В описании есть перенос строки: всё, что после него, записывается как код Pawn, и компилятор его не принимает. Запишите описание в одну строку.</translation>
     </message>
     <message>
         <source> has the answer &quot;%1&quot;, which %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>: ответ «%1» %2.</translation>
     </message>
     <message>
         <source> uses &quot;%1&quot; in the function &quot;%2&quot;, which has no &quot;%1&quot;: the compiler does not know the name. Put the command under an event that offers it.</source>
-        <translation type="unfinished"></translation>
+        <translation> использует «%1» в функции «%2», где нет «%1»: компилятор не знает этого имени. Поместите команду в событие, которое его предоставляет.</translation>
     </message>
     <message>
         <source> uses &quot;%1&quot; in the function &quot;%2&quot;, which has no &quot;%1&quot;: the compiler does not know the name. Answer 0 (all players) instead, put it inside &quot;For every player&quot;, or put it under an event of a player.</source>
-        <translation type="unfinished"></translation>
+        <translation> использует «%1» в функции «%2», где нет «%1»: компилятор не знает этого имени. Ответьте вместо этого 0 (все игроки), поместите это внутрь «Для каждого игрока» или в событие игрока.</translation>
     </message>
     <message>
         <source> uses &quot;%1&quot;, the player of the event inside &quot;For every player&quot;, where there is none: no &quot;For every player&quot; holds it, or the function &quot;%2&quot; has no &quot;id&quot;. The compiler does not know the name. Use it inside &quot;For every player&quot; under an event of a player.</source>
-        <translation type="unfinished"></translation>
+        <translation> использует «%1» — игрока события внутри «Для каждого игрока» — там, где его нет: это не стоит ни в одном блоке «Для каждого игрока», или в функции «%2» нет «id». Компилятор не знает этого имени. Используйте это внутри «Для каждого игрока» в событии игрока.</translation>
     </message>
     <message>
         <source> is written with an empty argument, &quot;%1&quot;: a question was left unanswered where a value belongs. Add it again with an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> записывается с пустым аргументом, «%1»: на вопрос, где нужно значение, не дан ответ. Добавьте это снова и ответьте на вопрос.</translation>
     </message>
     <message>
         <source> has no code: the answers left its statement empty, so its text &quot;%1&quot; is written as code. Delete the command, or add it again with an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> не даёт кода: из-за ответов оператор остался пустым, поэтому текст «%1» записывается как код. Удалите команду или добавьте её снова с ответом.</translation>
     </message>
     <message>
         <source> precaches, which the server allows only while a map loads, in the function plugin_precache of the Precache event: here it stops &quot;%1&quot; with a run-time error. Put it under &quot;Precache&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation> делает прекеш, а сервер разрешает его только во время загрузки карты — в функции plugin_precache события «Прекеш»: здесь это остановит «%1» с ошибкой выполнения (run-time error). Поместите команду в событие «Прекеш».</translation>
     </message>
     <message>
         <source> writes the function name &quot;%1&quot;%2 which is no Pawn name: a name holds only letters, digits and &quot;_&quot;. Add the event again with such an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> записывает имя функции «%1»%2, которое не является именем Pawn: имя может содержать только буквы, цифры и «_». Добавьте событие снова с подходящим ответом.</translation>
     </message>
     <message>
         <source> writes the function name &quot;%1&quot;%2 which ends in a blank: the compiler drops it, but the registration names the function with it and finds none.</source>
-        <translation type="unfinished"></translation>
+        <translation> записывает имя функции «%1»%2, которое оканчивается пробелом: компилятор отбрасывает пробел, но регистрация называет функцию вместе с ним и не находит её.</translation>
     </message>
     <message>
         <source> writes the function &quot;%1&quot;, as &quot;%2&quot; does: the compiler refuses a second function of one name. Answer one of them differently.</source>
-        <translation type="unfinished"></translation>
+        <translation> записывает функцию «%1», как и «%2»: компилятор не принимает вторую функцию с тем же именем. Дайте одному из них другой ответ.</translation>
     </message>
     <message>
         <source> writes the function &quot;%1&quot;, as &quot;%2&quot; does in the first %3 characters, all the compiler reads of a name: the compiler refuses a second function of one name. Answer one of them differently.</source>
-        <translation type="unfinished"></translation>
+        <translation> записывает функцию «%1», как и «%2», если считать первые %3 символов — всё, что компилятор читает из имени: компилятор не принимает вторую функцию с тем же именем. Дайте одному из них другой ответ.</translation>
     </message>
     <message>
         <source> runs later in the function &quot;%1&quot;, a name &quot;%2&quot; writes too: the compiler refuses a second function of one name.</source>
-        <translation type="unfinished"></translation>
+        <translation> выполняется позже в функции «%1», а это имя записывает и «%2»: компилятор не принимает вторую функцию с тем же именем.</translation>
     </message>
     <message>
         <source> writes the function name &quot;%1&quot; of %2 characters: the compiler keeps only the first %3, so the registration, which names all of them, finds no function. Give a shorter answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> записывает имя функции «%1» (символов: %2): компилятор оставляет только первые %3, поэтому регистрация, где указано полное имя, не находит функцию. Дайте ответ покороче.</translation>
     </message>
     <message>
         <source> writes the function name &quot;%1&quot; of %2 characters: AMX Mod X compilers before 1.8.3 keep only the first %3, so the registration, which names all of them, finds no function. Give a shorter answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> записывает имя функции «%1» (символов: %2): компиляторы AMX Mod X до версии 1.8.3 оставляют только первые %3, поэтому регистрация, где указано полное имя, не находит функцию. Дайте ответ покороче.</translation>
     </message>
     <message>
         <source> names the value &quot;%1&quot;, which is none Quorvel knows: the values are {name}, {killer}, {victim}, {map}, {players}, {maxplayers}, {timeleft}, {hostname}, {health}, {armor}, {frags}, {team} and {counter NAME}. Save writes it as typed; write &quot;{{&quot; for a brace.</source>
-        <translation type="unfinished"></translation>
+        <translation> указывает значение «%1», которого Quorvel не знает: значения — {name}, {killer}, {victim}, {map}, {players}, {maxplayers}, {timeleft}, {hostname}, {health}, {armor}, {frags}, {team} и {counter NAME}. «Сохранить» записывает его как есть; вместо фигурной скобки пишите «{{».</translation>
     </message>
     <message>
         <source> holds &quot;%1&quot;, a &quot;{&quot; without its &quot;}&quot;. Save writes it as typed; write &quot;{{&quot; for a brace.</source>
-        <translation type="unfinished"></translation>
+        <translation> содержит «%1» — «{» без своей «}». «Сохранить» записывает это как есть; вместо фигурной скобки пишите «{{».</translation>
     </message>
     <message>
         <source> names &quot;%1&quot;, which needs the player &quot;%2&quot;: its event and the blocks around it offer none. Put it under an event of a player, or inside &quot;For every player&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation> указывает «%1», а для этого нужен игрок «%2»: ни событие, ни окружающие блоки его не дают. Поместите это в событие игрока или внутрь «Для каждого игрока».</translation>
     </message>
     <message>
         <source> names &quot;%1&quot;, but the plugin has no counter of that name. Make it under Edit &gt; Counters…, or answer again with a counter&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation> указывает «%1», но в плагине нет счётчика с таким именем. Создайте его в «Правка &gt; Счётчики…» или ответьте снова, указав имя счётчика.</translation>
     </message>
     <message>
         <source> names &quot;%1&quot; outside a text: values are written only into the texts players read.</source>
-        <translation type="unfinished"></translation>
+        <translation> указывает «%1» вне текста: значения подставляются только в тексты, которые читают игроки.</translation>
     </message>
     <message>
         <source> has no condition: a question was left unanswered, and &quot;if ()&quot; does not compile. Answer it again (Edit Answers).</source>
-        <translation type="unfinished"></translation>
+        <translation> не содержит условия: на вопрос не дан ответ, а «if ()» не компилируется. Ответьте снова («Изменить ответы»).</translation>
     </message>
     <message>
         <source> has no seconds: its question was left unanswered, and set_task needs them. Answer it again (Edit Answers).</source>
-        <translation type="unfinished"></translation>
+        <translation> не содержит числа секунд: на вопрос не дан ответ, а без него set_task не работает. Ответьте снова («Изменить ответы»).</translation>
     </message>
     <message>
         <source> follows no &quot;Only if&quot;: an &quot;Otherwise&quot; belongs right after one. Save leaves it out, with what it holds. Move it right after an &quot;Only if&quot;, or delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation> не следует за «Только если»: «Иначе» должно стоять сразу после него. «Сохранить» пропускает его вместе с содержимым. Переместите его сразу после «Только если» или удалите.</translation>
     </message>
     <message>
         <source> holds nothing, so it does nothing. Add commands into it, or delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation> ничего не содержит, поэтому ничего не делает. Добавьте в него команды или удалите его.</translation>
     </message>
     <message>
         <source>The command &quot;%1&quot; names no include module, so the file holds the line &quot;#include &lt;&gt;&quot;, which no compiler can read. The plug-in that holds the command must name its module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда «%1» не указывает include-модуль, поэтому в файле есть строка «#include &lt;&gt;», которую не прочитает ни один компилятор. Расширение, в котором есть эта команда, должно указывать её модуль.</translation>
     </message>
     <message>
         <source>A command added earlier named no include module, so the file holds the line &quot;#include &lt;&gt;&quot;, which no compiler can read. The plug-in that holds the command must name its module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Одна из ранее добавленных команд не указывает include-модуль, поэтому в файле есть строка «#include &lt;&gt;», которую не прочитает ни один компилятор. Расширение, в котором есть эта команда, должно указывать её модуль.</translation>
     </message>
 </context>
 <context>
@@ -1413,15 +1413,15 @@
     </message>
     <message>
         <source>This event has no player: answer 0 (all players), not id.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этого события нет игрока: ответьте 0 (все игроки), а не id.</translation>
     </message>
     <message>
         <source>The players of this event: %1 (or 0 for all players).</source>
-        <translation type="unfinished"></translation>
+        <translation>Игроки этого события: %1 (или 0 — все игроки).</translation>
     </message>
     <message>
         <source>This text may hold values: %1 and {counter NAME}; {{ writes a {.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот текст может содержать значения: %1 и {counter NAME}; {{ записывает {.</translation>
     </message>
 </context>
 <context>
@@ -1473,138 +1473,138 @@ The program folder &quot;%2&quot; cannot be written into, so the file went into 
     </message>
     <message>
         <source>%1: the disk (or your share of it) is full. Nothing was replaced; free some space and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: диск (или ваша квота на нём) заполнен. Ничего не заменено; освободите место и сохраните снова.</translation>
     </message>
     <message>
         <source>A folder of that name is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мешает папка с таким же именем.</translation>
     </message>
     <message>
         <source>Something that is not an ordinary file is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мешает что-то, что не является обычным файлом.</translation>
     </message>
     <message>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл доступен только для чтения.</translation>
     </message>
     <message>
         <source>The documents folder &quot;%1&quot; cannot be made: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку документов «%1»: %2.</translation>
     </message>
     <message>
         <source>It could not be opened again: %1. Nothing was written: take nodes away or shorten texts, and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потом его не удалось бы открыть: %1. Ничего не записано: уберите часть элементов или сократите тексты и сохраните снова.</translation>
     </message>
     <message>
         <source>It could not be opened again: %1 (at %2). Nothing was written: shorten that text, and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потом его не удалось бы открыть: %1 (место: %2). Ничего не записано: сократите этот текст и сохраните снова.</translation>
     </message>
     <message>
         <source>The character %1 cannot be written in the Windows-1252 text of a source file. It stands in the line &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ %1 нельзя записать в исходный файл в кодировке Windows-1252. Он стоит в строке «%2».</translation>
     </message>
     <message>
         <source>A file name cannot hold &quot;/&quot;, &quot;\&quot; or control characters such as a line break: the file is always saved in the program folder. Type the name alone, without a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла не может содержать «/», «\» и управляющие символы, например перенос строки: файл всегда сохраняется в папку программы. Введите только имя, без папки.</translation>
     </message>
     <message>
         <source>Change that text and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Измените этот текст и сохраните снова.</translation>
     </message>
 </context>
 <context>
     <name>SummaryWords</name>
     <message>
         <source>Registers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистрирует: %1</translation>
     </message>
     <message>
         <source>Handles: public %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработчик: public %1</translation>
     </message>
     <message>
         <source>Registers nothing: the server calls it by its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не регистрирует: сервер вызывает функцию по её имени.</translation>
     </message>
     <message>
         <source>Hands its commands no player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не передаёт своим командам игрока.</translation>
     </message>
     <message>
         <source>Hands its commands the players: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Передаёт своим командам игроков: %1</translation>
     </message>
     <message>
         <source>Starts with, when a command uses its value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Начинается с (если команда использует это значение): %1</translation>
     </message>
     <message>
         <source>Starts with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Начинается с: %1</translation>
     </message>
     <message>
         <source>Ends with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Заканчивается на: %1</translation>
     </message>
     <message>
         <source>Writes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Записывает: %1</translation>
     </message>
     <message>
         <source>Writes nothing into the plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не записывает в плагин.</translation>
     </message>
     <message>
         <source>Its text may hold values, such as {name} or {map}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст может содержать значения, например {name} или {map}.</translation>
     </message>
     <message>
         <source>Needs the module: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужен модуль: %1</translation>
     </message>
     <message>
         <source>Runs what it holds only when that holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняет вложенное, только если условие выполнено.</translation>
     </message>
     <message>
         <source>Runs what it holds only when that does not hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняет вложенное, только если условие не выполнено.</translation>
     </message>
     <message>
         <source>Goes right after an &quot;Only if&quot;: runs what it holds when that did not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставится сразу после «Только если»: выполняет вложенное, если то условие не выполнено.</translation>
     </message>
     <message>
         <source>Runs what it holds once for each connected player the filters keep: inside it, id is that player, and player the id of the event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняет вложенное по разу для каждого подключённого игрока, прошедшего фильтры: внутри id — это тот игрок, а player — id события.</translation>
     </message>
     <message>
         <source>Runs what it holds that many seconds later, for the same player; not when that player left in between.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняет вложенное через столько секунд для того же игрока; не выполняет, если игрок за это время вышел.</translation>
     </message>
     <message>
         <source>Asks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Спрашивает:</translation>
     </message>
     <message>
         <source>%1. %2 (a number)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 (число)</translation>
     </message>
     <message>
         <source>%1. %2 (a text)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 (текст)</translation>
     </message>
     <message>
         <source>Is added unfilled: its code begins with the digit of blank 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляется без заполнения: код начинается с цифры пропуска 1.</translation>
     </message>
     <message>
         <source>Is added unfilled: a blank of its code has no question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляется без заполнения: у одного из пропусков кода нет вопроса.</translation>
     </message>
     <message>
         <source>Is added unfilled: its code has a blank numbered above %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляется без заполнения: в коде есть пропуск с номером больше %1.</translation>
     </message>
 </context>
 <context>
@@ -2319,22 +2319,22 @@ Builds AMX Mod X server plugins from events and commands: pick an event, add the
     <name>quorvel::ProblemsModel</name>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Важность</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблема</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ProblemsPane</name>
     <message>
         <source>Problems</source>
-        <translation type="unfinished">Проблемы</translation>
+        <translation>Проблемы</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Важность</translation>
     </message>
 </context>
 <context>
