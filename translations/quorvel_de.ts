@@ -5,45 +5,45 @@
     <name>CompileWords</name>
     <message>
         <source>The compiler printed nothing and ended with exit code %1: it is not known whether the plugin compiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Compiler hat nichts ausgegeben und mit Exit-Code %1 geendet: ob das Plugin kompiliert wurde, ist unbekannt.</translation>
     </message>
     <message>
         <source>The compiler&apos;s output is not that of the AMX Mod X compiler (exit code %1); it began with &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe des Compilers ist nicht die des AMX-Mod-X-Compilers (Exit-Code %1); sie begann mit „%2“.</translation>
     </message>
     <message>
         <source>1 error.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Fehler.</translation>
     </message>
     <message numerus="yes">
         <source>%n errors.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Fehler.</numerusform>
+            <numerusform>%n Fehler.</numerusform>
         </translation>
     </message>
     <message>
         <source>The compiler ended with exit code %1 without naming an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Compiler endete mit Exit-Code %1, ohne einen Fehler zu nennen.</translation>
     </message>
     <message>
         <source>The compiler ended without saying that it wrote the plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Compiler endete, ohne zu melden, dass er das Plugin geschrieben hat.</translation>
     </message>
     <message>
         <source>Compiled with 1 warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit 1 Warnung kompiliert.</translation>
     </message>
     <message numerus="yes">
         <source>Compiled with %n warnings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mit %n Warnung kompiliert.</numerusform>
+            <numerusform>Mit %n Warnungen kompiliert.</numerusform>
         </translation>
     </message>
     <message>
         <source>Compiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompiliert.</translation>
     </message>
 </context>
 <context>
@@ -271,35 +271,35 @@
     <name>OpenMessages</name>
     <message>
         <source>The project file &quot;%1&quot; cannot be opened: %2 (line %3, column %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektdatei „%1“ kann nicht geöffnet werden: %2 (Zeile %3, Spalte %4).</translation>
     </message>
     <message>
         <source>The project file &quot;%1&quot; cannot be opened: %2 (at %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektdatei „%1“ kann nicht geöffnet werden: %2 (bei %3).</translation>
     </message>
     <message>
         <source>The project file &quot;%1&quot; cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektdatei „%1“ kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 weitere</translation>
     </message>
     <message>
         <source>The project &quot;%1&quot; holds an entry that no palette has any more: %2. Its plug-in may have been removed. Its nodes are kept, and Save writes them as they were saved, but their answers cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt „%1“ enthält einen Eintrag, den keine Palette mehr anbietet: %2. Sein Plug-in wurde vielleicht entfernt. Die betroffenen Einträge bleiben erhalten, und Speichern schreibt sie so, wie sie gespeichert wurden, aber ihre Antworten lassen sich nicht bearbeiten.</translation>
     </message>
     <message>
         <source>The project &quot;%1&quot; holds entries that no palette has any more: %2. Its plug-in may have been removed. Their nodes are kept, and Save writes them as they were saved, but their answers cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt „%1“ enthält Einträge, die keine Palette mehr anbietet: %2. Ihr Plug-in wurde vielleicht entfernt. Die betroffenen Einträge bleiben erhalten, und Speichern schreibt sie so, wie sie gespeichert wurden, aber ihre Antworten lassen sich nicht bearbeiten.</translation>
     </message>
     <message>
         <source>The project &quot;%1&quot; uses a plug-in picture that is not loaded: %2. The nodes that showed it have no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt „%1“ verwendet ein Plug-in-Bild, das nicht geladen ist: %2. Die Einträge, die es zeigten, haben kein Bild.</translation>
     </message>
     <message>
         <source>The project &quot;%1&quot; uses plug-in pictures that are not loaded: %2. The nodes that showed them have no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt „%1“ verwendet Plug-in-Bilder, die nicht geladen sind: %2. Die Einträge, die sie zeigten, haben kein Bild.</translation>
     </message>
 </context>
 <context>
@@ -844,167 +844,167 @@
     <name>ProblemMessages</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The event &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ereignis „%1“</translation>
     </message>
     <message>
         <source>The command &quot;%1&quot; under &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl „%1“ unter „%2“</translation>
     </message>
     <message>
         <source>The block &quot;%1&quot; under &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Block „%1“ unter „%2“</translation>
     </message>
     <message>
         <source>holds a line break, which no Pawn text can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält einen Zeilenumbruch, den kein Pawn-Text enthalten kann</translation>
     </message>
     <message>
         <source>holds a double quote, which ends its text early: write ^&quot; for a quote</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält ein doppeltes Anführungszeichen, das den Text vorzeitig beendet: schreiben Sie ^&quot; für ein Anführungszeichen</translation>
     </message>
     <message>
         <source>ends in ^, which takes the character after it as an escape: write ^^ for a ^</source>
-        <translation type="unfinished"></translation>
+        <translation>endet auf ^, das das Zeichen danach als Escape-Sequenz liest: schreiben Sie ^^ für ein ^</translation>
     </message>
     <message>
         <source>holds &quot;%1&quot;, which is no Pawn escape: write ^^ for a ^</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält „%1“, das keine Pawn-Escape-Sequenz ist: schreiben Sie ^^ für ein ^</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <source>, made from the answer %1,</source>
-        <translation type="unfinished"></translation>
+        <translation>, gebildet aus der Antwort %1</translation>
     </message>
     <message>
         <source>The plugin&apos;s name &quot;%1&quot; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plugin-Name „%1“ %2.</translation>
     </message>
     <message>
         <source>The plugin&apos;s version &quot;%1&quot; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Plugin-Version „%1“ %2.</translation>
     </message>
     <message>
         <source>The plugin&apos;s author &quot;%1&quot; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plugin-Autor „%1“ %2.</translation>
     </message>
     <message>
         <source>The description holds a line break: what follows it is written as Pawn code, which the compiler refuses. Keep the description on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung enthält einen Zeilenumbruch: was danach folgt, wird als Pawn-Code geschrieben, den der Compiler ablehnt. Schreiben Sie die Beschreibung in eine einzige Zeile.</translation>
     </message>
     <message>
         <source> has the answer &quot;%1&quot;, which %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> hat die Antwort „%1“; sie %2.</translation>
     </message>
     <message>
         <source> uses &quot;%1&quot; in the function &quot;%2&quot;, which has no &quot;%1&quot;: the compiler does not know the name. Put the command under an event that offers it.</source>
-        <translation type="unfinished"></translation>
+        <translation> verwendet „%1“ in der Funktion „%2“, die kein „%1“ hat: der Compiler kennt den Namen nicht. Setzen Sie den Befehl unter ein Ereignis, das „%1“ bietet.</translation>
     </message>
     <message>
         <source> uses &quot;%1&quot; in the function &quot;%2&quot;, which has no &quot;%1&quot;: the compiler does not know the name. Answer 0 (all players) instead, put it inside &quot;For every player&quot;, or put it under an event of a player.</source>
-        <translation type="unfinished"></translation>
+        <translation> verwendet „%1“ in der Funktion „%2“, die kein „%1“ hat: der Compiler kennt den Namen nicht. Antworten Sie stattdessen 0 (alle Spieler), setzen Sie ihn in „Für jeden Spieler“ oder unter ein Ereignis eines Spielers.</translation>
     </message>
     <message>
         <source> uses &quot;%1&quot;, the player of the event inside &quot;For every player&quot;, where there is none: no &quot;For every player&quot; holds it, or the function &quot;%2&quot; has no &quot;id&quot;. The compiler does not know the name. Use it inside &quot;For every player&quot; under an event of a player.</source>
-        <translation type="unfinished"></translation>
+        <translation> verwendet „%1“, den Spieler des Ereignisses innerhalb von „Für jeden Spieler“, wo es keinen gibt: kein „Für jeden Spieler“ enthält ihn, oder die Funktion „%2“ hat kein „id“. Der Compiler kennt den Namen nicht. Verwenden Sie „%1“ innerhalb von „Für jeden Spieler“ unter einem Ereignis eines Spielers.</translation>
     </message>
     <message>
         <source> is written with an empty argument, &quot;%1&quot;: a question was left unanswered where a value belongs. Add it again with an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> wird mit einem leeren Argument geschrieben, „%1“: eine Frage blieb unbeantwortet, wo ein Wert hingehört. Fügen Sie den Eintrag erneut mit einer Antwort hinzu.</translation>
     </message>
     <message>
         <source> has no code: the answers left its statement empty, so its text &quot;%1&quot; is written as code. Delete the command, or add it again with an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> hat keinen Code: die Antworten haben seine Anweisung leer gelassen, daher wird sein Text „%1“ als Code geschrieben. Löschen Sie den Befehl oder fügen Sie ihn erneut mit einer Antwort hinzu.</translation>
     </message>
     <message>
         <source> precaches, which the server allows only while a map loads, in the function plugin_precache of the Precache event: here it stops &quot;%1&quot; with a run-time error. Put it under &quot;Precache&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation> führt ein Precache aus, was der Server nur erlaubt, während eine Map lädt, also in der Funktion plugin_precache des Ereignisses Precache: hier bricht „%1“ mit einem Laufzeitfehler ab. Setzen Sie ihn unter „Precache“.</translation>
     </message>
     <message>
         <source> writes the function name &quot;%1&quot;%2 which is no Pawn name: a name holds only letters, digits and &quot;_&quot;. Add the event again with such an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> schreibt den Funktionsnamen „%1“%2, der kein Pawn-Name ist: ein Name enthält nur Buchstaben, Ziffern und „_“. Fügen Sie das Ereignis erneut mit einer solchen Antwort hinzu.</translation>
     </message>
     <message>
         <source> writes the function name &quot;%1&quot;%2 which ends in a blank: the compiler drops it, but the registration names the function with it and finds none.</source>
-        <translation type="unfinished"></translation>
+        <translation> schreibt den Funktionsnamen „%1“%2, der auf ein Leerzeichen endet: der Compiler lässt es weg, aber die Registrierung nennt die Funktion samt Leerzeichen und findet keine.</translation>
     </message>
     <message>
         <source> writes the function &quot;%1&quot;, as &quot;%2&quot; does: the compiler refuses a second function of one name. Answer one of them differently.</source>
-        <translation type="unfinished"></translation>
+        <translation> schreibt die Funktion „%1“, wie es auch „%2“ tut: der Compiler lehnt eine zweite Funktion gleichen Namens ab. Geben Sie einem der beiden eine andere Antwort.</translation>
     </message>
     <message>
         <source> writes the function &quot;%1&quot;, as &quot;%2&quot; does in the first %3 characters, all the compiler reads of a name: the compiler refuses a second function of one name. Answer one of them differently.</source>
-        <translation type="unfinished"></translation>
+        <translation> schreibt die Funktion „%1“, wie es auch „%2“ in den ersten %3 Zeichen tut, und mehr liest der Compiler von einem Namen nicht: er lehnt eine zweite Funktion gleichen Namens ab. Geben Sie einem der beiden eine andere Antwort.</translation>
     </message>
     <message>
         <source> runs later in the function &quot;%1&quot;, a name &quot;%2&quot; writes too: the compiler refuses a second function of one name.</source>
-        <translation type="unfinished"></translation>
+        <translation> läuft später in der Funktion „%1“, einem Namen, den auch „%2“ schreibt: der Compiler lehnt eine zweite Funktion gleichen Namens ab.</translation>
     </message>
     <message>
         <source> writes the function name &quot;%1&quot; of %2 characters: the compiler keeps only the first %3, so the registration, which names all of them, finds no function. Give a shorter answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> schreibt den Funktionsnamen „%1“ mit %2 Zeichen: der Compiler behält nur die ersten %3, daher findet die Registrierung, die alle nennt, keine Funktion. Geben Sie eine kürzere Antwort.</translation>
     </message>
     <message>
         <source> writes the function name &quot;%1&quot; of %2 characters: AMX Mod X compilers before 1.8.3 keep only the first %3, so the registration, which names all of them, finds no function. Give a shorter answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> schreibt den Funktionsnamen „%1“ mit %2 Zeichen: AMX-Mod-X-Compiler vor 1.8.3 behalten nur die ersten %3, daher findet die Registrierung, die alle nennt, keine Funktion. Geben Sie eine kürzere Antwort.</translation>
     </message>
     <message>
         <source> names the value &quot;%1&quot;, which is none Quorvel knows: the values are {name}, {killer}, {victim}, {map}, {players}, {maxplayers}, {timeleft}, {hostname}, {health}, {armor}, {frags}, {team} and {counter NAME}. Save writes it as typed; write &quot;{{&quot; for a brace.</source>
-        <translation type="unfinished"></translation>
+        <translation> nennt den Wert „%1“, den Quorvel nicht kennt: die Werte sind {name}, {killer}, {victim}, {map}, {players}, {maxplayers}, {timeleft}, {hostname}, {health}, {armor}, {frags}, {team} und {counter NAME}. Speichern schreibt ihn wie eingegeben; schreiben Sie „{{“ für eine geschweifte Klammer.</translation>
     </message>
     <message>
         <source> holds &quot;%1&quot;, a &quot;{&quot; without its &quot;}&quot;. Save writes it as typed; write &quot;{{&quot; for a brace.</source>
-        <translation type="unfinished"></translation>
+        <translation> enthält „%1“, ein „{“ ohne zugehöriges „}“. Speichern schreibt es wie eingegeben; schreiben Sie „{{“ für eine geschweifte Klammer.</translation>
     </message>
     <message>
         <source> names &quot;%1&quot;, which needs the player &quot;%2&quot;: its event and the blocks around it offer none. Put it under an event of a player, or inside &quot;For every player&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation> nennt „%1“, was den Spieler „%2“ braucht: sein Ereignis und die Blöcke um ihn herum bieten keinen. Setzen Sie ihn unter ein Ereignis eines Spielers oder in „Für jeden Spieler“.</translation>
     </message>
     <message>
         <source> names &quot;%1&quot;, but the plugin has no counter of that name. Make it under Edit &gt; Counters…, or answer again with a counter&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation> nennt „%1“, aber das Plugin hat keinen Zähler dieses Namens. Legen Sie ihn unter Bearbeiten &gt; Zähler… an, oder antworten Sie erneut mit dem Namen eines Zählers.</translation>
     </message>
     <message>
         <source> names &quot;%1&quot; outside a text: values are written only into the texts players read.</source>
-        <translation type="unfinished"></translation>
+        <translation> nennt „%1“ außerhalb eines Textes: Werte werden nur in die Texte geschrieben, die Spieler lesen.</translation>
     </message>
     <message>
         <source> has no condition: a question was left unanswered, and &quot;if ()&quot; does not compile. Answer it again (Edit Answers).</source>
-        <translation type="unfinished"></translation>
+        <translation> hat keine Bedingung: eine Frage blieb unbeantwortet, und „if ()“ lässt sich nicht kompilieren. Beantworten Sie die Frage erneut (Antworten bearbeiten).</translation>
     </message>
     <message>
         <source> has no seconds: its question was left unanswered, and set_task needs them. Answer it again (Edit Answers).</source>
-        <translation type="unfinished"></translation>
+        <translation> hat keine Sekundenzahl: seine Frage blieb unbeantwortet, und set_task braucht sie. Beantworten Sie die Frage erneut (Antworten bearbeiten).</translation>
     </message>
     <message>
         <source> follows no &quot;Only if&quot;: an &quot;Otherwise&quot; belongs right after one. Save leaves it out, with what it holds. Move it right after an &quot;Only if&quot;, or delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation> folgt keinem „Nur wenn“: ein „Sonst“ gehört direkt hinter ein solches. Speichern lässt ihn weg, samt seinem Inhalt. Verschieben Sie ihn direkt hinter ein „Nur wenn“, oder löschen Sie ihn.</translation>
     </message>
     <message>
         <source> holds nothing, so it does nothing. Add commands into it, or delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation> enthält nichts und bewirkt daher nichts. Fügen Sie Befehle hinein, oder löschen Sie ihn.</translation>
     </message>
     <message>
         <source>The command &quot;%1&quot; names no include module, so the file holds the line &quot;#include &lt;&gt;&quot;, which no compiler can read. The plug-in that holds the command must name its module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl „%1“ nennt kein Include-Modul, daher enthält die Datei die Zeile „#include &lt;&gt;“, die kein Compiler lesen kann. Das Plug-in, das den Befehl enthält, muss sein Modul nennen.</translation>
     </message>
     <message>
         <source>A command added earlier named no include module, so the file holds the line &quot;#include &lt;&gt;&quot;, which no compiler can read. The plug-in that holds the command must name its module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein früher hinzugefügter Befehl nannte kein Include-Modul, daher enthält die Datei die Zeile „#include &lt;&gt;“, die kein Compiler lesen kann. Das Plug-in, das den Befehl enthält, muss sein Modul nennen.</translation>
     </message>
 </context>
 <context>
@@ -1411,15 +1411,15 @@
     </message>
     <message>
         <source>This event has no player: answer 0 (all players), not id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Ereignis hat keinen Spieler: antworten Sie 0 (alle Spieler), nicht id.</translation>
     </message>
     <message>
         <source>The players of this event: %1 (or 0 for all players).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spieler dieses Ereignisses: %1 (oder 0 für alle Spieler).</translation>
     </message>
     <message>
         <source>This text may hold values: %1 and {counter NAME}; {{ writes a {.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Text kann Werte enthalten: %1 und {counter NAME}; {{ schreibt ein {.</translation>
     </message>
 </context>
 <context>
@@ -2317,22 +2317,22 @@ Erstellt Server-Plugins für AMX Mod X aus Ereignissen und Befehlen: wählen Sie
     <name>quorvel::ProblemsModel</name>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ProblemsPane</name>
     <message>
         <source>Problems</source>
-        <translation type="unfinished">Probleme</translation>
+        <translation>Probleme</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad</translation>
     </message>
 </context>
 <context>
