@@ -5,45 +5,45 @@
     <name>CompileWords</name>
     <message>
         <source>The compiler printed nothing and ended with exit code %1: it is not known whether the plugin compiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compilador não mostrou nada e terminou com o código de saída %1: não se sabe se o plugin compilou.</translation>
     </message>
     <message>
         <source>The compiler&apos;s output is not that of the AMX Mod X compiler (exit code %1); it began with &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A saída do compilador não é a do compilador do AMX Mod X (código de saída %1); ela começava com &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>1 error.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 erro.</translation>
     </message>
     <message numerus="yes">
         <source>%n errors.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n erro.</numerusform>
+            <numerusform>%n erros.</numerusform>
         </translation>
     </message>
     <message>
         <source>The compiler ended with exit code %1 without naming an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compilador terminou com o código de saída %1 sem indicar nenhum erro.</translation>
     </message>
     <message>
         <source>The compiler ended without saying that it wrote the plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compilador terminou sem dizer que gravou o plugin.</translation>
     </message>
     <message>
         <source>Compiled with 1 warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilado com 1 aviso.</translation>
     </message>
     <message numerus="yes">
         <source>Compiled with %n warnings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Compilado com %n aviso.</numerusform>
+            <numerusform>Compilado com %n avisos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Compiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilado.</translation>
     </message>
 </context>
 <context>
@@ -271,35 +271,35 @@
     <name>OpenMessages</name>
     <message>
         <source>The project file &quot;%1&quot; cannot be opened: %2 (line %3, column %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de projeto &quot;%1&quot; não pode ser aberto: %2 (linha %3, coluna %4).</translation>
     </message>
     <message>
         <source>The project file &quot;%1&quot; cannot be opened: %2 (at %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de projeto &quot;%1&quot; não pode ser aberto: %2 (em %3).</translation>
     </message>
     <message>
         <source>The project file &quot;%1&quot; cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de projeto &quot;%1&quot; não pode ser aberto: %2.</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e mais %2</translation>
     </message>
     <message>
         <source>The project &quot;%1&quot; holds an entry that no palette has any more: %2. Its plug-in may have been removed. Its nodes are kept, and Save writes them as they were saved, but their answers cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>O projeto &quot;%1&quot; contém uma entrada que nenhuma paleta tem mais: %2. O plug-in dela pode ter sido removido. Os nós dela são mantidos, e Salvar os grava como foram salvos, mas as respostas deles não podem ser editadas.</translation>
     </message>
     <message>
         <source>The project &quot;%1&quot; holds entries that no palette has any more: %2. Its plug-in may have been removed. Their nodes are kept, and Save writes them as they were saved, but their answers cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>O projeto &quot;%1&quot; contém entradas que nenhuma paleta tem mais: %2. O plug-in delas pode ter sido removido. Os nós delas são mantidos, e Salvar os grava como foram salvos, mas as respostas deles não podem ser editadas.</translation>
     </message>
     <message>
         <source>The project &quot;%1&quot; uses a plug-in picture that is not loaded: %2. The nodes that showed it have no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>O projeto &quot;%1&quot; usa uma imagem de plug-in que não está carregada: %2. Os nós que a mostravam ficam sem imagem.</translation>
     </message>
     <message>
         <source>The project &quot;%1&quot; uses plug-in pictures that are not loaded: %2. The nodes that showed them have no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>O projeto &quot;%1&quot; usa imagens de plug-in que não estão carregadas: %2. Os nós que as mostravam ficam sem imagem.</translation>
     </message>
 </context>
 <context>
@@ -844,167 +844,167 @@
     <name>ProblemMessages</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The event &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>O evento &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The command &quot;%1&quot; under &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>O comando &quot;%1&quot; em &quot;%2&quot;</translation>
     </message>
     <message>
         <source>The block &quot;%1&quot; under &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>O bloco &quot;%1&quot; em &quot;%2&quot;</translation>
     </message>
     <message>
         <source>holds a line break, which no Pawn text can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>contém uma quebra de linha, impossível num texto Pawn</translation>
     </message>
     <message>
         <source>holds a double quote, which ends its text early: write ^&quot; for a quote</source>
-        <translation type="unfinished"></translation>
+        <translation>contém aspas duplas, que terminam o texto antes da hora: escreva ^&quot; para aspas</translation>
     </message>
     <message>
         <source>ends in ^, which takes the character after it as an escape: write ^^ for a ^</source>
-        <translation type="unfinished"></translation>
+        <translation>termina em ^, que faz do caractere seguinte um escape: escreva ^^ para um ^</translation>
     </message>
     <message>
         <source>holds &quot;%1&quot;, which is no Pawn escape: write ^^ for a ^</source>
-        <translation type="unfinished"></translation>
+        <translation>contém &quot;%1&quot;, que não é um escape do Pawn: escreva ^^ para um ^</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>, made from the answer %1,</source>
-        <translation type="unfinished"></translation>
+        <translation>, feito a partir da resposta %1,</translation>
     </message>
     <message>
         <source>The plugin&apos;s name &quot;%1&quot; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do plugin &quot;%1&quot; %2.</translation>
     </message>
     <message>
         <source>The plugin&apos;s version &quot;%1&quot; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão do plugin &quot;%1&quot; %2.</translation>
     </message>
     <message>
         <source>The plugin&apos;s author &quot;%1&quot; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O autor do plugin &quot;%1&quot; %2.</translation>
     </message>
     <message>
         <source>The description holds a line break: what follows it is written as Pawn code, which the compiler refuses. Keep the description on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>A descrição contém uma quebra de linha: o que vem depois dela é escrito como código Pawn, que o compilador recusa. Mantenha a descrição numa só linha.</translation>
     </message>
     <message>
         <source> has the answer &quot;%1&quot;, which %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> tem a resposta &quot;%1&quot;, que %2.</translation>
     </message>
     <message>
         <source> uses &quot;%1&quot; in the function &quot;%2&quot;, which has no &quot;%1&quot;: the compiler does not know the name. Put the command under an event that offers it.</source>
-        <translation type="unfinished"></translation>
+        <translation> usa &quot;%1&quot; na função &quot;%2&quot;, que não tem &quot;%1&quot;: o compilador não conhece esse nome. Coloque o comando sob um evento que o ofereça.</translation>
     </message>
     <message>
         <source> uses &quot;%1&quot; in the function &quot;%2&quot;, which has no &quot;%1&quot;: the compiler does not know the name. Answer 0 (all players) instead, put it inside &quot;For every player&quot;, or put it under an event of a player.</source>
-        <translation type="unfinished"></translation>
+        <translation> usa &quot;%1&quot; na função &quot;%2&quot;, que não tem &quot;%1&quot;: o compilador não conhece esse nome. Responda 0 (todos os jogadores), coloque-o dentro de &quot;Para cada jogador&quot; ou sob um evento de jogador.</translation>
     </message>
     <message>
         <source> uses &quot;%1&quot;, the player of the event inside &quot;For every player&quot;, where there is none: no &quot;For every player&quot; holds it, or the function &quot;%2&quot; has no &quot;id&quot;. The compiler does not know the name. Use it inside &quot;For every player&quot; under an event of a player.</source>
-        <translation type="unfinished"></translation>
+        <translation> usa &quot;%1&quot;, o jogador do evento dentro de &quot;Para cada jogador&quot;, onde não há nenhum: nenhum &quot;Para cada jogador&quot; o contém, ou a função &quot;%2&quot; não tem &quot;id&quot;. O compilador não conhece esse nome. Use-o dentro de &quot;Para cada jogador&quot; sob um evento de jogador.</translation>
     </message>
     <message>
         <source> is written with an empty argument, &quot;%1&quot;: a question was left unanswered where a value belongs. Add it again with an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> é escrito com um argumento vazio, &quot;%1&quot;: uma pergunta ficou sem resposta onde deveria haver um valor. Adicione-o de novo com uma resposta.</translation>
     </message>
     <message>
         <source> has no code: the answers left its statement empty, so its text &quot;%1&quot; is written as code. Delete the command, or add it again with an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> não tem código: as respostas deixaram sua instrução vazia, então seu texto &quot;%1&quot; é escrito como código. Exclua o comando, ou adicione-o de novo com uma resposta.</translation>
     </message>
     <message>
         <source> precaches, which the server allows only while a map loads, in the function plugin_precache of the Precache event: here it stops &quot;%1&quot; with a run-time error. Put it under &quot;Precache&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation> faz precache, o que o servidor só permite enquanto um mapa carrega, na função plugin_precache do evento Precache: aqui ele faz &quot;%1&quot; parar com um erro em tempo de execução. Coloque-o sob &quot;Precache&quot;.</translation>
     </message>
     <message>
         <source> writes the function name &quot;%1&quot;%2 which is no Pawn name: a name holds only letters, digits and &quot;_&quot;. Add the event again with such an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> escreve o nome de função &quot;%1&quot;%2 que não é um nome Pawn: um nome só contém letras, dígitos e &quot;_&quot;. Adicione o evento de novo com uma resposta assim.</translation>
     </message>
     <message>
         <source> writes the function name &quot;%1&quot;%2 which ends in a blank: the compiler drops it, but the registration names the function with it and finds none.</source>
-        <translation type="unfinished"></translation>
+        <translation> escreve o nome de função &quot;%1&quot;%2 que termina em espaço: o compilador descarta o espaço, mas o registro dá o nome da função com ele e não encontra nenhuma.</translation>
     </message>
     <message>
         <source> writes the function &quot;%1&quot;, as &quot;%2&quot; does: the compiler refuses a second function of one name. Answer one of them differently.</source>
-        <translation type="unfinished"></translation>
+        <translation> escreve a função &quot;%1&quot;, assim como &quot;%2&quot;: o compilador recusa uma segunda função com o mesmo nome. Dê uma resposta diferente a um deles.</translation>
     </message>
     <message>
         <source> writes the function &quot;%1&quot;, as &quot;%2&quot; does in the first %3 characters, all the compiler reads of a name: the compiler refuses a second function of one name. Answer one of them differently.</source>
-        <translation type="unfinished"></translation>
+        <translation> escreve a função &quot;%1&quot;, assim como &quot;%2&quot; nos primeiros %3 caracteres, tudo o que o compilador lê de um nome: o compilador recusa uma segunda função com o mesmo nome. Dê uma resposta diferente a um deles.</translation>
     </message>
     <message>
         <source> runs later in the function &quot;%1&quot;, a name &quot;%2&quot; writes too: the compiler refuses a second function of one name.</source>
-        <translation type="unfinished"></translation>
+        <translation> roda depois na função &quot;%1&quot;, um nome que &quot;%2&quot; também escreve: o compilador recusa uma segunda função com o mesmo nome.</translation>
     </message>
     <message>
         <source> writes the function name &quot;%1&quot; of %2 characters: the compiler keeps only the first %3, so the registration, which names all of them, finds no function. Give a shorter answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> escreve o nome de função &quot;%1&quot;, de %2 caracteres: o compilador só guarda os primeiros %3, então o registro, que usa todos eles, não encontra nenhuma função. Dê uma resposta mais curta.</translation>
     </message>
     <message>
         <source> writes the function name &quot;%1&quot; of %2 characters: AMX Mod X compilers before 1.8.3 keep only the first %3, so the registration, which names all of them, finds no function. Give a shorter answer.</source>
-        <translation type="unfinished"></translation>
+        <translation> escreve o nome de função &quot;%1&quot;, de %2 caracteres: os compiladores do AMX Mod X anteriores ao 1.8.3 só guardam os primeiros %3, então o registro, que usa todos eles, não encontra nenhuma função. Dê uma resposta mais curta.</translation>
     </message>
     <message>
         <source> names the value &quot;%1&quot;, which is none Quorvel knows: the values are {name}, {killer}, {victim}, {map}, {players}, {maxplayers}, {timeleft}, {hostname}, {health}, {armor}, {frags}, {team} and {counter NAME}. Save writes it as typed; write &quot;{{&quot; for a brace.</source>
-        <translation type="unfinished"></translation>
+        <translation> cita o valor &quot;%1&quot;, que o Quorvel não conhece: os valores são {name}, {killer}, {victim}, {map}, {players}, {maxplayers}, {timeleft}, {hostname}, {health}, {armor}, {frags}, {team} e {counter NAME}. Salvar o grava como foi digitado; escreva &quot;{{&quot; para uma chave.</translation>
     </message>
     <message>
         <source> holds &quot;%1&quot;, a &quot;{&quot; without its &quot;}&quot;. Save writes it as typed; write &quot;{{&quot; for a brace.</source>
-        <translation type="unfinished"></translation>
+        <translation> contém &quot;%1&quot;, uma &quot;{&quot; sem a sua &quot;}&quot;. Salvar o grava como foi digitado; escreva &quot;{{&quot; para uma chave.</translation>
     </message>
     <message>
         <source> names &quot;%1&quot;, which needs the player &quot;%2&quot;: its event and the blocks around it offer none. Put it under an event of a player, or inside &quot;For every player&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation> cita &quot;%1&quot;, que precisa do jogador &quot;%2&quot;: o evento dele e os blocos em volta não oferecem nenhum. Coloque-o sob um evento de jogador, ou dentro de &quot;Para cada jogador&quot;.</translation>
     </message>
     <message>
         <source> names &quot;%1&quot;, but the plugin has no counter of that name. Make it under Edit &gt; Counters…, or answer again with a counter&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation> cita &quot;%1&quot;, mas o plugin não tem nenhum contador com esse nome. Crie-o em Editar &gt; Contadores…, ou responda de novo com o nome de um contador.</translation>
     </message>
     <message>
         <source> names &quot;%1&quot; outside a text: values are written only into the texts players read.</source>
-        <translation type="unfinished"></translation>
+        <translation> cita &quot;%1&quot; fora de um texto: os valores só são escritos nos textos que os jogadores leem.</translation>
     </message>
     <message>
         <source> has no condition: a question was left unanswered, and &quot;if ()&quot; does not compile. Answer it again (Edit Answers).</source>
-        <translation type="unfinished"></translation>
+        <translation> não tem condição: uma pergunta ficou sem resposta, e &quot;if ()&quot; não compila. Responda de novo (Editar respostas).</translation>
     </message>
     <message>
         <source> has no seconds: its question was left unanswered, and set_task needs them. Answer it again (Edit Answers).</source>
-        <translation type="unfinished"></translation>
+        <translation> não tem segundos: a pergunta dele ficou sem resposta, e set_task precisa deles. Responda de novo (Editar respostas).</translation>
     </message>
     <message>
         <source> follows no &quot;Only if&quot;: an &quot;Otherwise&quot; belongs right after one. Save leaves it out, with what it holds. Move it right after an &quot;Only if&quot;, or delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation> não vem depois de nenhum &quot;Somente se&quot;: um &quot;Senão&quot; deve vir logo depois de um. Salvar o deixa de fora, com o que ele contém. Mova-o para logo depois de um &quot;Somente se&quot;, ou exclua-o.</translation>
     </message>
     <message>
         <source> holds nothing, so it does nothing. Add commands into it, or delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation> não contém nada, então não faz nada. Adicione comandos nele, ou exclua-o.</translation>
     </message>
     <message>
         <source>The command &quot;%1&quot; names no include module, so the file holds the line &quot;#include &lt;&gt;&quot;, which no compiler can read. The plug-in that holds the command must name its module.</source>
-        <translation type="unfinished"></translation>
+        <translation>O comando &quot;%1&quot; não indica nenhum módulo de include, então o arquivo contém a linha &quot;#include &lt;&gt;&quot;, que nenhum compilador consegue ler. O plug-in que contém o comando precisa indicar o módulo dele.</translation>
     </message>
     <message>
         <source>A command added earlier named no include module, so the file holds the line &quot;#include &lt;&gt;&quot;, which no compiler can read. The plug-in that holds the command must name its module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um comando adicionado antes não indicou nenhum módulo de include, então o arquivo contém a linha &quot;#include &lt;&gt;&quot;, que nenhum compilador consegue ler. O plug-in que contém o comando precisa indicar o módulo dele.</translation>
     </message>
 </context>
 <context>
@@ -1411,15 +1411,15 @@
     </message>
     <message>
         <source>This event has no player: answer 0 (all players), not id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este evento não tem jogador: responda 0 (todos os jogadores), não id.</translation>
     </message>
     <message>
         <source>The players of this event: %1 (or 0 for all players).</source>
-        <translation type="unfinished"></translation>
+        <translation>Os jogadores deste evento: %1 (ou 0 para todos os jogadores).</translation>
     </message>
     <message>
         <source>This text may hold values: %1 and {counter NAME}; {{ writes a {.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto pode conter valores: %1 e {counter NAME}; {{ escreve uma {.</translation>
     </message>
 </context>
 <context>
@@ -1471,138 +1471,138 @@ Não é possível gravar na pasta do programa &quot;%2&quot;, por isso o arquivo
     </message>
     <message>
         <source>%1: the disk (or your share of it) is full. Nothing was replaced; free some space and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o disco (ou a sua cota nele) está cheio. Nada foi substituído; libere espaço e salve de novo.</translation>
     </message>
     <message>
         <source>A folder of that name is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe uma pasta com esse nome no lugar.</translation>
     </message>
     <message>
         <source>Something that is not an ordinary file is in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe no lugar algo que não é um arquivo comum.</translation>
     </message>
     <message>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é somente leitura.</translation>
     </message>
     <message>
         <source>The documents folder &quot;%1&quot; cannot be made: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de documentos &quot;%1&quot; não pode ser criada: %2.</translation>
     </message>
     <message>
         <source>It could not be opened again: %1. Nothing was written: take nodes away or shorten texts, and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pôde ser reaberto: %1. Nada foi gravado: remova nós ou encurte textos, e salve de novo.</translation>
     </message>
     <message>
         <source>It could not be opened again: %1 (at %2). Nothing was written: shorten that text, and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não pôde ser reaberto: %1 (em %2). Nada foi gravado: encurte esse texto e salve de novo.</translation>
     </message>
     <message>
         <source>The character %1 cannot be written in the Windows-1252 text of a source file. It stands in the line &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O caractere %1 não pode ser gravado no texto Windows-1252 de um arquivo-fonte. Ele está na linha &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>A file name cannot hold &quot;/&quot;, &quot;\&quot; or control characters such as a line break: the file is always saved in the program folder. Type the name alone, without a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nome de arquivo não pode conter &quot;/&quot;, &quot;\&quot; nem caracteres de controle, como uma quebra de linha: o arquivo é sempre salvo na pasta do programa. Digite só o nome, sem pasta.</translation>
     </message>
     <message>
         <source>Change that text and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altere esse texto e salve de novo.</translation>
     </message>
 </context>
 <context>
     <name>SummaryWords</name>
     <message>
         <source>Registers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra: %1</translation>
     </message>
     <message>
         <source>Handles: public %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trata: public %1</translation>
     </message>
     <message>
         <source>Registers nothing: the server calls it by its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não registra nada: o servidor chama a função pelo nome.</translation>
     </message>
     <message>
         <source>Hands its commands no player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não passa nenhum jogador aos comandos.</translation>
     </message>
     <message>
         <source>Hands its commands the players: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa aos comandos os jogadores: %1</translation>
     </message>
     <message>
         <source>Starts with, when a command uses its value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Começa com, quando um comando usa seu valor: %1</translation>
     </message>
     <message>
         <source>Starts with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Começa com: %1</translation>
     </message>
     <message>
         <source>Ends with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina com: %1</translation>
     </message>
     <message>
         <source>Writes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreve: %1</translation>
     </message>
     <message>
         <source>Writes nothing into the plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não escreve nada no plugin.</translation>
     </message>
     <message>
         <source>Its text may hold values, such as {name} or {map}.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto pode conter valores, como {name} ou {map}.</translation>
     </message>
     <message>
         <source>Needs the module: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisa do módulo: %1</translation>
     </message>
     <message>
         <source>Runs what it holds only when that holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda o que contém só quando a condição vale.</translation>
     </message>
     <message>
         <source>Runs what it holds only when that does not hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda o que contém só quando a condição não vale.</translation>
     </message>
     <message>
         <source>Goes right after an &quot;Only if&quot;: runs what it holds when that did not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vem logo depois de um &quot;Somente se&quot;: roda o que contém quando a condição dele não valeu.</translation>
     </message>
     <message>
         <source>Runs what it holds once for each connected player the filters keep: inside it, id is that player, and player the id of the event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda o que contém uma vez para cada jogador conectado que passa pelos filtros: dentro dele, id é esse jogador, e player é o id do evento.</translation>
     </message>
     <message>
         <source>Runs what it holds that many seconds later, for the same player; not when that player left in between.</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda o que contém esse número de segundos depois, para o mesmo jogador; não se esse jogador tiver saído nesse meio-tempo.</translation>
     </message>
     <message>
         <source>Asks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta:</translation>
     </message>
     <message>
         <source>%1. %2 (a number)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 (um número)</translation>
     </message>
     <message>
         <source>%1. %2 (a text)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 (um texto)</translation>
     </message>
     <message>
         <source>Is added unfilled: its code begins with the digit of blank 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>É adicionado sem preencher: seu código começa com o dígito da lacuna 1.</translation>
     </message>
     <message>
         <source>Is added unfilled: a blank of its code has no question.</source>
-        <translation type="unfinished"></translation>
+        <translation>É adicionado sem preencher: uma lacuna do código não tem pergunta.</translation>
     </message>
     <message>
         <source>Is added unfilled: its code has a blank numbered above %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>É adicionado sem preencher: o código tem uma lacuna numerada acima de %1.</translation>
     </message>
 </context>
 <context>
@@ -2317,22 +2317,22 @@ Cria plugins de servidor AMX Mod X a partir de eventos e comandos: escolha um ev
     <name>quorvel::ProblemsModel</name>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravidade</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
 </context>
 <context>
     <name>quorvel::ProblemsPane</name>
     <message>
         <source>Problems</source>
-        <translation type="unfinished">Problemas</translation>
+        <translation>Problemas</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravidade</translation>
     </message>
 </context>
 <context>
