@@ -298,9 +298,7 @@ std::string Below(const std::string& place, std::size_t index) {
   return place + "/" + std::to_string(index);
 }
 
-using Found = JsonKind;
-
-[[noreturn]] void RefuseType(Found found, ExpectedValue expected, std::string place,
+[[noreturn]] void RefuseType(JsonKind found, ExpectedValue expected, std::string place,
                              std::vector<std::string> args = {}) {
   ProjectRefusal why = Why(ProjectRefusalCode::kMistyped, std::move(args));
   why.found = found;
@@ -435,20 +433,21 @@ void RefuseEmpty(std::string_view text) {
 }
 
 // The checks of what a file is: a project's object, of this format, of a version read here.
-[[noreturn]] void RefuseRootOf(Found found) {
+[[noreturn]] void RefuseRootOf(JsonKind found) {
   ProjectRefusal why = Why(ProjectRefusalCode::kRootNotObject);
   why.found = found;
   RefuseFile(std::move(why));
 }
 
 // The format, of kind `found`; `shown` is its text, or the JSON of a number, true, false or null.
-void CheckFormat(Found found, std::string_view shown) {
-  if (found == Found::kText && shown == kProjectFormat) return;
-  const bool scalar = found != Found::kObject && found != Found::kArray;
-  ProjectRefusal why = Why(ProjectRefusalCode::kWrongFormat, {found == Found::kText ? Shown(shown)
-                                                              : scalar ? std::string(shown)
-                                                                       : std::string(),
-                                                              std::string(kProjectFormat)});
+void CheckFormat(JsonKind found, std::string_view shown) {
+  if (found == JsonKind::kText && shown == kProjectFormat) return;
+  const bool scalar = found != JsonKind::kObject && found != JsonKind::kArray;
+  ProjectRefusal why =
+      Why(ProjectRefusalCode::kWrongFormat, {found == JsonKind::kText ? Shown(shown)
+                                             : scalar                 ? std::string(shown)
+                                                                      : std::string(),
+                                             std::string(kProjectFormat)});
   why.found = found;
   RefuseFile(std::move(why), "/format");
 }
@@ -466,7 +465,7 @@ void CheckVersion(const Whole& version) {
   }
 }
 
-[[noreturn]] void RefuseVersionOf(Found found) {
+[[noreturn]] void RefuseVersionOf(JsonKind found) {
   RefuseType(found, ExpectedValue::kWholeNumber, "/version");
 }
 
@@ -584,28 +583,28 @@ class ProjectReader {
   }
 
   // --- The library's SAX interface.
-  bool null() { return Scalar(Found::kNull); }
+  bool null() { return Scalar(JsonKind::kNull); }
   bool boolean(bool value) {
     const Slot slot = Begin();
     if (slot.role == Role::kFlag) {
       *slot.flag = value;
       return true;
     }
-    return Mistyped(slot, Found::kFlag, value ? "true" : "false");
+    return Mistyped(slot, JsonKind::kFlag, value ? "true" : "false");
   }
   bool number_integer(Json::number_integer_t value) { return Number(Whole::Of(value)); }
   bool number_unsigned(Json::number_unsigned_t value) { return Number({false, value}); }
   bool number_float(Json::number_float_t, const string_t& shown) {
-    return Mistyped(Begin(), Found::kNumber, shown);
+    return Mistyped(Begin(), JsonKind::kNumber, shown);
   }
-  bool binary(Json::binary_t&) { return Scalar(Found::kNull); }
+  bool binary(Json::binary_t&) { return Scalar(JsonKind::kNull); }
   bool string(string_t& value) {
     const Slot slot = Begin();
     if (slot.role == Role::kSkipped) return true;
     CheckLength(value.size(), slot);
     switch (slot.role) {
       case Role::kFormat:
-        CheckFormat(Found::kText, value);
+        CheckFormat(JsonKind::kText, value);
         given_ |= kGivenFormat;
         return true;
       case Role::kText:
@@ -620,7 +619,7 @@ class ProjectReader {
         nodes_[frames_.back().node].picture_key = std::move(value);
         return true;
       default:
-        return Mistyped(slot, Found::kText, {});
+        return Mistyped(slot, JsonKind::kText, {});
     }
   }
   bool start_object(std::size_t) {
@@ -650,7 +649,7 @@ class ProjectReader {
         Push(Part::kSkipped, true);
         break;
       default:
-        Mistyped(slot, Found::kObject, {});
+        Mistyped(slot, JsonKind::kObject, {});
     }
     return true;
   }
@@ -697,7 +696,7 @@ class ProjectReader {
         Push(Part::kSkipped, false);
         break;
       default:
-        Mistyped(slot, Found::kArray, {});
+        Mistyped(slot, JsonKind::kArray, {});
     }
     return true;
   }
@@ -892,10 +891,10 @@ class ProjectReader {
     return before;
   }
 
-  bool Scalar(Found found) {
+  bool Scalar(JsonKind found) {
     const Slot slot = Begin();
-    if (slot.role == Role::kPicture && found == Found::kNull) return true;
-    return Mistyped(slot, found, found == Found::kNull ? "null" : "");
+    if (slot.role == Role::kPicture && found == JsonKind::kNull) return true;
+    return Mistyped(slot, found, found == JsonKind::kNull ? "null" : "");
   }
 
   bool Number(const Whole& number) {
@@ -919,12 +918,12 @@ class ProjectReader {
         nodes_[frames_.back().node].answers.back()[frames_.back().items - 1] = number;
         return true;
       default:
-        return Mistyped(slot, Found::kNumber, number.Text());
+        return Mistyped(slot, JsonKind::kNumber, number.Text());
     }
   }
 
   // A value of the wrong kind for its place; `shown` is its text where it has a short one.
-  bool Mistyped(const Slot& slot, Found found, std::string_view shown) {
+  bool Mistyped(const Slot& slot, JsonKind found, std::string_view shown) {
     switch (slot.role) {
       case Role::kSkipped:
         return true;
@@ -1118,32 +1117,32 @@ class FileKindReader : public nlohmann::json_sax<nlohmann::json> {
  public:
   explicit FileKindReader(std::string_view text) : text_(text) {}
 
-  bool null() override { return Scalar(Found::kNull, "null"); }
-  bool boolean(bool value) override { return Scalar(Found::kFlag, value ? "true" : "false"); }
+  bool null() override { return Scalar(JsonKind::kNull, "null"); }
+  bool boolean(bool value) override { return Scalar(JsonKind::kFlag, value ? "true" : "false"); }
   bool number_integer(number_integer_t value) override {
-    return Scalar(Found::kNumber, std::to_string(value));
+    return Scalar(JsonKind::kNumber, std::to_string(value));
   }
   bool number_unsigned(number_unsigned_t value) override {
-    return Scalar(Found::kNumber, std::to_string(value));
+    return Scalar(JsonKind::kNumber, std::to_string(value));
   }
   bool number_float(number_float_t, const string_t& shown) override {
-    return Scalar(Found::kNumber, shown);
+    return Scalar(JsonKind::kNumber, shown);
   }
   bool string(string_t& value) override {
     if (depth_ == 1 && format_member_) {
-      CheckFormat(Found::kText, value);
+      CheckFormat(JsonKind::kText, value);
       format_ = true;
       return true;
     }
-    return Scalar(Found::kText, {});
+    return Scalar(JsonKind::kText, {});
   }
-  bool binary(binary_t&) override { return Scalar(Found::kNull, {}); }
-  bool start_object(std::size_t) override { return Open(Found::kObject); }
+  bool binary(binary_t&) override { return Scalar(JsonKind::kNull, {}); }
+  bool start_object(std::size_t) override { return Open(JsonKind::kObject); }
   bool end_object() override {
     if (--depth_ == 0 && !format_) RefuseFile(Why(ProjectRefusalCode::kNoFormat));
     return true;
   }
-  bool start_array(std::size_t) override { return Open(Found::kArray); }
+  bool start_array(std::size_t) override { return Open(JsonKind::kArray); }
   bool end_array() override {
     --depth_;
     return true;
@@ -1158,16 +1157,16 @@ class FileKindReader : public nlohmann::json_sax<nlohmann::json> {
   }
 
  private:
-  bool Open(Found found) {
+  bool Open(JsonKind found) {
     if (depth_ == 0) {
-      if (found != Found::kObject) RefuseRootOf(found);
+      if (found != JsonKind::kObject) RefuseRootOf(found);
     } else {
       Scalar(found, {});
     }
     ++depth_;
     return true;
   }
-  bool Scalar(Found found, std::string_view shown) {
+  bool Scalar(JsonKind found, std::string_view shown) {
     if (depth_ == 0) RefuseRootOf(found);
     if (depth_ == 1 && format_member_) CheckFormat(found, shown);
     return true;
