@@ -751,9 +751,8 @@ TEST_F(ProjectFileTest, SaveRefusesWhatCouldNotOpenAgain) {
   }
   const std::string text = Written();
   ASSERT_GT(text.size(), kMaxProjectFileBytes);
-  for (const std::optional<FileError>& refused :
-       {SaveProjectFile(file, Parts(), KeysOf(catalogue_.pictures())),
-        SaveProjectText(folder.path() / "recovery.qvproj", text)}) {
+  for (const auto& refused : {SaveProjectFile(file, Parts(), KeysOf(catalogue_.pictures())),
+                              SaveProjectText(folder.path() / "recovery.qvproj", text)}) {
     ASSERT_TRUE(refused);
     EXPECT_THAT(refused->reason,
                 HasSubstr("It could not be opened again: it is larger than 64 MiB"));

@@ -1008,6 +1008,173 @@
     </message>
 </context>
 <context>
+    <name>ProjectMessages</name>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>ein Array</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>ein Text</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>a built-in picture&apos;s number, a plug-in picture&apos;s key or null</source>
+        <translation>die Nummer eines eingebauten Bildes, der Schlüssel eines Plug-in-Bildes oder null</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to the record&apos;s size in bytes</source>
+        <translation>eine ganze Zahl von 0 bis zur Größe des Datensatzes in Bytes</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>sie kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>sie ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than a project file holds</source>
+        <translation>sie ist größer als %1 MiB, weit mehr, als eine Projektdatei enthält</translation>
+    </message>
+    <message>
+        <source>its brackets nest deeper than %1 levels, far more than a project file holds</source>
+        <translation>ihre Klammern sind tiefer als %1 Ebenen verschachtelt, weit tiefer, als es in einer Projektdatei vorkommt</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it holds a number too large to be read</source>
+        <translation>sie enthält eine Zahl, die zu groß ist, um gelesen zu werden</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON: %1</source>
+        <translation>sie ist kein gültiges JSON: %1</translation>
+    </message>
+    <message>
+        <source>it is not a Quorvel project: it holds %1 where a project holds an object</source>
+        <translation>sie ist kein Quorvel-Projekt: auf oberster Ebene steht %1, wo bei einem Projekt ein Objekt steht</translation>
+    </message>
+    <message>
+        <source>it is not a Quorvel project: &quot;format&quot; is missing</source>
+        <translation>sie ist kein Quorvel-Projekt: „format“ fehlt</translation>
+    </message>
+    <message>
+        <source>it is not a Quorvel project: its format is &quot;%1&quot;, not &quot;%2&quot;</source>
+        <translation>sie ist kein Quorvel-Projekt: ihr Format ist „%1“, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>it is not a Quorvel project: its format is %1, not &quot;%2&quot;</source>
+        <translation>sie ist kein Quorvel-Projekt: ihr Format ist %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>it was written by a newer Quorvel (project format version %1); this one reads version %2</source>
+        <translation>sie wurde von einem neueren Quorvel geschrieben (Projektformat-Version %1); dieses Quorvel liest Version %2</translation>
+    </message>
+    <message>
+        <source>project format version %1 is unknown; this Quorvel reads version %2</source>
+        <translation>die Projektformat-Version %1 ist unbekannt; dieses Quorvel liest Version %2</translation>
+    </message>
+    <message>
+        <source>%1 is expected here, not %2</source>
+        <translation>hier wird %1 erwartet, gefunden wurde %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2 is expected here, not %3</source>
+        <translation>hier wird eine ganze Zahl von %1 bis %2 erwartet, gefunden wurde %3</translation>
+    </message>
+    <message>
+        <source>a text of %1 bytes stands here, longer than the %2 KiB a project file keeps of one text</source>
+        <translation>hier steht ein Text von %1 Bytes, länger als die %2 KiB, die eine Projektdatei von einem Text behält</translation>
+    </message>
+    <message>
+        <source>the member &quot;%1&quot; is given twice: an object names each of its members once</source>
+        <translation>das Feld „%1“ steht doppelt: ein Objekt nennt jedes seiner Felder nur einmal</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>„%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>the include &quot;%1&quot; is listed twice</source>
+        <translation>das Include „%1“ ist doppelt aufgeführt</translation>
+    </message>
+    <message>
+        <source>the counter &quot;%1&quot; is listed twice</source>
+        <translation>der Zähler „%1“ ist doppelt aufgeführt</translation>
+    </message>
+    <message>
+        <source>the counter &quot;%1&quot; has no name a counter can have: a Pawn name of letters, digits and &quot;_&quot;, at most %2 long</source>
+        <translation>der Zähler „%1“ hat keinen Namen, den ein Zähler haben kann: einen Pawn-Namen aus Buchstaben, Ziffern und „_“, höchstens %2 Zeichen lang</translation>
+    </message>
+    <message>
+        <source>an answer is two whole numbers, its offset and its size in bytes</source>
+        <translation>eine Antwort besteht aus zwei ganzen Zahlen, ihrem Offset und ihrer Größe in Bytes</translation>
+    </message>
+    <message>
+        <source>an answer must lie inside the record, after the answer before it</source>
+        <translation>eine Antwort muss innerhalb des Datensatzes liegen, hinter der Antwort davor</translation>
+    </message>
+    <message>
+        <source>the command &quot;%1&quot; has nodes under it: nothing stands under a command</source>
+        <translation>unter dem Befehl „%1“ stehen Einträge: unter einem Befehl steht nichts</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; stands twice in the tree</source>
+        <translation>der Schlüssel „%1“ steht zweimal im Baum</translation>
+    </message>
+    <message>
+        <source>the node &quot;%1&quot; is neither an event, a command nor a block: its record begins with none of &quot;1&quot;, &quot;2&quot; and &quot;3&quot;</source>
+        <translation>der Eintrag „%1“ ist weder ein Ereignis noch ein Befehl noch ein Block: sein Datensatz beginnt mit keinem von „1“, „2“ und „3“</translation>
+    </message>
+    <message>
+        <source>the command &quot;%1&quot; stands at the top level: commands stand under an event</source>
+        <translation>der Befehl „%1“ steht auf oberster Ebene: Befehle stehen unter einem Ereignis</translation>
+    </message>
+    <message>
+        <source>the block &quot;%1&quot; stands at the top level: blocks stand under an event</source>
+        <translation>der Block „%1“ steht auf oberster Ebene: Blöcke stehen unter einem Ereignis</translation>
+    </message>
+    <message>
+        <source>the event &quot;%1&quot; stands under the event &quot;%2&quot;: events stand at the top level</source>
+        <translation>das Ereignis „%1“ steht unter dem Ereignis „%2“: Ereignisse stehen auf oberster Ebene</translation>
+    </message>
+    <message>
+        <source>the event &quot;%1&quot; stands under the node &quot;%2&quot;: events stand at the top level</source>
+        <translation>das Ereignis „%1“ steht unter dem Eintrag „%2“: Ereignisse stehen auf oberster Ebene</translation>
+    </message>
+    <message>
+        <source>the block &quot;%1&quot; stands %2 blocks deep already: blocks nest at most %2 deep</source>
+        <translation>der Block „%1“ steht schon %2 Blöcke tief: Blöcke lassen sich höchstens %2 tief verschachteln</translation>
+    </message>
+</context>
+<context>
     <name>Question</name>
     <message>
         <source>Command:</source>

@@ -1008,6 +1008,173 @@
     </message>
 </context>
 <context>
+    <name>ProjectMessages</name>
+    <message>
+        <source>an object</source>
+        <translation>um objeto</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>um array</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>um texto</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>um número</translation>
+    </message>
+    <message>
+        <source>a built-in picture&apos;s number, a plug-in picture&apos;s key or null</source>
+        <translation>o número de uma imagem embutida, a chave de uma imagem de plug-in ou null</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>um número inteiro</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>um número inteiro de %1 a %2</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to the record&apos;s size in bytes</source>
+        <translation>um número inteiro de 0 até o tamanho do registro em bytes</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>ele não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ele não é um arquivo</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than a project file holds</source>
+        <translation>ele tem mais de %1 MiB, muito mais do que um arquivo de projeto contém</translation>
+    </message>
+    <message>
+        <source>its brackets nest deeper than %1 levels, far more than a project file holds</source>
+        <translation>os colchetes e chaves dele se aninham em mais de %1 níveis, muito mais do que um arquivo de projeto contém</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>ele está vazio</translation>
+    </message>
+    <message>
+        <source>it holds a number too large to be read</source>
+        <translation>ele contém um número grande demais para ser lido</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON: %1</source>
+        <translation>ele não é um JSON válido: %1</translation>
+    </message>
+    <message>
+        <source>it is not a Quorvel project: it holds %1 where a project holds an object</source>
+        <translation>ele não é um projeto do Quorvel: contém %1 onde um projeto contém um objeto</translation>
+    </message>
+    <message>
+        <source>it is not a Quorvel project: &quot;format&quot; is missing</source>
+        <translation>ele não é um projeto do Quorvel: falta &quot;format&quot;</translation>
+    </message>
+    <message>
+        <source>it is not a Quorvel project: its format is &quot;%1&quot;, not &quot;%2&quot;</source>
+        <translation>ele não é um projeto do Quorvel: o formato dele é &quot;%1&quot;, não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>it is not a Quorvel project: its format is %1, not &quot;%2&quot;</source>
+        <translation>ele não é um projeto do Quorvel: o formato dele é %1, não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>it was written by a newer Quorvel (project format version %1); this one reads version %2</source>
+        <translation>ele foi gravado por um Quorvel mais novo (versão %1 do formato de projeto); este lê a versão %2</translation>
+    </message>
+    <message>
+        <source>project format version %1 is unknown; this Quorvel reads version %2</source>
+        <translation>a versão %1 do formato de projeto é desconhecida; este Quorvel lê a versão %2</translation>
+    </message>
+    <message>
+        <source>%1 is expected here, not %2</source>
+        <translation>aqui se espera %1, não %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2 is expected here, not %3</source>
+        <translation>aqui se espera um número inteiro de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>a text of %1 bytes stands here, longer than the %2 KiB a project file keeps of one text</source>
+        <translation>aqui há um texto de %1 bytes, mais longo que os %2 KiB que um arquivo de projeto guarda de um texto</translation>
+    </message>
+    <message>
+        <source>the member &quot;%1&quot; is given twice: an object names each of its members once</source>
+        <translation>o campo &quot;%1&quot; aparece duas vezes: um objeto cita cada um dos seus campos uma só vez</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>falta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the include &quot;%1&quot; is listed twice</source>
+        <translation>o include &quot;%1&quot; aparece duas vezes na lista</translation>
+    </message>
+    <message>
+        <source>the counter &quot;%1&quot; is listed twice</source>
+        <translation>o contador &quot;%1&quot; aparece duas vezes na lista</translation>
+    </message>
+    <message>
+        <source>the counter &quot;%1&quot; has no name a counter can have: a Pawn name of letters, digits and &quot;_&quot;, at most %2 long</source>
+        <translation>o contador &quot;%1&quot; não tem um nome que um contador possa ter: um nome Pawn de letras, dígitos e &quot;_&quot;, com no máximo %2 caracteres</translation>
+    </message>
+    <message>
+        <source>an answer is two whole numbers, its offset and its size in bytes</source>
+        <translation>uma resposta são dois números inteiros: o deslocamento e o tamanho dela em bytes</translation>
+    </message>
+    <message>
+        <source>an answer must lie inside the record, after the answer before it</source>
+        <translation>uma resposta deve ficar dentro do registro, depois da resposta anterior</translation>
+    </message>
+    <message>
+        <source>the command &quot;%1&quot; has nodes under it: nothing stands under a command</source>
+        <translation>o comando &quot;%1&quot; tem nós sob ele: nada fica sob um comando</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; stands twice in the tree</source>
+        <translation>a chave &quot;%1&quot; aparece duas vezes na árvore</translation>
+    </message>
+    <message>
+        <source>the node &quot;%1&quot; is neither an event, a command nor a block: its record begins with none of &quot;1&quot;, &quot;2&quot; and &quot;3&quot;</source>
+        <translation>o nó &quot;%1&quot; não é um evento, nem um comando, nem um bloco: o registro dele não começa com &quot;1&quot;, &quot;2&quot; nem &quot;3&quot;</translation>
+    </message>
+    <message>
+        <source>the command &quot;%1&quot; stands at the top level: commands stand under an event</source>
+        <translation>o comando &quot;%1&quot; está no nível superior: comandos ficam sob um evento</translation>
+    </message>
+    <message>
+        <source>the block &quot;%1&quot; stands at the top level: blocks stand under an event</source>
+        <translation>o bloco &quot;%1&quot; está no nível superior: blocos ficam sob um evento</translation>
+    </message>
+    <message>
+        <source>the event &quot;%1&quot; stands under the event &quot;%2&quot;: events stand at the top level</source>
+        <translation>o evento &quot;%1&quot; está sob o evento &quot;%2&quot;: eventos ficam no nível superior</translation>
+    </message>
+    <message>
+        <source>the event &quot;%1&quot; stands under the node &quot;%2&quot;: events stand at the top level</source>
+        <translation>o evento &quot;%1&quot; está sob o nó &quot;%2&quot;: eventos ficam no nível superior</translation>
+    </message>
+    <message>
+        <source>the block &quot;%1&quot; stands %2 blocks deep already: blocks nest at most %2 deep</source>
+        <translation>o bloco &quot;%1&quot; já está a %2 blocos de profundidade: blocos se aninham no máximo %2 níveis</translation>
+    </message>
+</context>
+<context>
     <name>Question</name>
     <message>
         <source>Command:</source>

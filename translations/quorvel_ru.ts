@@ -1010,6 +1010,173 @@
     </message>
 </context>
 <context>
+    <name>ProjectMessages</name>
+    <message>
+        <source>an object</source>
+        <translation>объект</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>массив</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true или false</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>a built-in picture&apos;s number, a plug-in picture&apos;s key or null</source>
+        <translation>номер встроенной картинки, ключ картинки расширения или null</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>целое число</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>целое число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to the record&apos;s size in bytes</source>
+        <translation>целое число от 0 до размера записи в байтах</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>его не удаётся прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>это не файл</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than a project file holds</source>
+        <translation>он больше %1 МиБ — намного больше, чем бывает у файла проекта</translation>
+    </message>
+    <message>
+        <source>its brackets nest deeper than %1 levels, far more than a project file holds</source>
+        <translation>скобки в нём вложены глубже %1 уровней — намного глубже, чем бывает в файле проекта</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>он пуст</translation>
+    </message>
+    <message>
+        <source>it holds a number too large to be read</source>
+        <translation>в нём есть число, слишком большое, чтобы его прочитать</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON: %1</source>
+        <translation>это не корректный JSON: %1</translation>
+    </message>
+    <message>
+        <source>it is not a Quorvel project: it holds %1 where a project holds an object</source>
+        <translation>это не проект Quorvel: на верхнем уровне в нём %1, а у проекта там объект</translation>
+    </message>
+    <message>
+        <source>it is not a Quorvel project: &quot;format&quot; is missing</source>
+        <translation>это не проект Quorvel: нет поля «format»</translation>
+    </message>
+    <message>
+        <source>it is not a Quorvel project: its format is &quot;%1&quot;, not &quot;%2&quot;</source>
+        <translation>это не проект Quorvel: его формат — «%1», а не «%2»</translation>
+    </message>
+    <message>
+        <source>it is not a Quorvel project: its format is %1, not &quot;%2&quot;</source>
+        <translation>это не проект Quorvel: его формат — %1, а не «%2»</translation>
+    </message>
+    <message>
+        <source>it was written by a newer Quorvel (project format version %1); this one reads version %2</source>
+        <translation>он записан более новым Quorvel (версия формата проекта %1); этот Quorvel читает формат версии %2</translation>
+    </message>
+    <message>
+        <source>project format version %1 is unknown; this Quorvel reads version %2</source>
+        <translation>версия формата проекта %1 неизвестна; этот Quorvel читает формат версии %2</translation>
+    </message>
+    <message>
+        <source>%1 is expected here, not %2</source>
+        <translation>здесь ожидается %1, а не %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2 is expected here, not %3</source>
+        <translation>здесь ожидается целое число от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>a text of %1 bytes stands here, longer than the %2 KiB a project file keeps of one text</source>
+        <translation>здесь стоит текст размером %1 байт — больше %2 КиБ, которые файл проекта хранит для одного текста</translation>
+    </message>
+    <message>
+        <source>the member &quot;%1&quot; is given twice: an object names each of its members once</source>
+        <translation>поле «%1» указано дважды: в объекте каждое поле указывается один раз</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>нет поля «%1»</translation>
+    </message>
+    <message>
+        <source>the include &quot;%1&quot; is listed twice</source>
+        <translation>модуль «%1» указан дважды</translation>
+    </message>
+    <message>
+        <source>the counter &quot;%1&quot; is listed twice</source>
+        <translation>счётчик «%1» указан дважды</translation>
+    </message>
+    <message>
+        <source>the counter &quot;%1&quot; has no name a counter can have: a Pawn name of letters, digits and &quot;_&quot;, at most %2 long</source>
+        <translation>у счётчика «%1» недопустимое имя: нужно имя Pawn из букв, цифр и «_» длиной не больше %2 символов</translation>
+    </message>
+    <message>
+        <source>an answer is two whole numbers, its offset and its size in bytes</source>
+        <translation>ответ — это два целых числа: его смещение и размер в байтах</translation>
+    </message>
+    <message>
+        <source>an answer must lie inside the record, after the answer before it</source>
+        <translation>ответ должен лежать внутри записи, после предыдущего ответа</translation>
+    </message>
+    <message>
+        <source>the command &quot;%1&quot; has nodes under it: nothing stands under a command</source>
+        <translation>под командой «%1» стоят элементы, а под командой ничего стоять не может</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; stands twice in the tree</source>
+        <translation>ключ «%1» встречается в дереве дважды</translation>
+    </message>
+    <message>
+        <source>the node &quot;%1&quot; is neither an event, a command nor a block: its record begins with none of &quot;1&quot;, &quot;2&quot; and &quot;3&quot;</source>
+        <translation>элемент «%1» — не событие, не команда и не блок: его запись не начинается ни с «1», ни с «2», ни с «3»</translation>
+    </message>
+    <message>
+        <source>the command &quot;%1&quot; stands at the top level: commands stand under an event</source>
+        <translation>команда «%1» стоит на верхнем уровне, а команды стоят внутри событий</translation>
+    </message>
+    <message>
+        <source>the block &quot;%1&quot; stands at the top level: blocks stand under an event</source>
+        <translation>блок «%1» стоит на верхнем уровне, а блоки стоят внутри событий</translation>
+    </message>
+    <message>
+        <source>the event &quot;%1&quot; stands under the event &quot;%2&quot;: events stand at the top level</source>
+        <translation>событие «%1» стоит внутри события «%2», а события стоят только на верхнем уровне</translation>
+    </message>
+    <message>
+        <source>the event &quot;%1&quot; stands under the node &quot;%2&quot;: events stand at the top level</source>
+        <translation>событие «%1» стоит внутри элемента «%2», а события стоят только на верхнем уровне</translation>
+    </message>
+    <message>
+        <source>the block &quot;%1&quot; stands %2 blocks deep already: blocks nest at most %2 deep</source>
+        <translation>блок «%1» уже на глубине %2 блоков: блоки вкладываются не глубже %2 уровней</translation>
+    </message>
+</context>
+<context>
     <name>Question</name>
     <message>
         <source>Command:</source>

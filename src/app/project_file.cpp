@@ -11,7 +11,6 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
@@ -250,7 +249,7 @@ class ProjectTextWriter {
 
 // Why reading stopped, and where in the file's JSON.
 struct Refusal {
-  std::string reason;
+  ProjectRefusal why;
   std::string place;
   std::size_t line = 0;
   std::size_t column = 0;
@@ -259,19 +258,26 @@ struct Refusal {
   bool about_the_file = false;
 };
 
-[[noreturn]] void Refuse(std::string reason, std::string place = {}) {
-  throw Refusal{std::move(reason), std::move(place)};
+ProjectRefusal Why(ProjectRefusalCode code, std::vector<std::string> args = {}) {
+  return {code, std::move(args)};
 }
 
-[[noreturn]] void RefuseFile(std::string reason, std::string place = {}) {
-  throw Refusal{std::move(reason), std::move(place), 0, 0, true};
+[[noreturn]] void Refuse(ProjectRefusal why, std::string place = {}) {
+  throw Refusal{std::move(why), std::move(place)};
 }
 
-std::string Quoted(std::string_view text) {
+[[noreturn]] void RefuseFile(ProjectRefusal why, std::string place = {}) {
+  throw Refusal{std::move(why), std::move(place), 0, 0, true};
+}
+
+// A text from the file as a refusal names it: printable, and cut after kQuotedMost bytes.
+std::string Shown(std::string_view text) {
   std::string shown = PrintableText(text.substr(0, kQuotedMost));
   if (text.size() > kQuotedMost) shown += "...";
-  return "\"" + shown + "\"";
+  return shown;
 }
+
+std::string Quoted(std::string_view text) { return "\"" + Shown(text) + "\""; }
 
 // The JSON pointer of member `name` below `place`.
 std::string Below(const std::string& place, std::string_view name) {
@@ -292,29 +298,12 @@ std::string Below(const std::string& place, std::size_t index) {
   return place + "/" + std::to_string(index);
 }
 
-// What a JSON value is, in the words of the messages.
-enum class Found { kObject, kArray, kText, kFlag, kNull, kNumber };
-
-const char* Described(Found found) {
-  switch (found) {
-    case Found::kObject:
-      return "an object";
-    case Found::kArray:
-      return "an array";
-    case Found::kText:
-      return "a text";
-    case Found::kFlag:
-      return "true or false";
-    case Found::kNull:
-      return "null";
-    case Found::kNumber:
-      return "a number";
-  }
-  return "a value";
-}
-
-[[noreturn]] void RefuseType(Found found, std::string_view expected, std::string place) {
-  Refuse(std::string(expected) + " is expected here, not " + Described(found), std::move(place));
+[[noreturn]] void RefuseType(JsonKind found, ExpectedValue expected, std::string place,
+                             std::vector<std::string> args = {}) {
+  ProjectRefusal why = Why(ProjectRefusalCode::kMistyped, std::move(args));
+  why.found = found;
+  why.expected = expected;
+  Refuse(std::move(why), std::move(place));
 }
 
 // A whole number as the file gives it, of any size JSON's integers take.
@@ -345,16 +334,11 @@ struct Whole {
 std::int64_t WholeAt(const Whole& number, std::int64_t least, std::int64_t most,
                      const std::string& place) {
   if (!number.Within(least, most)) {
-    Refuse("a whole number from " + std::to_string(least) + " to " + std::to_string(most) +
-               " is expected here, not " + number.Text(),
+    Refuse(Why(ProjectRefusalCode::kOutOfRange,
+               {std::to_string(least), std::to_string(most), number.Text()}),
            place);
   }
   return number.Value();
-}
-
-std::string CounterRange() {
-  return "a whole number from " + std::to_string(kLeastUseCounter) + " to " +
-         std::to_string(kMostUseCounter);
 }
 
 // The number of the use counter that made a command's key out of its palette key, if it did.
@@ -400,8 +384,7 @@ void CheckNesting(std::string_view text) {
     } else if (c == '[' || c == '{') {
       if (++depth > kMaxProjectNesting) {
         const auto [line, column] = LineAndColumn(text, i + 1);
-        throw Refusal{"its brackets nest deeper than " + std::to_string(kMaxProjectNesting) +
-                          " levels, far more than a project file holds",
+        throw Refusal{Why(ProjectRefusalCode::kTooDeep, {std::to_string(kMaxProjectNesting)}),
                       {},
                       line,
                       column,
@@ -431,7 +414,7 @@ std::size_t LongestString(std::string_view text) {
 void RefuseEmpty(std::string_view text) {
   if (std::all_of(text.begin(), text.end(),
                   [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; })) {
-    RefuseFile("it is empty");
+    RefuseFile(Why(ProjectRefusalCode::kEmpty));
   }
 }
 
@@ -440,44 +423,50 @@ void RefuseEmpty(std::string_view text) {
                               const nlohmann::detail::exception& error) {
   // The parser's only refusal that is not of the syntax: a number past what a double holds,
   // such as 1e400.
-  if (error.id == 406) RefuseFile("it holds a number too large to be read");
+  if (error.id == 406) RefuseFile(Why(ProjectRefusalCode::kNumberTooLarge));
   // The library's words without its own prefix and position: "syntax error while ...".
   std::string_view words = error.what();
   const std::size_t after_position = words.find(": ");
   if (after_position != std::string_view::npos) words.remove_prefix(after_position + 2);
   const auto [line, column] = LineAndColumn(text, byte);
-  throw Refusal{"it is not valid JSON: " + PrintableText(words), {}, line, column, true};
+  throw Refusal{Why(ProjectRefusalCode::kNotJson, {PrintableText(words)}), {}, line, column, true};
 }
 
 // The checks of what a file is: a project's object, of this format, of a version read here.
-[[noreturn]] void RefuseRootOf(Found found) {
-  RefuseFile(std::string("it is not a Quorvel project: it holds ") + Described(found) +
-             " where a project holds an object");
+[[noreturn]] void RefuseRootOf(JsonKind found) {
+  ProjectRefusal why = Why(ProjectRefusalCode::kRootNotObject);
+  why.found = found;
+  RefuseFile(std::move(why));
 }
 
-void CheckFormat(std::string_view shown, bool is_text) {
-  if (is_text && shown == kProjectFormat) return;
-  RefuseFile("it is not a Quorvel project: its format is " +
-                 (is_text ? Quoted(shown) : std::string(shown)) + ", not \"" +
-                 std::string(kProjectFormat) + "\"",
-             "/format");
+// The format, of kind `found`; `shown` is its text, or the JSON of a number, true, false or null.
+void CheckFormat(JsonKind found, std::string_view shown) {
+  if (found == JsonKind::kText && shown == kProjectFormat) return;
+  const bool scalar = found != JsonKind::kObject && found != JsonKind::kArray;
+  ProjectRefusal why =
+      Why(ProjectRefusalCode::kWrongFormat, {found == JsonKind::kText ? Shown(shown)
+                                             : scalar                 ? std::string(shown)
+                                                                      : std::string(),
+                                             std::string(kProjectFormat)});
+  why.found = found;
+  RefuseFile(std::move(why), "/format");
 }
 
 void CheckVersion(const Whole& version) {
   if (!version.negative && version.magnitude > static_cast<std::uint64_t>(kProjectVersion)) {
-    Refuse("it was written by a newer Quorvel (project format version " + version.Text() +
-               "); this one reads version " + std::to_string(kProjectVersion),
-           "/version");
+    Refuse(
+        Why(ProjectRefusalCode::kNewerVersion, {version.Text(), std::to_string(kProjectVersion)}),
+        "/version");
   }
   if (version.negative || version.magnitude < static_cast<std::uint64_t>(kOldestProjectVersion)) {
-    Refuse("project format version " + version.Text() + " is unknown; this Quorvel reads version " +
-               std::to_string(kProjectVersion),
-           "/version");
+    Refuse(
+        Why(ProjectRefusalCode::kUnknownVersion, {version.Text(), std::to_string(kProjectVersion)}),
+        "/version");
   }
 }
 
-[[noreturn]] void RefuseVersionOf(Found found) {
-  Refuse(std::string("a whole number is expected here, not ") + Described(found), "/version");
+[[noreturn]] void RefuseVersionOf(JsonKind found) {
+  RefuseType(found, ExpectedValue::kWholeNumber, "/version");
 }
 
 // The members each object the reader reads may have, in the order of their bits in
@@ -594,28 +583,28 @@ class ProjectReader {
   }
 
   // --- The library's SAX interface.
-  bool null() { return Scalar(Found::kNull); }
+  bool null() { return Scalar(JsonKind::kNull); }
   bool boolean(bool value) {
     const Slot slot = Begin();
     if (slot.role == Role::kFlag) {
       *slot.flag = value;
       return true;
     }
-    return Mistyped(slot, Found::kFlag, value ? "true" : "false");
+    return Mistyped(slot, JsonKind::kFlag, value ? "true" : "false");
   }
   bool number_integer(Json::number_integer_t value) { return Number(Whole::Of(value)); }
   bool number_unsigned(Json::number_unsigned_t value) { return Number({false, value}); }
   bool number_float(Json::number_float_t, const string_t& shown) {
-    return Mistyped(Begin(), Found::kNumber, shown);
+    return Mistyped(Begin(), JsonKind::kNumber, shown);
   }
-  bool binary(Json::binary_t&) { return Scalar(Found::kNull); }
+  bool binary(Json::binary_t&) { return Scalar(JsonKind::kNull); }
   bool string(string_t& value) {
     const Slot slot = Begin();
     if (slot.role == Role::kSkipped) return true;
     CheckLength(value.size(), slot);
     switch (slot.role) {
       case Role::kFormat:
-        CheckFormat(value, true);
+        CheckFormat(JsonKind::kText, value);
         given_ |= kGivenFormat;
         return true;
       case Role::kText:
@@ -623,14 +612,14 @@ class ProjectReader {
         return true;
       case Role::kInclude:
         if (!project_.includes.AddIfMissing(value)) {
-          Refuse("the include " + Quoted(value) + " is listed twice", Place());
+          Refuse(Why(ProjectRefusalCode::kIncludeTwice, {Shown(value)}), Place());
         }
         return true;
       case Role::kPicture:
         nodes_[frames_.back().node].picture_key = std::move(value);
         return true;
       default:
-        return Mistyped(slot, Found::kText, {});
+        return Mistyped(slot, JsonKind::kText, {});
     }
   }
   bool start_object(std::size_t) {
@@ -660,7 +649,7 @@ class ProjectReader {
         Push(Part::kSkipped, true);
         break;
       default:
-        Mistyped(slot, Found::kObject, {});
+        Mistyped(slot, JsonKind::kObject, {});
     }
     return true;
   }
@@ -671,9 +660,7 @@ class ProjectReader {
       RefuseLong(name.size(), Below(Place(frames_.size() - 1), name));
     }
     if (GivenBefore(frame, name)) {
-      Refuse("the member " + Quoted(name) +
-                 " is given twice: an object names each of its members "
-                 "once",
+      Refuse(Why(ProjectRefusalCode::kMemberTwice, {Shown(name)}),
              Below(Place(frames_.size() - 1), name));
     }
     frame.member.assign(name);
@@ -709,7 +696,7 @@ class ProjectReader {
         Push(Part::kSkipped, false);
         break;
       default:
-        Mistyped(slot, Found::kArray, {});
+        Mistyped(slot, JsonKind::kArray, {});
     }
     return true;
   }
@@ -729,12 +716,10 @@ class ProjectReader {
       const std::string place = Below("/counters", i);
       std::string name = Required(entry.name, "name", place);
       if (const std::optional<CounterNameFault> fault = project_.counters.NameFault(name)) {
-        Refuse("the counter " + Quoted(name) + " " +
-                   (*fault == CounterNameFault::kTaken
-                        ? "is listed twice"
-                        : "has no name a counter can have: a Pawn name of letters, digits and "
-                          "\"_\", at most " +
-                              std::to_string(kLongestCounterName) + " long"),
+        Refuse(*fault == CounterNameFault::kTaken
+                   ? Why(ProjectRefusalCode::kCounterTwice, {Shown(name)})
+                   : Why(ProjectRefusalCode::kCounterName,
+                         {Shown(name), std::to_string(kLongestCounterName)}),
                Below(place, "name"));
       }
       project_.counters.Insert({std::move(name), entry.per_player, entry.reset_each_round},
@@ -746,9 +731,7 @@ class ProjectReader {
       NodeEntry& entry = nodes_[i];
       const TreeNode* parent = entry.parent == kNoNode ? nullptr : built[entry.parent];
       if (parent != nullptr && !MayHoldAny(*parent)) {
-        Refuse("the command " + Quoted(parent->key) +
-                   " has nodes under it: nothing stands under a command",
-               NodePlace(i));
+        Refuse(Why(ProjectRefusalCode::kUnderCommand, {Shown(parent->key)}), NodePlace(i));
       }
       built[i] = &BuildNode(tree, entry, parent, NodePlace(i));
       // Its texts now belong to the tree; where it stood stays, for its children's places.
@@ -761,13 +744,15 @@ class ProjectReader {
   // What the value that begins now is for.
   struct Slot {
     Role role = Role::kSkipped;
-    std::string_view expected;    // what the value must be, for the messages
-    std::string* text = nullptr;  // kText: where it goes
-    bool* flag = nullptr;         // kFlag: likewise
-    std::size_t node = kNoNode;   // kNodes: the node holding them
+    ExpectedValue expected = ExpectedValue::kText;  // what the value must be, for the messages
+    std::string* text = nullptr;                    // kText: where it goes
+    bool* flag = nullptr;                           // kFlag: likewise
+    std::size_t node = kNoNode;                     // kNodes: the node holding them
   };
-  static Slot Expect(Role role, std::string_view expected = {}) { return {role, expected}; }
-  static Slot TextInto(std::string* text) { return {Role::kText, "a text", text}; }
+  static Slot Expect(Role role, ExpectedValue expected = ExpectedValue::kText) {
+    return {role, expected};
+  }
+  static Slot TextInto(std::string* text) { return {Role::kText, ExpectedValue::kText, text}; }
 
   Slot Begin() {
     if (frames_.empty()) return Expect(Role::kRoot);
@@ -779,19 +764,19 @@ class ProjectReader {
       case Part::kInfo:
         return InfoMember(frame.member);
       case Part::kIncludes:
-        return Expect(Role::kInclude, "a text");
+        return Expect(Role::kInclude, ExpectedValue::kText);
       case Part::kCounters:
         return Expect(Role::kCounter);
       case Part::kNodes:
-        return Expect(Role::kNode, "an object");
+        return Expect(Role::kNode, ExpectedValue::kObject);
       case Part::kNode:
         return NodeMember(frame.member, nodes_[frame.node], frame.node);
       case Part::kPlainCounters:
-        return Expect(Role::kPlainCounter, "an object");
+        return Expect(Role::kPlainCounter, ExpectedValue::kObject);
       case Part::kPlainCounter:
         return PlainCounterMember(frame.member, plain_counters_.back());
       case Part::kAnswers:
-        return Expect(Role::kAnswer, "an array");
+        return Expect(Role::kAnswer, ExpectedValue::kArray);
       case Part::kAnswer:
         if (frame.items > 2) RefusePair();
         return Expect(Role::kAnswerNumber);
@@ -805,19 +790,22 @@ class ProjectReader {
     if (name == "format") return Expect(Role::kFormat);
     if (name == "version") return Given(kGivenVersion, Expect(Role::kVersion));
     if (name == "file_name") return Given(kGivenFileName, TextInto(&project_.info.file_name));
-    if (name == "info") return Given(kGivenInfo, Expect(Role::kInfo, "an object"));
-    if (name == "includes") return Given(kGivenIncludes, Expect(Role::kIncludes, "an array"));
-    if (name == "use_counters") return Given(kGivenCounters, Expect(Role::kCounters, "an object"));
-    if (name == "tree") return Given(kGivenTree, Expect(Role::kNodes, "an array"));
-    if (name == "counters") return Expect(Role::kPlainCounters, "an array");
+    if (name == "info") return Given(kGivenInfo, Expect(Role::kInfo, ExpectedValue::kObject));
+    if (name == "includes")
+      return Given(kGivenIncludes, Expect(Role::kIncludes, ExpectedValue::kArray));
+    if (name == "use_counters")
+      return Given(kGivenCounters, Expect(Role::kCounters, ExpectedValue::kObject));
+    if (name == "tree") return Given(kGivenTree, Expect(Role::kNodes, ExpectedValue::kArray));
+    if (name == "counters") return Expect(Role::kPlainCounters, ExpectedValue::kArray);
     return {};
   }
 
   static Slot PlainCounterMember(const std::string& name, CounterEntry& entry) {
     if (name == "name") return TextInto(&entry.name.emplace());
-    if (name == "per_player") return {Role::kFlag, "true or false", nullptr, &entry.per_player};
+    if (name == "per_player")
+      return {Role::kFlag, ExpectedValue::kFlag, nullptr, &entry.per_player};
     if (name == "reset_each_round") {
-      return {Role::kFlag, "true or false", nullptr, &entry.reset_each_round};
+      return {Role::kFlag, ExpectedValue::kFlag, nullptr, &entry.reset_each_round};
     }
     return {};
   }
@@ -859,14 +847,15 @@ class ProjectReader {
     if (name == "palette_key") return text(entry.palette_key);
     if (name == "record") return text(entry.record);
     if (name == "picture") {
-      return Expect(Role::kPicture, "a built-in picture's number, a plug-in picture's key or null");
+      return Expect(Role::kPicture, ExpectedValue::kPicture);
     }
-    if (name == "answers") return Expect(Role::kAnswers, "an array");
-    if (name == "children") return {Role::kNodes, "an array", nullptr, nullptr, node};
+    if (name == "answers") return Expect(Role::kAnswers, ExpectedValue::kArray);
+    if (name == "children") return {Role::kNodes, ExpectedValue::kArray, nullptr, nullptr, node};
     if (name == "statement_emptied") {
-      return {Role::kFlag, "true or false", nullptr, &entry.statement_emptied};
+      return {Role::kFlag, ExpectedValue::kFlag, nullptr, &entry.statement_emptied};
     }
-    if (name == "module_empty") return {Role::kFlag, "true or false", nullptr, &entry.module_empty};
+    if (name == "module_empty")
+      return {Role::kFlag, ExpectedValue::kFlag, nullptr, &entry.module_empty};
     return {};
   }
 
@@ -902,10 +891,10 @@ class ProjectReader {
     return before;
   }
 
-  bool Scalar(Found found) {
+  bool Scalar(JsonKind found) {
     const Slot slot = Begin();
-    if (slot.role == Role::kPicture && found == Found::kNull) return true;
-    return Mistyped(slot, found, found == Found::kNull ? "null" : "");
+    if (slot.role == Role::kPicture && found == JsonKind::kNull) return true;
+    return Mistyped(slot, found, found == JsonKind::kNull ? "null" : "");
   }
 
   bool Number(const Whole& number) {
@@ -929,28 +918,29 @@ class ProjectReader {
         nodes_[frames_.back().node].answers.back()[frames_.back().items - 1] = number;
         return true;
       default:
-        return Mistyped(slot, Found::kNumber, number.Text());
+        return Mistyped(slot, JsonKind::kNumber, number.Text());
     }
   }
 
   // A value of the wrong kind for its place; `shown` is its text where it has a short one.
-  bool Mistyped(const Slot& slot, Found found, std::string_view shown) {
+  bool Mistyped(const Slot& slot, JsonKind found, std::string_view shown) {
     switch (slot.role) {
       case Role::kSkipped:
         return true;
       case Role::kRoot:
         RefuseRootOf(found);
       case Role::kFormat:
-        CheckFormat(shown.empty() ? std::string_view(Described(found)) : shown, false);
+        CheckFormat(found, shown);
         return true;
       case Role::kVersion:
         RefuseVersionOf(found);
       case Role::kCounter:
-        RefuseType(found, CounterRange(), Place());
+        RefuseType(found, ExpectedValue::kUseCounter, Place(),
+                   {std::to_string(kLeastUseCounter), std::to_string(kMostUseCounter)});
       case Role::kAnswer:
-        RefuseType(found, "an array", Place());
+        RefuseType(found, ExpectedValue::kArray, Place());
       case Role::kAnswerNumber:
-        RefuseType(found, "a whole number from 0 to the record's size in bytes", Place());
+        RefuseType(found, ExpectedValue::kAnswerNumber, Place());
       default:
         RefuseType(found, slot.expected, Place());
     }
@@ -963,33 +953,31 @@ class ProjectReader {
   }
 
   [[noreturn]] static void RefuseLong(std::size_t size, std::string place) {
-    Refuse("a text of " + std::to_string(size) + " bytes stands here, longer than the " +
-               std::to_string(kMaxProjectTextBytes >> 10) + " KiB a project file keeps of one text",
+    Refuse(Why(ProjectRefusalCode::kTextTooLong,
+               {std::to_string(size), std::to_string(kMaxProjectTextBytes >> 10)}),
            std::move(place));
   }
 
   [[noreturn]] void RefusePair() {
-    Refuse("an answer is two whole numbers, its offset and its size in bytes",
-           Place(frames_.size() - 1));
+    Refuse(Why(ProjectRefusalCode::kAnswerNotPair), Place(frames_.size() - 1));
   }
 
   void CheckRootWhole() {
-    if ((given_ & kGivenFormat) == 0)
-      RefuseFile("it is not a Quorvel project: \"format\" is missing");
+    if ((given_ & kGivenFormat) == 0) RefuseFile(Why(ProjectRefusalCode::kNoFormat));
     for (const auto& [bit, name] : {std::pair{kGivenVersion, "version"},
                                     {kGivenFileName, "file_name"},
                                     {kGivenInfo, "info"},
                                     {kGivenIncludes, "includes"},
                                     {kGivenCounters, "use_counters"},
                                     {kGivenTree, "tree"}}) {
-      if ((given_ & bit) == 0) Refuse("\"" + std::string(name) + "\" is missing", "");
+      if ((given_ & bit) == 0) Refuse(Why(ProjectRefusalCode::kMissing, {name}), "");
     }
   }
 
   void CheckInfoWhole() {
     for (const auto& [member, text, bit] : InfoTexts(project_.info)) {
       if ((info_given_ & bit) == 0) {
-        Refuse("\"" + std::string(member) + "\" is missing", Place(frames_.size() - 1));
+        Refuse(Why(ProjectRefusalCode::kMissing, {std::string(member)}), Place(frames_.size() - 1));
       }
     }
   }
@@ -1026,7 +1014,7 @@ class ProjectReader {
     const AddedNode added = parent == nullptr
                                 ? tree.AddRoot(key, std::move(caption), picture)
                                 : tree.AddChild(parent->key, key, std::move(caption), picture);
-    if (!added) Refuse("the key " + Quoted(key) + " stands twice in the tree", place);
+    if (!added) Refuse(Why(ProjectRefusalCode::kKeyTwice, {Shown(key)}), place);
     TreeNode& node = *added;
     tree.SetRecord(node, std::move(record), std::move(answers));
     node.statement_emptied = entry.statement_emptied;
@@ -1041,7 +1029,7 @@ class ProjectReader {
 
   static std::string Required(std::optional<std::string>& text, std::string_view name,
                               const std::string& place) {
-    if (!text) Refuse("\"" + std::string(name) + "\" is missing", place);
+    if (!text) Refuse(Why(ProjectRefusalCode::kMissing, {std::string(name)}), place);
     return std::move(*text);
   }
 
@@ -1049,27 +1037,22 @@ class ProjectReader {
                         const std::string& place) {
     const NodeKind kind = KindOfRecord(record);
     if (kind == NodeKind::kUnknown) {
-      Refuse("the node " + Quoted(key) +
-                 " is neither an event, a command nor a block: its record begins with none of "
-                 "\"1\", \"2\" and \"3\"",
-             Below(place, "record"));
+      Refuse(Why(ProjectRefusalCode::kNoKind, {Shown(key)}), Below(place, "record"));
     }
     if (MayHold(parent, kind)) return;
     if (parent == nullptr) {
-      Refuse("the " + std::string(kind == NodeKind::kCommand ? "command " : "block ") +
-                 Quoted(key) + " stands at the top level: " +
-                 (kind == NodeKind::kCommand ? "commands" : "blocks") + " stand under an event",
+      Refuse(Why(kind == NodeKind::kCommand ? ProjectRefusalCode::kCommandAtTop
+                                            : ProjectRefusalCode::kBlockAtTop,
+                 {Shown(key)}),
              place);
     }
     if (kind == NodeKind::kEvent) {
-      Refuse("the event " + Quoted(key) + " stands under " +
-                 (KindOf(*parent) == NodeKind::kEvent ? "the event " : "the node ") +
-                 Quoted(parent->key) + ": events stand at the top level",
+      Refuse(Why(KindOf(*parent) == NodeKind::kEvent ? ProjectRefusalCode::kEventUnderEvent
+                                                     : ProjectRefusalCode::kEventUnderNode,
+                 {Shown(key), Shown(parent->key)}),
              place);
     }
-    Refuse("the block " + Quoted(key) + " stands " + std::to_string(kDeepestBlock) +
-               " blocks deep already: blocks nest at most " + std::to_string(kDeepestBlock) +
-               " deep",
+    Refuse(Why(ProjectRefusalCode::kBlockTooDeep, {Shown(key), std::to_string(kDeepestBlock)}),
            place);
   }
 
@@ -1087,7 +1070,7 @@ class ProjectReader {
       const auto length =
           static_cast<std::size_t>(WholeAt(pairs[i][1], 0, size, Below(span_place, 1)));
       if (offset < end_of_last || offset + length > record.size()) {
-        Refuse("an answer must lie inside the record, after the answer before it", span_place);
+        Refuse(Why(ProjectRefusalCode::kAnswerOutside), span_place);
       }
       answers.push_back({offset, length});
       end_of_last = offset + length;
@@ -1134,32 +1117,32 @@ class FileKindReader : public nlohmann::json_sax<nlohmann::json> {
  public:
   explicit FileKindReader(std::string_view text) : text_(text) {}
 
-  bool null() override { return Scalar(Found::kNull, "null"); }
-  bool boolean(bool value) override { return Scalar(Found::kFlag, value ? "true" : "false"); }
+  bool null() override { return Scalar(JsonKind::kNull, "null"); }
+  bool boolean(bool value) override { return Scalar(JsonKind::kFlag, value ? "true" : "false"); }
   bool number_integer(number_integer_t value) override {
-    return Scalar(Found::kNumber, std::to_string(value));
+    return Scalar(JsonKind::kNumber, std::to_string(value));
   }
   bool number_unsigned(number_unsigned_t value) override {
-    return Scalar(Found::kNumber, std::to_string(value));
+    return Scalar(JsonKind::kNumber, std::to_string(value));
   }
   bool number_float(number_float_t, const string_t& shown) override {
-    return Scalar(Found::kNumber, shown);
+    return Scalar(JsonKind::kNumber, shown);
   }
   bool string(string_t& value) override {
     if (depth_ == 1 && format_member_) {
-      CheckFormat(value, true);
+      CheckFormat(JsonKind::kText, value);
       format_ = true;
       return true;
     }
-    return Scalar(Found::kText, {});
+    return Scalar(JsonKind::kText, {});
   }
-  bool binary(binary_t&) override { return Scalar(Found::kNull, {}); }
-  bool start_object(std::size_t) override { return Open(Found::kObject); }
+  bool binary(binary_t&) override { return Scalar(JsonKind::kNull, {}); }
+  bool start_object(std::size_t) override { return Open(JsonKind::kObject); }
   bool end_object() override {
-    if (--depth_ == 0 && !format_) RefuseFile("it is not a Quorvel project: \"format\" is missing");
+    if (--depth_ == 0 && !format_) RefuseFile(Why(ProjectRefusalCode::kNoFormat));
     return true;
   }
-  bool start_array(std::size_t) override { return Open(Found::kArray); }
+  bool start_array(std::size_t) override { return Open(JsonKind::kArray); }
   bool end_array() override {
     --depth_;
     return true;
@@ -1174,18 +1157,18 @@ class FileKindReader : public nlohmann::json_sax<nlohmann::json> {
   }
 
  private:
-  bool Open(Found found) {
+  bool Open(JsonKind found) {
     if (depth_ == 0) {
-      if (found != Found::kObject) RefuseRootOf(found);
+      if (found != JsonKind::kObject) RefuseRootOf(found);
     } else {
-      Scalar(found, Described(found));
+      Scalar(found, {});
     }
     ++depth_;
     return true;
   }
-  bool Scalar(Found found, std::string_view shown) {
+  bool Scalar(JsonKind found, std::string_view shown) {
     if (depth_ == 0) RefuseRootOf(found);
-    if (depth_ == 1 && format_member_) CheckFormat(shown, false);
+    if (depth_ == 1 && format_member_) CheckFormat(found, shown);
     return true;
   }
 
@@ -1197,27 +1180,29 @@ class FileKindReader : public nlohmann::json_sax<nlohmann::json> {
 
 ProjectLoad Refused(const std::filesystem::path& file, Refusal refusal) {
   ProjectLoad load;
-  load.error = ProjectFileError{file, std::move(refusal.reason), std::move(refusal.place),
-                                refusal.line, refusal.column};
+  std::string reason = EnglishReason(refusal.why);
+  load.error = ProjectFileError{file,         std::move(reason), std::move(refusal.place),
+                                refusal.line, refusal.column,    std::move(refusal.why)};
   return load;
 }
 
-std::string TooLarge() {
-  return "it is larger than " + std::to_string(kMaxProjectFileBytes >> 20) +
-         " MiB, far more than a project file holds";
+ProjectRefusal TooLarge() {
+  return Why(ProjectRefusalCode::kTooLarge, {std::to_string(kMaxProjectFileBytes >> 20)});
 }
 
 // The whole file, at most kMaxProjectFileBytes of it. Only a regular file is read, so that a
 // folder or a named pipe given a project's name neither reads as empty nor blocks.
 std::string ReadBounded(const std::filesystem::path& file) {
   const auto system_refusal = [] {
-    RefuseFile(std::string("it cannot be read (") + std::strerror(errno) + ")");
+    ProjectRefusal why = Why(ProjectRefusalCode::kUnreadable);
+    why.system_error = errno;
+    RefuseFile(std::move(why));
   };
   const OwnedFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) system_refusal();
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) system_refusal();
-  if (!S_ISREG(status.st_mode)) RefuseFile("it is not a file");
+  if (!S_ISREG(status.st_mode)) RefuseFile(Why(ProjectRefusalCode::kNotAFile));
   if (static_cast<std::uint64_t>(status.st_size) > kMaxProjectFileBytes) RefuseFile(TooLarge());
   std::string text;
   text.reserve(static_cast<std::size_t>(status.st_size));
@@ -1282,31 +1267,33 @@ std::string WriteProjectText(const ProjectParts& project, const PictureKeyAt& pi
   return ProjectTextWriter(picture_key).Write(project);
 }
 
-std::optional<FileError> SaveProjectFile(const std::filesystem::path& path,
-                                         const ProjectParts& project,
-                                         const PictureKeyAt& picture_key, WriteOptions options) {
+std::optional<ProjectWriteError> SaveProjectFile(const std::filesystem::path& path,
+                                                 const ProjectParts& project,
+                                                 const PictureKeyAt& picture_key,
+                                                 WriteOptions options) {
   return SaveProjectText(path, WriteProjectText(project, picture_key), options);
 }
 
-std::optional<FileError> SaveProjectText(const std::filesystem::path& path, std::string_view text,
-                                         WriteOptions options) {
-  if (const std::optional<Refusal> refusal = WouldBeRefused(text)) {
-    std::string reason = "It could not be opened again: " + refusal->reason;
-    if (refusal->place.empty()) {
+std::optional<ProjectWriteError> SaveProjectText(const std::filesystem::path& path,
+                                                 std::string_view text, WriteOptions options) {
+  if (std::optional<Refusal> refusal = WouldBeRefused(text)) {
+    std::string place = PrintableText(refusal->place);
+    std::string reason = "It could not be opened again: " + EnglishReason(refusal->why);
+    if (place.empty()) {
       reason += ". Nothing was written: take nodes away or shorten texts, and save again.";
     } else {
-      reason += " (at " + PrintableText(refusal->place) +
-                "). Nothing was written: shorten that text, and save again.";
+      reason += " (at " + place + "). Nothing was written: shorten that text, and save again.";
     }
-    return FileError{path,
-                     std::move(reason),
-                     false,
-                     0,
-                     WriteFault::kWouldNotOpen,
-                     refusal->reason,
-                     PrintableText(refusal->place)};
+    return ProjectWriteError{
+        {path, std::move(reason), false, 0, WriteFault::kWouldNotOpen},
+        std::move(refusal->why),
+        std::move(place),
+    };
   }
-  return WriteFileAtomically(path, text, options);
+  if (std::optional<FileError> error = WriteFileAtomically(path, text, options)) {
+    return ProjectWriteError{std::move(*error)};
+  }
+  return std::nullopt;
 }
 
 ProjectLoad ReadProjectText(std::string_view text, const std::filesystem::path& file,

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/project_refusal.h"
 #include "codegen/atomic_write.h"
 #include "model/counters.h"
 #include "model/include_list.h"
@@ -55,19 +56,27 @@ using PictureKeyAt = std::function<std::optional<std::string>(int position)>;
 // as its key (a position without a key as no picture).
 std::string WriteProjectText(const ProjectParts& project, const PictureKeyAt& picture_key);
 
+// Why a project file was not written: the write failed, as FileError says, or (`fault`
+// kWouldNotOpen) the text was not written at all because reading it would refuse it, as
+// `refusal` says, at `place`.
+struct ProjectWriteError : FileError {
+  ProjectRefusal refusal = {};
+  std::string place = {};  // a JSON pointer, made printable; empty for the file as a whole
+};
+
 // Writes the project file atomically (WriteFileAtomically: a link is written through, a
 // read-only file is replaced only when `options` allow it), through SaveProjectText.
-std::optional<FileError> SaveProjectFile(const std::filesystem::path& path,
-                                         const ProjectParts& project,
-                                         const PictureKeyAt& picture_key,
-                                         WriteOptions options = {});
+std::optional<ProjectWriteError> SaveProjectFile(const std::filesystem::path& path,
+                                                 const ProjectParts& project,
+                                                 const PictureKeyAt& picture_key,
+                                                 WriteOptions options = {});
 
 // Writes a project file's text atomically, unless reading it would refuse it (larger than
 // kMaxProjectFileBytes, or holding a text longer than kMaxProjectTextBytes): then nothing is
 // written, and the error says what a reader would refuse and where. A file written is one that
 // opens again.
-std::optional<FileError> SaveProjectText(const std::filesystem::path& path, std::string_view text,
-                                         WriteOptions options = {});
+std::optional<ProjectWriteError> SaveProjectText(const std::filesystem::path& path,
+                                                 std::string_view text, WriteOptions options = {});
 
 // What reading needs of the catalogue.
 struct ProjectLookups {
@@ -80,12 +89,14 @@ struct ProjectLookups {
 // Why a project file could not be opened.
 struct ProjectFileError {
   std::filesystem::path file;
-  std::string reason;      // what is wrong, in plain words; texts from the file made printable
+  std::string reason;      // EnglishReason(refusal): what is wrong, in plain words
   std::string place;       // where in the JSON, as a JSON pointer ("/tree/0/record"); may be empty
   std::size_t line = 0;    // where in the text, from 1, for faults found before parsing ends
   std::size_t column = 0;  // likewise
+  ProjectRefusal refusal = {};  // what is wrong, as data for the window to word
 
-  // One sentence naming the file, what is wrong and, where known, the line and column.
+  // One sentence naming the file, what is wrong (`reason`) and, where known, the line and
+  // column.
   std::string Message() const;
 };
 

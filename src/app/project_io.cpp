@@ -24,8 +24,9 @@ std::string ProjectText(const Document& document, const Catalogue& catalogue) {
       PictureKeysOf(catalogue));
 }
 
-std::optional<FileError> SaveProject(const std::filesystem::path& path, const Document& document,
-                                     const Catalogue& catalogue, WriteOptions options) {
+std::optional<ProjectWriteError> SaveProject(const std::filesystem::path& path,
+                                             const Document& document, const Catalogue& catalogue,
+                                             WriteOptions options) {
   return SaveProjectFile(
       path,
       {document.info, document.includes, document.use_counters, document.tree, &document.counters},

@@ -21,8 +21,9 @@ ProjectLookups LookupsOf(const Catalogue& catalogue);
 
 // The project file's text for `document`.
 std::string ProjectText(const Document& document, const Catalogue& catalogue);
-std::optional<FileError> SaveProject(const std::filesystem::path& path, const Document& document,
-                                     const Catalogue& catalogue, WriteOptions options = {});
+std::optional<ProjectWriteError> SaveProject(const std::filesystem::path& path,
+                                             const Document& document, const Catalogue& catalogue,
+                                             WriteOptions options = {});
 // Reads a project file against `catalogue`.
 ProjectLoad LoadProject(const std::filesystem::path& path, const Catalogue& catalogue);
 

@@ -14,7 +14,7 @@ enum class WriteFault {
   kFolderInTheWay,  // a folder stands where the file goes
   kNotAFile,        // something that is no ordinary file stands there
   kReadOnly,        // the file is read-only
-  kWouldNotOpen,    // a project text that reading would refuse: refusal, place
+  kWouldNotOpen,    // a project text that reading would refuse (the project's error says why)
   kFolderUnmade,    // the folder it goes into could not be made: folder, system_error
 };
 
@@ -24,8 +24,6 @@ struct FileError {
   bool read_only = false;  // the file is read-only and WriteOptions did not allow replacing it
   int system_error = 0;    // the system's error number, when the system refused
   WriteFault fault = WriteFault::kSystem;
-  std::string refusal = {};  // kWouldNotOpen: why reading would refuse it, made printable
-  std::string place = {};    // kWouldNotOpen: where in the text, as a JSON pointer; may be empty
 };
 
 struct WriteOptions {

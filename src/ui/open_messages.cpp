@@ -4,6 +4,7 @@
 
 #include "app/missing_entries.h"
 #include "records/printable_text.h"
+#include "ui/project_messages.h"
 #include "ui/qt_text.h"
 
 namespace quorvel {
@@ -18,7 +19,7 @@ QString PathText(const std::filesystem::path& path) { return Text(PrintablePath(
 
 QString OpenMessages::ProjectError(const ProjectFileError& error) {
   const QString file = PathText(error.file);
-  const QString reason = Text(error.reason);
+  const QString reason = ProjectMessages::Reason(error.refusal);
   if (error.line != 0) {
     return tr("The project file \"%1\" cannot be opened: %2 (line %3, column %4).")
         .arg(file, reason, QString::number(error.line), QString::number(error.column));

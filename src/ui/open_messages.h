@@ -16,8 +16,7 @@ class OpenMessages {
   Q_DECLARE_TR_FUNCTIONS(OpenMessages)
 
  public:
-  // The file, what is wrong and where: as ProjectFileError::Message() says it, worded by the
-  // window (the reason itself is the core's).
+  // The file, what is wrong and where: as ProjectFileError::Message() says it.
   static QString ProjectError(const ProjectFileError& error);
   // As MissingEntriesMessage() and MissingPicturesMessage() say it.
   static QString MissingEntries(const std::filesystem::path& file,

@@ -8,6 +8,7 @@
 
 #include "records/printable_text.h"
 #include "ui/problem_messages.h"
+#include "ui/project_messages.h"
 #include "ui/qt_text.h"
 
 namespace quorvel {
@@ -47,7 +48,7 @@ QString FaultText(WriteFault fault, int system_error, const std::filesystem::pat
 
 }  // namespace
 
-QString WriteFailureText(const FileError& error) {
+QString WriteFailureText(const ProjectWriteError& error) {
   if (error.fault != WriteFault::kWouldNotOpen) {
     return error.system_error == 0 && error.fault == WriteFault::kSystem
                ? Text(error.reason)
@@ -57,11 +58,11 @@ QString WriteFailureText(const FileError& error) {
               ? Tr(QT_TRANSLATE_NOOP("SaveMessages",
                                      "It could not be opened again: %1. Nothing was written: take "
                                      "nodes away or shorten texts, and save again."))
-                    .arg(Text(error.refusal))
+                    .arg(ProjectMessages::Reason(error.refusal))
               : Tr(QT_TRANSLATE_NOOP("SaveMessages",
                                      "It could not be opened again: %1 (at %2). Nothing was "
                                      "written: shorten that text, and save again."))
-                    .arg(Text(error.refusal), Text(error.place)));
+                    .arg(ProjectMessages::Reason(error.refusal), Text(error.place)));
 }
 
 QString UnencodableText(const SaveResult& result) {

@@ -4,15 +4,16 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/project_file.h"
 #include "codegen/plugin_checks.h"
 #include "codegen/source_writer.h"
 
 namespace quorvel {
 
-// Why a write did not happen, in the window's language: a file not written (a project, the
-// recovery file), and a source not saved, with "Change that text and save again." after a
-// character that cannot be written, as Save and Export Source say it.
-QString WriteFailureText(const FileError& error);
+// Why a write did not happen, in the window's language: a project file not written (Save
+// Project, the recovery file), and a source not saved, with "Change that text and save again."
+// after a character that cannot be written, as Save and Export Source say it.
+QString WriteFailureText(const ProjectWriteError& error);
 QString SaveFailureText(const SaveResult& result);
 // A source's character that cannot be written, and the line it stands in.
 QString UnencodableText(const SaveResult& result);

@@ -98,13 +98,13 @@ class CoreWordsTest : public QObject {
     fs::create_directories(folder.path() / "in the way.qvproj");
     // A text too long for reading to take again: it is refused before it is written.
     const std::string text = "{\"name\": \"" + std::string(kMaxProjectTextBytes + 1, 'a') + "\"}";
-    const std::optional<FileError> refused =
+    const std::optional<ProjectWriteError> refused =
         SaveProjectText(folder.path() / "refused.qvproj", text);
-    const std::optional<FileError> blocked =
+    const std::optional<ProjectWriteError> blocked =
         SaveProjectText(folder.path() / "in the way.qvproj", "{}");
     QCOMPARE(refused.value().fault, WriteFault::kWouldNotOpen);
     QCOMPARE(blocked.value().fault, WriteFault::kFolderInTheWay);
-    for (const std::optional<FileError>& error : {refused, blocked}) {
+    for (const std::optional<ProjectWriteError>& error : {refused, blocked}) {
       QVERIFY(error.has_value());
       QCOMPARE(WriteFailureText(*error), Text(error->reason));
     }
@@ -153,11 +153,17 @@ class CoreWordsTest : public QObject {
 
   void OpenMessagesSayWhatTheCoreSays() {
     const fs::path file = "/projects/a \x01 b.qvproj";
-    for (const ProjectFileError& error :
-         {ProjectFileError{file, "it is empty", "", 0, 0},
-          ProjectFileError{file, "wrong", "/tree/0/\x02", 0, 0},
-          ProjectFileError{file, "it is not valid JSON: x", "", 3, 7}}) {
-      QCOMPARE(OpenMessages::ProjectError(error), Text(error.Message()));
+    const ProjectLookups lookups{[](std::string_view) { return std::optional<int>(); },
+                                 [](std::string_view) { return true; }};
+    // Refused as a whole, at a place whose member's name needs escaping, and at a line.
+    for (const std::string_view text :
+         {std::string_view(" \n"),
+          std::string_view(R"({"format": "quorvel-project", "version": 1, "use_counters": )"
+                           R"({"a\u0002%1": 1, "a\u0002%1": 2}})"),
+          std::string_view("{\n  \"format\": nope\n}")}) {
+      const ProjectLoad load = ReadProjectText(text, file, lookups);
+      QVERIFY(load.error.has_value());
+      QCOMPARE(OpenMessages::ProjectError(*load.error), Text(load.error->Message()));
     }
     std::vector<std::string> keys;
     for (int i = 0; i < 12; ++i) {

@@ -15,16 +15,19 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTreeWidget>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "../temp_folder.h"
+#include "app/project_file.h"
 #include "modal_driver.h"
 #include "pseudo_translation.h"
 #include "ui/built_in_texts.h"
@@ -32,6 +35,7 @@
 #include "ui/counters_dialog.h"
 #include "ui/languages.h"
 #include "ui/main_window.h"
+#include "ui/plugin_session.h"
 #include "window_driver.h"
 
 namespace quorvel {
@@ -333,6 +337,63 @@ class LanguagesWindowTest : public QObject {
       QVERIFY2(written.source == english.source, qPrintable("the source in " + code));
       QVERIFY2(written.project == english.project, qPrintable("the project file in " + code));
     }
+  }
+
+  // Why a project file is refused is worded in the window's language wherever the user meets
+  // it, down to the kinds of value it names: opening a file, a damaged recovery file, and Save
+  // Project refusing a text that would not open again.
+  void ProjectRefusalsGoThroughTheTranslations() {
+    const Speaking speaking(kPseudo);
+    TempFolder folder;
+    MainWindow window(folder.path());
+    QVERIFY(ShowActive(window));
+    // Empty when the last message shown is `object_name` and holds `words`; else what it was.
+    const auto unsaid = [](const ModalDriver& driver, const QString& object_name,
+                           const QString& words) {
+      const ModalDriver::Shown shown = driver.shown().value(driver.shown().size() - 1);
+      return shown.object_name == object_name && shown.text.contains(words)
+                 ? QString()
+                 : QString("%1 said \"%2\", not \"%3\"").arg(shown.object_name, shown.text, words);
+    };
+
+    const fs::path broken = folder.path() / "broken.qvproj";
+    std::ofstream(broken) << R"({"format": "quorvel-project", "version": 1, "file_name": 3})";
+    {
+      ModalDriver driver;
+      QVERIFY(!window.OpenProjectFile(QString::fromStdString(broken.string())));
+      const QString left =
+          unsaid(driver, "OpenError",
+                 PseudoTranslated("%1 is expected here, not %2")
+                     .arg(PseudoTranslated("a text"), PseudoTranslated("a number")));
+      QVERIFY2(left.isEmpty(), qPrintable(left));
+    }
+
+    const QString recovery = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir().mkpath(recovery));
+    std::ofstream((recovery + "/recovery-damaged.qvproj").toStdString()) << " \n";
+    {
+      ModalDriver driver({}, QMessageBox::Discard);
+      window.OfferRecovery();
+      const QString left = unsaid(driver, "DamagedRecovery", PseudoTranslated("it is empty"));
+      QVERIFY2(left.isEmpty(), qPrintable(left));
+    }
+
+    window.session()->Type(InfoField::kDescription, std::string(kMaxProjectTextBytes + 1, 'd'));
+    {
+      ModalDriver driver({QString::fromStdString((folder.path() / "long.qvproj").string())});
+      Child<QAction>(window, "SaveProjectAs")->trigger();
+      const QString left =
+          unsaid(driver, "SaveProjectError",
+                 PseudoTranslated("It could not be opened again: %1 (at %2). Nothing was "
+                                  "written: shorten that text, and save again.")
+                     .arg(PseudoTranslated("a text of %1 bytes stands here, longer than the %2 "
+                                           "KiB a project file keeps of one text")
+                              .arg(QString::number(kMaxProjectTextBytes + 1),
+                                   QString::number(kMaxProjectTextBytes >> 10)),
+                          "/info/description"));
+      QVERIFY2(left.isEmpty(), qPrintable(left));
+    }
+    QVERIFY(!fs::exists(folder.path() / "long.qvproj"));
   }
 
   // At the window's first size, every caption, label and button shows all of its text.

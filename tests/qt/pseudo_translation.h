@@ -15,6 +15,11 @@ namespace quorvel {
 
 inline const QString kPseudoMark = QStringLiteral("⟦");
 
+// `text` in the made-up language.
+inline QString PseudoTranslated(const QString& text) {
+  return kPseudoMark + QString(text.size() / 3, QChar(0x7e)) + text;
+}
+
 class PseudoTranslation : public QTranslator {
  public:
   PseudoTranslation() { QCoreApplication::installTranslator(this); }
@@ -32,8 +37,7 @@ class PseudoTranslation : public QTranslator {
   QString translate(const char* context, const char* source, const char* = nullptr,
                     int = -1) const override {
     if (context == nullptr || QtsOwn(context) || source == nullptr || source[0] == '\0') return {};
-    const QString text = QString::fromUtf8(source);
-    return kPseudoMark + QString(text.size() / 3, QChar(0x7e)) + text;
+    return PseudoTranslated(QString::fromUtf8(source));
   }
 };
 
