@@ -50,6 +50,19 @@ void SelectSayHello(QWidget& window) {
       commands->findItems("Say hello", Qt::MatchExactly | Qt::MatchRecursive).value(0));
 }
 
+// The rows every edit works on: the middle event, and its middle and last commands.
+QModelIndex MiddleEvent(const QTreeView& tree) {
+  return tree.model()->index(static_cast<int>(kQuietEvents.size()) / 2, 0);
+}
+QModelIndex MiddleCommand(const QTreeView& tree) {
+  const QModelIndex event = MiddleEvent(tree);
+  return tree.model()->index(tree.model()->rowCount(event) / 2, 0, event);
+}
+QModelIndex LastCommand(const QTreeView& tree) {
+  const QModelIndex event = MiddleEvent(tree);
+  return tree.model()->index(tree.model()->rowCount(event) - 1, 0, event);
+}
+
 class WindowPlugin {
  public:
   explicit WindowPlugin(int nodes) {
@@ -82,17 +95,9 @@ class WindowPlugin {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   }
 
-  QModelIndex MiddleEvent() const {
-    return tree_->model()->index(static_cast<int>(kQuietEvents.size()) / 2, 0);
-  }
-  QModelIndex MiddleCommand() const {
-    const QModelIndex event = MiddleEvent();
-    return tree_->model()->index(tree_->model()->rowCount(event) / 2, 0, event);
-  }
-  QModelIndex LastCommand() const {
-    const QModelIndex event = MiddleEvent();
-    return tree_->model()->index(tree_->model()->rowCount(event) - 1, 0, event);
-  }
+  QModelIndex MiddleEvent() const { return bench::MiddleEvent(*tree_); }
+  QModelIndex MiddleCommand() const { return bench::MiddleCommand(*tree_); }
+  QModelIndex LastCommand() const { return bench::LastCommand(*tree_); }
 
   void Select(const QModelIndex& index) {
     tree_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
@@ -194,17 +199,9 @@ class WholeWindow {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   }
 
-  QModelIndex MiddleEvent() const {
-    return tree_->model()->index(static_cast<int>(kQuietEvents.size()) / 2, 0);
-  }
-  QModelIndex MiddleCommand() const {
-    const QModelIndex event = MiddleEvent();
-    return tree_->model()->index(tree_->model()->rowCount(event) / 2, 0, event);
-  }
-  QModelIndex LastCommand() const {
-    const QModelIndex event = MiddleEvent();
-    return tree_->model()->index(tree_->model()->rowCount(event) - 1, 0, event);
-  }
+  QModelIndex MiddleEvent() const { return bench::MiddleEvent(*tree_); }
+  QModelIndex MiddleCommand() const { return bench::MiddleCommand(*tree_); }
+  QModelIndex LastCommand() const { return bench::LastCommand(*tree_); }
   void Select(const QModelIndex& index) {
     tree_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     Settle();
