@@ -177,7 +177,6 @@ void RefreshPaneBlocks(benchmark::State& state) {
   bool down = true;
   for (auto _ : state) {
     EditInside(plugin, down);
-    pane.NodeChanged(*plugin.MiddleHolder());
     pane.Refresh(project);
     benchmark::DoNotOptimize(pane.map().size());
   }

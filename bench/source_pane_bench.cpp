@@ -33,7 +33,6 @@ void RefreshPane(benchmark::State& state) {
   bool down = true;
   for (auto _ : state) {
     Edit(plugin, down);
-    pane.NodeChanged(*plugin.MiddleHolder());
     pane.Refresh(project);
     benchmark::DoNotOptimize(pane.map().size());
   }

@@ -44,35 +44,6 @@ class RandomPrompt : public Prompt {
   std::mt19937& random_;
 };
 
-// Tells the kept source of every change of the tree, as the window's model does.
-class Teller : public TreeObserver {
- public:
-  explicit Teller(const PluginTree& tree, KeptSource& kept) : tree_(tree), kept_(kept) {}
-  void BeforeInsert(const TreeNode* parent, int row) override {
-    inserted_parent_ = parent;
-    inserted_row_ = row;
-  }
-  void AfterInsert() override {
-    const NodeList& rows = inserted_parent_ ? inserted_parent_->children : tree_.roots();
-    kept_.NodeChanged(*rows[static_cast<std::size_t>(inserted_row_)]);
-  }
-  void BeforeRemove(const TreeNode* parent, int) override {
-    if (parent != nullptr) kept_.NodeChanged(*parent);
-  }
-  void AfterRemove() override {}
-  void BeforeMove(const TreeNode* parent, int, int) override {
-    if (parent != nullptr) kept_.NodeChanged(*parent);
-  }
-  void AfterMove() override {}
-  void NodeChanged(const TreeNode* node) override { kept_.NodeChanged(*node); }
-
- private:
-  const PluginTree& tree_;
-  KeptSource& kept_;
-  const TreeNode* inserted_parent_ = nullptr;
-  int inserted_row_ = 0;
-};
-
 // `text` with `splices` applied, each at the lines it names in `text`.
 std::string Spliced(const std::string& text, const std::vector<SourceSplice>& splices) {
   std::vector<std::size_t> starts = {0};
@@ -104,10 +75,7 @@ std::vector<TreeNode*> AllNodes(const PluginTree& tree) {
 
 class KeptSourceTest : public testing::TestWithParam<unsigned> {
  protected:
-  KeptSourceTest() : started_(Start()), random_(GetParam()), prompt_(random_) {
-    document_.tree.SetObserver(&teller_);
-  }
-  ~KeptSourceTest() override { document_.tree.SetObserver(nullptr); }
+  KeptSourceTest() : started_(Start()), random_(GetParam()), prompt_(random_) {}
 
   static StartedProgram Start() {
     NoPictures pictures;
@@ -205,7 +173,6 @@ class KeptSourceTest : public testing::TestWithParam<unsigned> {
   StartedProgram started_;
   Document& document_ = started_.document;
   KeptSource kept_;
-  Teller teller_{document_.tree, kept_};
   std::mt19937 random_;
   RandomPrompt prompt_;
 };

@@ -64,12 +64,6 @@ bool Narrowed(std::string_view before, std::string_view after, int first_line,
 
 }  // namespace
 
-void KeptSource::NodeChanged(const TreeNode& node) {
-  const TreeNode* event = &node;
-  while (event->parent != nullptr) event = event->parent;
-  changed_.insert(event);
-}
-
 void KeptSource::EverythingChanged() { everything_ = true; }
 
 KeptSource::Part KeptSource::WriteHead(const Document& document) const {
@@ -84,6 +78,7 @@ KeptSource::Part KeptSource::WriteHead(const Document& document) const {
 KeptSource::Part KeptSource::WriteEvent(const TreeNode& event, const Counters& counters) const {
   Part part;
   part.event = &event;
+  part.stamp = event.subtree_stamp;
   StringSink sink;
   WriteEventSource(event, counters, sink, &part.map);
   part.text = std::move(*sink.CollectedText());
@@ -106,10 +101,10 @@ std::vector<SourceSplice> KeptSource::Update(const Document& document) {
   const bool rewrite_all = everything_ || counters_changed;
   bool same_events = parts_.size() == roots.size() + 2;
   for (std::size_t i = 0; same_events && i < roots.size(); ++i) {
-    same_events = parts_[i + 1].event == roots[i];
+    same_events = parts_[i + 1].event == roots[i] && parts_[i + 1].stamp == roots[i]->subtree_stamp;
   }
-  const bool head_changed = rewrite_all || !same_events || !changed_.empty() ||
-                            !(document.info == info_) || !(document.includes == includes_);
+  const bool head_changed =
+      rewrite_all || !same_events || !(document.info == info_) || !(document.includes == includes_);
   if (!head_changed) return {};
 
   // The parts now: each event's kept where it stands unchanged, written again otherwise.
@@ -125,7 +120,7 @@ std::vector<SourceSplice> KeptSource::Update(const Document& document) {
   std::vector<std::size_t> was(roots.size() + 2, SIZE_MAX);
   for (const TreeNode* event : roots) {
     const auto found = old_place.find(event);
-    if (found != old_place.end() && !changed_.contains(event)) {
+    if (found != old_place.end() && old_parts[found->second].stamp == event->subtree_stamp) {
       was[parts.size()] = found->second;
       parts.push_back(std::move(old_parts[found->second]));
     } else {
@@ -217,7 +212,6 @@ std::vector<SourceSplice> KeptSource::Update(const Document& document) {
   info_ = document.info;
   includes_ = document.includes;
   counters_ = document.counters;
-  changed_.clear();
   everything_ = false;
   joined_ = false;
   return splices;

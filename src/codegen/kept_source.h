@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "codegen/source_map.h"
@@ -19,19 +19,15 @@ struct SourceSplice {
 };
 
 // The plugin's source and its map, kept between changes in the parts WriteSourceHead names:
-// the head, one part per root event, the tail. Told which events changed, an update writes only
-// those parts again, and the head when the events, the plugin information, the includes or the
-// counters changed (every part when the counters did: code names them), and patches the text and
-// the map where they stood. Text and map are always what WriteSource writes for the document.
-// The events are known by their nodes' addresses, which are only compared: a change of a node
-// and a node put into the tree must be told (NodeChanged) before the next update, a node taken
-// out by telling its parent, and a root taken out needs no telling.
+// the head, one part per root event, the tail. An update writes again only the parts of the
+// events whose subtree stamp changed (or that are new to it), and the head when the events, the
+// plugin information, the includes or the counters changed (every part when the counters did:
+// code names them), and patches the text and the map where they stood. Text and map are always
+// what WriteSource writes for the document. The tree stamps every change of a node on the nodes
+// above it, and stamps are never given twice, so nothing needs telling.
 class KeptSource {
  public:
-  // `node`, a node of the tree now, changed, or something under it, or it came into the tree:
-  // its event's part is written again.
-  void NodeChanged(const TreeNode& node);
-  // Anything may have changed: the next update writes every part.
+  // The next update writes every part.
   void EverythingChanged();
 
   // Brings the text and map up to `document`. The splices turn the text before into the text
@@ -47,6 +43,7 @@ class KeptSource {
  private:
   struct Part {
     const TreeNode* event = nullptr;  // none for the head and the tail
+    std::uint64_t stamp = 0;          // the event's subtree stamp when it was written
     std::string text;
     SourceMap map;
     int lines = 0;
@@ -60,7 +57,6 @@ class KeptSource {
   PluginInfo info_;
   IncludeList includes_;
   Counters counters_;
-  std::unordered_set<const TreeNode*> changed_;
   bool everything_ = true;
   int lines_ = 0;
   SourceMap map_;

@@ -76,7 +76,6 @@ MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
   BuildMenus();
   first_dock_state_ = saveState(kDockStateVersion);
   RestoreLayout();
-  source_pane_->Follow(session_->tree_model());
   source_pane_->SetBeforeRead([this] { Flush(); });
   connect(session_.get(), &PluginSession::documentChanged, this, &MainWindow::AskRefresh);
   connect(session_.get(), &PluginSession::askingEnded, this, [this] {

@@ -72,29 +72,6 @@ SourcePane::SourcePane(QWidget* parent) : QPlainTextEdit(parent) {
   highlighter_ = new PawnHighlighter(document());
 }
 
-void SourcePane::Follow(const PluginTreeModel* model) {
-  const auto changed = [this](const QModelIndex& index) {
-    if (const TreeNode* node = PluginTreeModel::NodeAt(index)) kept_.NodeChanged(*node);
-  };
-  connect(model, &QAbstractItemModel::rowsInserted, this,
-          [model, changed](const QModelIndex& parent, int first, int last) {
-            for (int row = first; row <= last; ++row) changed(model->index(row, 0, parent));
-          });
-  connect(model, &QAbstractItemModel::rowsRemoved, this,
-          [changed](const QModelIndex& parent) { changed(parent); });
-  connect(model, &QAbstractItemModel::rowsMoved, this,
-          [changed](const QModelIndex& from, int, int, const QModelIndex& to) {
-            changed(from);
-            changed(to);
-          });
-  connect(model, &QAbstractItemModel::dataChanged, this,
-          [changed](const QModelIndex& top, const QModelIndex& bottom) {
-            changed(top);
-            changed(bottom);
-          });
-  connect(model, &QAbstractItemModel::modelReset, this, [this] { kept_.EverythingChanged(); });
-}
-
 void SourcePane::Refresh(const Document& plugin) {
   stale_ = false;
   const bool scroll = std::exchange(scroll_to_mark_, false);

@@ -25,11 +25,6 @@ class SourcePane : public QPlainTextEdit {
  public:
   explicit SourcePane(QWidget* parent = nullptr);
 
-  // Follows the changes of the tree `model` shows (its rows inserted, removed, moved and
-  // changed, and its resets), so that a refresh writes again what they touched.
-  void Follow(const PluginTreeModel* model);
-  // For a tree changed without a followed model: `node` changed, or what it holds.
-  void NodeChanged(const TreeNode& node) { kept_.NodeChanged(node); }
   // Shows the source of `document` as it stands now.
   void Refresh(const Document& plugin);
   // The document changed and a refresh will follow: until it does, source() and map() first
