@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <chrono>
@@ -23,6 +22,7 @@
 #include "codegen/plugin_checks.h"
 #include "floor_table.h"
 #include "ui/main_window.h"
+#include "ui/plugin_tree_view.h"
 #include "ui/problems_pane.h"
 
 namespace quorvel::bench {
@@ -51,14 +51,14 @@ void SelectSayHello(QWidget& window) {
 }
 
 // The rows every edit works on: the middle event, and its middle and last commands.
-QModelIndex MiddleEvent(const QTreeView& tree) {
+QModelIndex MiddleEvent(const PluginTreeView& tree) {
   return tree.model()->index(static_cast<int>(kQuietEvents.size()) / 2, 0);
 }
-QModelIndex MiddleCommand(const QTreeView& tree) {
+QModelIndex MiddleCommand(const PluginTreeView& tree) {
   const QModelIndex event = MiddleEvent(tree);
   return tree.model()->index(tree.model()->rowCount(event) / 2, 0, event);
 }
-QModelIndex LastCommand(const QTreeView& tree) {
+QModelIndex LastCommand(const PluginTreeView& tree) {
   const QModelIndex event = MiddleEvent(tree);
   return tree.model()->index(tree.model()->rowCount(event) - 1, 0, event);
 }
@@ -70,7 +70,7 @@ class WindowPlugin {
     window_ = std::make_unique<FormWindow>(folder_.path());
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get(), 5000)) qFatal("the window was not shown");
-    tree_ = window_->findChild<QTreeView*>("TreeView1");
+    tree_ = window_->findChild<PluginTreeView*>("TreeView1");
     auto* events = window_->findChild<QListWidget*>("ListView1");
     for (const int event : kQuietEvents) {
       events->setCurrentRow(event - 1);
@@ -106,7 +106,7 @@ class WindowPlugin {
  private:
   TempFolder folder_;
   std::unique_ptr<FormWindow> window_;
-  QTreeView* tree_ = nullptr;
+  PluginTreeView* tree_ = nullptr;
 };
 
 // Times `button`'s click and what the window does after it.
@@ -179,7 +179,7 @@ class WholeWindow {
     if (!QTest::qWaitForWindowExposed(window_.get(), 5000)) qFatal("the window was not shown");
     window_->activateWindow();
     static_cast<void>(QTest::qWaitForWindowActive(window_.get(), 5000));
-    tree_ = window_->findChild<QTreeView*>("TreeView1");
+    tree_ = window_->findChild<PluginTreeView*>("TreeView1");
     tree_->expandAll();
     SelectSayHello(*window_);
     Settle();
@@ -218,7 +218,7 @@ class WholeWindow {
  private:
   TempFolder folder_;
   std::unique_ptr<MainWindow> window_;
-  QTreeView* tree_ = nullptr;
+  PluginTreeView* tree_ = nullptr;
 };
 
 // Answers the questions of the window's prompt as soon as each shows: "Give Item" to every

@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <cstdio>
 #include <filesystem>
 
 #include "ui/main_window.h"
 #include "ui/plugin_form.h"
+#include "ui/plugin_tree_view.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void AddEvent(QWidget& window, const QString& caption, QStringList answers = {})
 }
 
 void SelectTreeRow(QWidget& window, int row) {
-  auto* view = Child<QTreeView>(window, "TreeView1");
+  auto* view = Child<PluginTreeView>(window, "TreeView1");
   view->setCurrentIndex(view->model()->index(row, 0));
 }
 

@@ -184,10 +184,7 @@ void PluginForm::BuildWidgets() {
   file_name_box_ = PartAs<QLineEdit>(parts_, Part::kFileNameBox);
 
   plugin_tree_view_->setModel(session_.tree_model());
-  plugin_tree_view_->setHeaderHidden(true);
-  plugin_tree_view_->setRootIsDecorated(true);  // lines join the root nodes too
   plugin_tree_view_->setIconSize(QSize(16, 16));
-  plugin_tree_view_->setUniformRowHeights(true);
   plugin_tree_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   plugin_tree_view_->setSelectionMode(QAbstractItemView::SingleSelection);
 
@@ -365,8 +362,6 @@ void PluginForm::ShowSelectedRecord() {
 void PluginForm::ConnectSession() {
   connect(&session_, &PluginSession::nodeAdded, this, &PluginForm::OpenForFirstChild);
   connect(&session_, &PluginSession::selectAsked, this, &PluginForm::SelectInTree);
-  connect(&session_, &PluginSession::treeEdited, plugin_tree_view_,
-          &PluginTreeView::LayOutChangedRows);
   connect(&session_, &PluginSession::includesChanged, this, &PluginForm::ShowIncludes);
   connect(&session_, &PluginSession::infoChanged, this, &PluginForm::ShowInfo);
   connect(&session_, &PluginSession::documentReplaced, this, &PluginForm::ShowReplacedDocument);

@@ -9,13 +9,13 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
-#include <QTreeView>
 #include <memory>
 #include <string>
 
 #include "../temp_folder.h"
 #include "modal_driver.h"
 #include "ui/main_window.h"
+#include "ui/plugin_tree_view.h"
 #include "ui/source_pane.h"
 #include "window_driver.h"
 
@@ -38,7 +38,7 @@ std::string Shape(const NodeList& nodes) {
 // Drags the node at `from` over the point `at` of the plugin tree's viewport and drops it
 // there, through the view's own drag and drop handlers, with the mime data its model makes for
 // the node. Whether the view took the drag over that point as one it can drop.
-bool DragAndDrop(QTreeView& view, const QModelIndex& from, QPoint at) {
+bool DragAndDrop(PluginTreeView& view, const QModelIndex& from, QPoint at) {
   std::unique_ptr<QMimeData> data(view.model()->mimeData({from}));
   if (data == nullptr) return false;
   QWidget* viewport = view.viewport();
@@ -80,7 +80,7 @@ class BlockMovesWindowTest : public QObject {
     ClickTreeNode(window, {0});
     AddCommand(window, "Give Item", {"id", "weapon_knife"});
     QCOMPARE(Tree(), kFlat);
-    view_ = Child<QTreeView>(window, "TreeView1");
+    view_ = Child<PluginTreeView>(window, "TreeView1");
     view_->expandAll();
   }
 
@@ -223,7 +223,7 @@ class BlockMovesWindowTest : public QObject {
   std::unique_ptr<ModalWatchdog> watchdog_;
   std::unique_ptr<TempFolder> folder_;
   std::unique_ptr<MainWindow> window_;
-  QTreeView* view_ = nullptr;
+  PluginTreeView* view_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -16,7 +16,6 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <cstdlib>
 #include <fstream>
@@ -28,6 +27,7 @@
 #include "ui/compiler_settings_dialog.h"
 #include "ui/plugin_form.h"
 #include "ui/plugin_form_layout.h"
+#include "ui/plugin_tree_view.h"
 #include "ui/problems_pane.h"
 #include "ui/source_pane.h"
 #include "window_driver.h"
@@ -260,7 +260,7 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(pane->viewport(), Qt::LeftButton, {},
                       pane->cursorRect(QTextCursor(line)).center() + QPoint(20, 0));
     QCOMPARE(SelectedKey(window), QString("player-giveitem0"));
-    QCOMPARE(Child<QTreeView>(window, "TreeView1")->currentIndex().data().toString(),
+    QCOMPARE(Child<PluginTreeView>(window, "TreeView1")->currentIndex().data().toString(),
              QString("Give Item"));
   }
 
@@ -277,7 +277,7 @@ class MainWindowTest : public QObject {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     ClickTreeNode(window, {0, 1});
-    auto* tree = Child<QTreeView>(window, "TreeView1");
+    auto* tree = Child<PluginTreeView>(window, "TreeView1");
     const QAbstractItemModel& model = *tree->model();
     const QModelIndex event = model.index(0, 0);
     const QPersistentModelIndex moved(model.index(1, 0, event));

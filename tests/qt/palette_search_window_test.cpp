@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTest>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <filesystem>
 
@@ -14,6 +13,7 @@
 #include "modal_driver.h"
 #include "ui/main_window.h"
 #include "ui/plugin_session.h"
+#include "ui/plugin_tree_view.h"
 #include "window_driver.h"
 
 namespace quorvel {
@@ -55,7 +55,7 @@ QString Selected(QListWidget& view) {
 
 // The plugin tree's captions, each indented by its depth.
 QStringList TreeCaptions(QWidget& window) {
-  QAbstractItemModel* model = Child<QTreeView>(window, "TreeView1")->model();
+  QAbstractItemModel* model = Child<PluginTreeView>(window, "TreeView1")->model();
   QStringList captions;
   std::function<void(const QModelIndex&, const QString&)> walk = [&](const QModelIndex& parent,
                                                                      const QString& indent) {
@@ -239,8 +239,8 @@ class PaletteSearchWindowTest : public QObject {
   void FindKeyComesToTheCommandFilter() {
     QTest::mouseClick(command_filter_, Qt::LeftButton);
     QTest::keyClicks(command_filter_, "hello");
-    const QList<QWidget*> starts = {Child<QTreeView>(*window_, "TreeView1"), event_filter_, events_,
-                                    window_->findChild<QPlainTextEdit*>()};
+    const QList<QWidget*> starts = {Child<PluginTreeView>(*window_, "TreeView1"), event_filter_,
+                                    events_, window_->findChild<QPlainTextEdit*>()};
     for (QWidget* from : starts) {
       QVERIFY(from != nullptr);
       from->setFocus(Qt::MouseFocusReason);

@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QTest>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <set>
@@ -17,6 +16,7 @@
 #include "ui/main_window.h"
 #include "ui/palette_views.h"
 #include "ui/picture_set.h"
+#include "ui/plugin_tree_view.h"
 #include "window_driver.h"
 
 namespace quorvel {
@@ -57,7 +57,7 @@ std::set<Shown> ShownPictures(MainWindow& window) {
       shown.insert({*picture, 32});
     }
   }
-  auto* tree = Child<QTreeView>(window, "TreeView1");
+  auto* tree = Child<PluginTreeView>(window, "TreeView1");
   std::vector<QModelIndex> pending = {QModelIndex()};
   while (!pending.empty()) {
     const QModelIndex parent = pending.back();
@@ -102,7 +102,7 @@ void CheckShownRight(MainWindow& window) {
     QVERIFY2((*it)->icon(0).pixmap(32).toImage() == EagerPicture(window, picture, 32),
              qPrintable((*it)->text(0)));
   }
-  auto* tree = Child<QTreeView>(window, "TreeView1");
+  auto* tree = Child<PluginTreeView>(window, "TreeView1");
   for (int row = 0; row < tree->model()->rowCount(); ++row) {
     const QModelIndex index = tree->model()->index(row, 0);
     const int picture = PluginTreeModel::NodeAt(index)->picture.value_or(0);

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <QWhatsThis>
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include "form_window.h"
 #include "modal_driver.h"
 #include "ui/plugin_form_layout.h"
+#include "ui/plugin_tree_view.h"
 #include "window_driver.h"
 
 namespace quorvel {
@@ -42,7 +42,7 @@ const char* ClassOf(WidgetKind kind) {
     case WidgetKind::kTreeWidget:
       return "QTreeWidget";
     case WidgetKind::kTreeView:
-      return "QTreeView";
+      return "quorvel::PluginTreeView";
     case WidgetKind::kGroupBox:
       return "QGroupBox";
   }
@@ -87,7 +87,7 @@ void ClickCommand(QWidget& window, const QString& caption, bool double_click = f
 
 // Clicks the plugin tree node at `path` of rows (root row, child row...).
 QStringList TreeCaptions(QWidget& window) {
-  auto* model = Child<QTreeView>(window, "TreeView1")->model();
+  auto* model = Child<PluginTreeView>(window, "TreeView1")->model();
   QStringList captions;
   std::function<void(const QModelIndex&, const QString&)> walk = [&](const QModelIndex& parent,
                                                                      const QString& indent) {
@@ -334,9 +334,9 @@ class PluginFormTest : public QObject {
     auto* includes = Child<QListWidget>(*window_, "List3");
     QCOMPARE(includes->count(), 1);
     QCOMPARE(includes->item(0)->text(), QString("amxmodx"));
-    QCOMPARE(Child<QTreeView>(*window_, "TreeView1")->model()->rowCount(), 0);
-    QVERIFY(!Child<QTreeView>(*window_, "TreeView1")->iconSize().isEmpty());
-    QCOMPARE(Child<QTreeView>(*window_, "TreeView1")->iconSize(), QSize(16, 16));
+    QCOMPARE(Child<PluginTreeView>(*window_, "TreeView1")->model()->rowCount(), 0);
+    QVERIFY(!Child<PluginTreeView>(*window_, "TreeView1")->iconSize().isEmpty());
+    QCOMPARE(Child<PluginTreeView>(*window_, "TreeView1")->iconSize(), QSize(16, 16));
     QCOMPARE(Child<QListWidget>(*window_, "ListView1")->iconSize(), QSize(32, 32));
     QCOMPARE(Child<QTreeWidget>(*window_, "TreeView2")->iconSize(), QSize(32, 32));
   }
@@ -495,7 +495,7 @@ class PluginFormTest : public QObject {
   void EventOpensOnItsFirstCommand() {
     ClickEvent(*window_, "Player Join");
     Click(*window_, "Command1");
-    auto* tree = Child<QTreeView>(*window_, "TreeView1");
+    auto* tree = Child<PluginTreeView>(*window_, "TreeView1");
     const QModelIndex event = tree->model()->index(0, 0);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(event).center());
     QVERIFY(!tree->isExpanded(event));
@@ -638,7 +638,7 @@ class PluginFormTest : public QObject {
     ClickTreeNode(*window_, {0});
     Click(*window_, "Command5");
     QCOMPARE(TreeCaptions(*window_), QStringList({"Player Join"}));
-    auto* tree = Child<QTreeView>(*window_, "TreeView1");
+    auto* tree = Child<PluginTreeView>(*window_, "TreeView1");
     QCOMPARE(tree->selectionModel()->selectedIndexes().value(0).data().toString(),
              QString("Player Join"));
     // The offscreen platform does not give activation back after a dialog closes.
@@ -666,7 +666,7 @@ class PluginFormTest : public QObject {
       ModalDriver driver({"id", "weapon_knife"});
       Click(*window_, "Command2");
     }
-    auto* tree = Child<QTreeView>(*window_, "TreeView1");
+    auto* tree = Child<PluginTreeView>(*window_, "TreeView1");
     const auto selected_caption = [&] {
       return tree->selectionModel()->selectedIndexes().value(0).data().toString();
     };
@@ -727,9 +727,9 @@ class PluginFormTest : public QObject {
     }
     QCOMPARE(TreeCaptions(window), QStringList({"Player Spawn", "  Set map lights"}));
     const QModelIndex added =
-        Child<QTreeView>(window, "TreeView1")
+        Child<PluginTreeView>(window, "TreeView1")
             ->model()
-            ->index(0, 0, Child<QTreeView>(window, "TreeView1")->model()->index(0, 0));
+            ->index(0, 0, Child<PluginTreeView>(window, "TreeView1")->model()->index(0, 0));
     QVERIFY(!added.data(Qt::DecorationRole).value<QIcon>().isNull());
 
     TypeInto(window, "Text1", "lights");

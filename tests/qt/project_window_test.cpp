@@ -12,7 +12,6 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QUrl>
@@ -25,6 +24,7 @@
 #include "ui/path_text.h"
 #include "ui/plugin_form.h"
 #include "ui/plugin_tree_model.h"
+#include "ui/plugin_tree_view.h"
 #include "ui/recovery_file.h"
 #include "ui/source_pane.h"
 #include "window_driver.h"
@@ -176,7 +176,7 @@ class ProjectWindowTest : public QObject {
     QCOMPARE(window.session()->document().includes.names(), includes);
     QCOMPARE(Child<QLineEdit>(window, "Text2")->text(), QString("Every \"thing\""));
     QCOMPARE(Child<QListWidget>(window, "List3")->count(), static_cast<int>(includes.size()));
-    QCOMPARE(Child<QTreeView>(window, "TreeView1")->model()->rowCount(),
+    QCOMPARE(Child<PluginTreeView>(window, "TreeView1")->model()->rowCount(),
              static_cast<int>(window.session()->document().tree.roots().size()));
     QVERIFY(!window.isWindowModified());
     QCOMPARE(window.source_pane()->source(), source);
@@ -243,7 +243,7 @@ class ProjectWindowTest : public QObject {
     QVERIFY2(message.contains(reason), qPrintable(message));
     QVERIFY(StateOf(window) == before);
     QCOMPARE(Child<QLineEdit>(window, "Text2")->text(), QString("Welcome"));
-    QCOMPARE(Child<QTreeView>(window, "TreeView1")->model()->rowCount(), 3);
+    QCOMPARE(Child<PluginTreeView>(window, "TreeView1")->model()->rowCount(), 3);
   }
 
   void AMissingFileIsRefusedByName() {
@@ -344,7 +344,7 @@ class ProjectWindowTest : public QObject {
     QVERIFY(window_->form()->SelectNode("player-giveitem0"));
     const std::string before = ProjectOf(*window_);
     ModalDriver driver;
-    QTest::keyClick(Child<QTreeView>(*window_, "TreeView1"), Qt::Key_F2);
+    QTest::keyClick(Child<PluginTreeView>(*window_, "TreeView1"), Qt::Key_F2);
     QCOMPARE(driver.shown().size(), 1);
     QCOMPARE(driver.shown()[0].object_name, QString("EditAnswersRefused"));
     QVERIFY(driver.shown()[0].text.contains("\"removed-plugin-command\""));
@@ -510,7 +510,7 @@ class ProjectWindowTest : public QObject {
   // open with its commands, whatever the tree showed before.
   void OpenedAndRestoredProjectsShowTheirCommands() {
     MainWindow& window = *window_;
-    auto* view = Child<QTreeView>(window, "TreeView1");
+    auto* view = Child<PluginTreeView>(window, "TreeView1");
     const auto closed = [&] {
       QStringList keys;
       std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeView>
 
 namespace {
 
@@ -93,7 +92,7 @@ class Driver : public QObject {
       shown += "name=" + window->findChild<QLineEdit*>("Text2")->text() + "\n";
       shown += "title=" + window->windowTitle() + "\n";
       shown += QString("modified=%1\n").arg(window->isWindowModified());
-      const QAbstractItemModel* tree = window->findChild<QTreeView*>("TreeView1")->model();
+      const QAbstractItemModel* tree = window->findChild<QAbstractItemView*>("TreeView1")->model();
       for (int row = 0; row < tree->rowCount(); ++row) {
         shown += "node=" + tree->index(row, 0).data().toString() + "\n";
       }

@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -15,6 +14,7 @@
 #include "modal_driver.h"
 #include "ui/main_window.h"
 #include "ui/plugin_form.h"
+#include "ui/plugin_tree_view.h"
 #include "ui/source_pane.h"
 #include "window_driver.h"
 
@@ -68,7 +68,7 @@ class UndoRedoTest : public QObject {
     folder_ = std::make_unique<TempFolder>();
     window_ = std::make_unique<MainWindow>(folder_->path());
     QVERIFY(ShowActive(*window_));
-    tree_ = Child<QTreeView>(*window_, "TreeView1");
+    tree_ = Child<PluginTreeView>(*window_, "TreeView1");
     // Fails the test at once when the tree model tells its views of a row it does not hold.
     tester_ = std::make_unique<QAbstractItemModelTester>(
         tree_->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -231,7 +231,7 @@ class UndoRedoTest : public QObject {
   std::unique_ptr<ModalWatchdog> watchdog_;
   std::unique_ptr<TempFolder> folder_;
   std::unique_ptr<MainWindow> window_;
-  QTreeView* tree_ = nullptr;
+  PluginTreeView* tree_ = nullptr;
   std::unique_ptr<QAbstractItemModelTester> tester_;
 };
 

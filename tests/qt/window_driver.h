@@ -7,12 +7,12 @@
 #include <QListWidget>
 #include <QStringList>
 #include <QTest>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <filesystem>
 #include <initializer_list>
 
 #include "modal_driver.h"
+#include "ui/plugin_tree_view.h"
 
 namespace quorvel {
 
@@ -65,7 +65,7 @@ inline void SelectCommand(QWidget& window, const QString& caption) {
 
 // Clicks the plugin tree's node at `path` (rows from the top level down), opening its parents.
 inline void ClickTreeNode(QWidget& window, std::initializer_list<int> path) {
-  auto* view = Child<QTreeView>(window, "TreeView1");
+  auto* view = Child<PluginTreeView>(window, "TreeView1");
   QModelIndex index;
   for (int row : path) {
     if (index.isValid()) view->expand(index);
