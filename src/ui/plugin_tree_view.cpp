@@ -299,9 +299,11 @@ void PluginTreeView::setExpanded(const QModelIndex& index, bool open) {
   if (open) {
     if (!row->known) Learn(*row, index);
     row->open = true;
+    row->held = index;
     AddBelow(row->parent, row->below);
   } else {
     row->open = false;
+    row->held = QPersistentModelIndex();
     AddBelow(row->parent, -row->below);
   }
   Changed();
@@ -324,7 +326,10 @@ void PluginTreeView::ExpandUnder(const QModelIndex& index) {
     int next;
   };
   if (!start->known) Learn(*start, index);
-  if (index.isValid()) start->open = true;
+  if (index.isValid()) {
+    start->open = true;
+    start->held = index;
+  }
   std::vector<Frame> stack{{start, index, 0}};
   while (!stack.empty()) {
     Row* row = stack.back().row;
@@ -335,6 +340,7 @@ void PluginTreeView::ExpandUnder(const QModelIndex& index) {
       if (model()->hasChildren(child_index)) {
         if (!child.known) Learn(child, child_index);
         child.open = true;
+        child.held = child_index;
         stack.push_back({&child, child_index, 0});
       }
       continue;
@@ -358,7 +364,10 @@ void PluginTreeView::collapseAll() {
   while (!stack.empty()) {
     Row* row = stack.back();
     stack.pop_back();
-    if (row != &root_) row->open = false;
+    if (row != &root_) {
+      row->open = false;
+      row->held = QPersistentModelIndex();
+    }
     row->below = static_cast<int>(row->children.size());
     for (const auto& child : row->children) stack.push_back(child.get());
   }
@@ -438,6 +447,40 @@ QRegion PluginTreeView::visualRegionForSelection(const QItemSelection& selection
     }
   }
   return region;
+}
+
+void PluginTreeView::dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
+                                 const QList<int>& roles) {
+  QAbstractItemView::dataChanged(top_left, bottom_right, roles);
+  const QModelIndex parent = top_left.parent();
+  if (top_left.row() >= bottom_right.row() || bottom_right.parent() != parent) return;
+  Row* holder = RowOf(parent, false);
+  if (holder == nullptr || !holder->known) return;
+  const int size = static_cast<int>(holder->children.size());
+  const int first = std::clamp(top_left.row(), 0, size);
+  const int last = std::clamp(bottom_right.row() + 1, first, size);
+  // The open rows take the places their nodes stand at now; the others keep their order. The rows
+  // the range takes stay as many.
+  std::vector<std::unique_ptr<Row>> range(static_cast<std::size_t>(last - first));
+  std::vector<std::unique_ptr<Row>> rest;
+  bool moved = false;
+  for (int i = first; i < last; ++i) {
+    auto& row = holder->children[static_cast<std::size_t>(i)];
+    const QPersistentModelIndex& held = row->held;
+    const int to = held.isValid() && held.parent() == parent ? held.row() : -1;
+    if (to >= first && to < last && range[static_cast<std::size_t>(to - first)] == nullptr) {
+      range[static_cast<std::size_t>(to - first)] = std::move(row);
+      moved = moved || to != i;
+    } else {
+      rest.push_back(std::move(row));
+    }
+  }
+  auto next = rest.begin();
+  for (auto& slot : range) {
+    if (slot == nullptr) slot = std::move(*next++);
+  }
+  std::move(range.begin(), range.end(), holder->children.begin() + first);
+  if (moved) viewport()->update();
 }
 
 void PluginTreeView::rowsInserted(const QModelIndex& parent, int start, int end) {

@@ -57,6 +57,8 @@ class PluginTreeView : public QAbstractItemView {
   void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
   QRegion visualRegionForSelection(const QItemSelection& selection) const override;
 
+  void dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
+                   const QList<int>& roles = QList<int>()) override;
   void rowsInserted(const QModelIndex& parent, int start, int end) override;
   void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
   void updateGeometries() override;
@@ -81,6 +83,9 @@ class PluginTreeView : public QAbstractItemView {
     bool known = false;
     bool open = false;
     int below = 0;
+    // The node an open row shows, as the model keeps it: when two rows trade places without a
+    // move of rows (two leaves, told as two changed rows), an open one follows its node.
+    QPersistentModelIndex held;
     int shown() const { return 1 + (open ? below : 0); }
   };
   class Walker;
