@@ -1,5 +1,6 @@
 #include "ui/plugin_tree_view.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +8,8 @@
 #include <QStyle>
 #include <algorithm>
 #include <utility>
+
+#include "ui/plugin_tree_accessible.h"
 
 namespace quorvel {
 
@@ -82,6 +85,7 @@ class PluginTreeView::Walker {
 };
 
 PluginTreeView::PluginTreeView(QWidget* parent) : QAbstractItemView(parent) {
+  PluginTreeAccessible::InstallFactory();
   root_.open = true;
   setDragEnabled(true);
   setAcceptDrops(true);
@@ -136,6 +140,22 @@ void PluginTreeView::Rebuild() {
 void PluginTreeView::Changed() {
   updateGeometries();
   viewport()->update();
+  if (QAccessible::isActive()) {
+    if (auto* told =
+            dynamic_cast<PluginTreeAccessible*>(QAccessible::queryAccessibleInterface(this))) {
+      told->Forget();
+    }
+  }
+}
+
+// Assistive technology is told which row took the focus, by its place among the shown rows.
+void PluginTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QAbstractItemView::currentChanged(current, previous);
+  if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(ShownPlace(current));
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void PluginTreeView::Learn(Row& row, const QModelIndex& index) const {

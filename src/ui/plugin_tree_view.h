@@ -44,6 +44,10 @@ class PluginTreeView : public QAbstractItemView {
   int rowHeight() const;
   // How far each level stands right of the one above it.
   int indentation() const;
+  // The row's place among the shown rows, counted from 0; -1 when it does not show.
+  int ShownPlace(const QModelIndex& index) const;
+  // The row shown at `place`, or none.
+  QModelIndex IndexAtPlace(int place) const;
 
  signals:
   void expanded(const QModelIndex& index);
@@ -59,6 +63,7 @@ class PluginTreeView : public QAbstractItemView {
 
   void dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
                    const QList<int>& roles = QList<int>()) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void rowsInserted(const QModelIndex& parent, int start, int end) override;
   void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
   void updateGeometries() override;
@@ -105,8 +110,6 @@ class PluginTreeView : public QAbstractItemView {
   static void AddBelow(Row* row, int delta);
   // The row's place among the shown rows, counted from 0; -1 when a closed node hides it.
   int ShownPlace(const Row* row) const;
-  int ShownPlace(const QModelIndex& index) const;
-  QModelIndex IndexAtPlace(int place) const;
   static int LevelOf(const QModelIndex& index);
   // The row's arrow, where clicking opens or closes it.
   QRect ArrowRect(const QModelIndex& index) const;

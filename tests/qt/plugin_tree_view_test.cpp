@@ -1,5 +1,6 @@
 #include "ui/plugin_tree_view.h"
 
+#include <QAccessible>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -225,6 +226,43 @@ class PluginTreeViewTest : public QObject {
     QCOMPARE(
         view_->indexAt(view_->visualRect(model_->index(5000, 0, model_->IndexOf(event))).center()),
         model_->index(5000, 0, model_->IndexOf(event)));
+  }
+
+  // Assistive technology reads a tree of the shown rows, each with its caption, its state and
+  // its place on screen, and follows the rows as they change.
+  void ReadsAsATreeOfTheShownRows() {
+    TreeNode* event = NodeOf(tree_->AddRoot("e", "Event", std::nullopt));
+    tree_->SetRecord(*event, "1•2•e(id)");
+    QVERIFY(Add(event, false));
+    QVERIFY(Add(event, false));
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(view_.get());
+    QVERIFY(tree != nullptr);
+    QCOMPARE(tree->role(), QAccessible::Tree);
+    QCOMPARE(tree->childCount(), 1);
+    QVERIFY(tree->child(0)->state().collapsed);
+
+    view_->expandAll();
+    const QModelIndex second = model_->index(1, 0, model_->IndexOf(event));
+    view_->setFocus();
+    view_->setCurrentIndex(second);
+    QCOMPARE(tree->childCount(), 3);
+    const QStringList names = {"Event", "n0", "n1"};
+    for (int i = 0; i < tree->childCount(); ++i) {
+      QAccessibleInterface* row = tree->child(i);
+      QVERIFY(row != nullptr);
+      QCOMPARE(row->role(), QAccessible::TreeItem);
+      QCOMPARE(row->text(QAccessible::Name), names[i]);
+      QCOMPARE(tree->indexOfChild(row), i);
+      QCOMPARE(row->parent(), tree);
+      QCOMPARE(tree->childAt(row->rect().center().x(), row->rect().center().y()), row);
+    }
+    QVERIFY(tree->child(0)->state().expanded);
+    QVERIFY(tree->child(2)->state().selected);
+    QCOMPARE(tree->focusChild(), tree->child(2));
+
+    QVERIFY(tree_->Detach(*tree_->Find("n0")).node != nullptr);
+    QCOMPARE(tree->childCount(), 2);
+    QCOMPARE(tree->child(1)->text(QAccessible::Name), QString("n1"));
   }
 
  private:
