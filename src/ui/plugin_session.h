@@ -12,10 +12,10 @@
 // edit of the core and pushes it as one step (ui/undo_steps.h); undo and redo run the same edit
 // back and forth. Whoever made the change, the session then says what it changed: the model
 // follows the tree row by row, nodeAdded and selectAsked tell the tree's view what to open and
-// select, treeEdited that a step of the tree is done, includesChanged and infoChanged what the form shows anew, and
-// documentChanged that what Save would write changed, which the panes follow. The stack's clean
-// state is that of the last Save Project, Open or New: MainWindow sets it, and asks about the
-// changes away from it before closing.
+// select, treeEdited that a step of the tree is done, includesChanged and infoChanged what the form
+// shows anew, and documentChanged that what Save would write changed, which the panes follow. The
+// stack's clean state is that of the last Save Project, Open or New: MainWindow sets it, and asks
+// about the changes away from it before closing.
 
 #include <QObject>
 #include <QString>
