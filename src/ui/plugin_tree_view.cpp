@@ -165,19 +165,53 @@ void PluginTreeView::Learn(Row& row, const QModelIndex& index) const {
   for (int i = 0; i < count; ++i) {
     row.children.push_back(std::make_unique<Row>());
     row.children.back()->parent = &row;
+    row.children.back()->slot = i;
   }
   row.known = true;
+  row.sums.clear();
   const int before = row.below;
   row.below = count;
-  if (row.open && row.parent != nullptr) AddBelow(row.parent, count - before);
+  if (row.open && row.parent != nullptr) AddBelow(row.parent, count - before, &row);
 }
 
-void PluginTreeView::AddBelow(Row* row, int delta) {
-  while (row != nullptr) {
-    row->below += delta;
-    if (!row->open) return;
-    row = row->parent;
+void PluginTreeView::AddBelow(Row* holder, int delta, const Row* child) {
+  while (holder != nullptr) {
+    holder->below += delta;
+    if (child == nullptr) {
+      holder->sums.clear();
+    } else if (!holder->sums.empty()) {
+      const std::size_t size = holder->sums.size();
+      for (std::size_t i = static_cast<std::size_t>(child->slot) + 1; i < size; i += i & (~i + 1)) {
+        holder->sums[i] += delta;
+      }
+    }
+    if (!holder->open) return;
+    child = holder;
+    holder = holder->parent;
   }
+}
+
+void PluginTreeView::Renumber(Row& holder, std::size_t from) {
+  for (std::size_t i = from; i < holder.children.size(); ++i) {
+    holder.children[i]->slot = static_cast<int>(i);
+  }
+  holder.sums.clear();
+}
+
+int PluginTreeView::RowsBefore(const Row& holder, int slot) {
+  std::vector<int>& sums = holder.sums;
+  const std::size_t size = holder.children.size();
+  if (sums.size() != size + 1) {
+    sums.assign(size + 1, 0);
+    for (std::size_t i = 1; i <= size; ++i) {
+      sums[i] += holder.children[i - 1]->shown();
+      const std::size_t up = i + (i & (~i + 1));
+      if (up <= size) sums[up] += sums[i];
+    }
+  }
+  int rows = 0;
+  for (std::size_t i = static_cast<std::size_t>(slot); i > 0; i -= i & (~i + 1)) rows += sums[i];
+  return rows;
 }
 
 PluginTreeView::Row* PluginTreeView::RowOf(const QModelIndex& index, bool learn) const {
@@ -206,10 +240,7 @@ int PluginTreeView::ShownPlace(const Row* row) const {
   for (const Row* at = row; at->parent != nullptr; at = at->parent) {
     const Row* holder = at->parent;
     if (!holder->open) return -1;
-    for (const auto& sibling : holder->children) {
-      if (sibling.get() == at) break;
-      place += sibling->shown();
-    }
+    place += RowsBefore(*holder, at->slot);
     if (holder->parent != nullptr) ++place;  // the holder's own row
   }
   return place;
@@ -320,11 +351,11 @@ void PluginTreeView::setExpanded(const QModelIndex& index, bool open) {
     if (!row->known) Learn(*row, index);
     row->open = true;
     row->held = index;
-    AddBelow(row->parent, row->below);
+    AddBelow(row->parent, row->below, row);
   } else {
     row->open = false;
     row->held = QPersistentModelIndex();
-    AddBelow(row->parent, -row->below);
+    AddBelow(row->parent, -row->below, row);
   }
   Changed();
   if (open) {
@@ -368,9 +399,10 @@ void PluginTreeView::ExpandUnder(const QModelIndex& index) {
     int below = 0;
     for (const auto& child : row->children) below += child->shown();
     row->below = below;
+    row->sums.clear();
     stack.pop_back();
   }
-  if (start->parent != nullptr) AddBelow(start->parent, start->shown() - shown_before);
+  if (start->parent != nullptr) AddBelow(start->parent, start->shown() - shown_before, start);
   Changed();
 }
 
@@ -389,6 +421,7 @@ void PluginTreeView::collapseAll() {
       row->held = QPersistentModelIndex();
     }
     row->below = static_cast<int>(row->children.size());
+    row->sums.clear();
     for (const auto& child : row->children) stack.push_back(child.get());
   }
   Changed();
@@ -500,7 +533,10 @@ void PluginTreeView::dataChanged(const QModelIndex& top_left, const QModelIndex&
     if (slot == nullptr) slot = std::move(*next++);
   }
   std::move(range.begin(), range.end(), holder->children.begin() + first);
-  if (moved) viewport()->update();
+  if (moved) {
+    Renumber(*holder, static_cast<std::size_t>(first));
+    viewport()->update();
+  }
 }
 
 void PluginTreeView::rowsInserted(const QModelIndex& parent, int start, int end) {
@@ -515,7 +551,8 @@ void PluginTreeView::rowsInserted(const QModelIndex& parent, int start, int end)
     }
     holder->children.insert(holder->children.begin() + at, std::make_move_iterator(rows.begin()),
                             std::make_move_iterator(rows.end()));
-    AddBelow(holder, count);
+    Renumber(*holder, static_cast<std::size_t>(at));
+    AddBelow(holder, count, nullptr);
   }
   Changed();
   QAbstractItemView::rowsInserted(parent, start, end);
@@ -532,7 +569,8 @@ void PluginTreeView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, 
     for (int i = first; i < last; ++i)
       rows += holder->children[static_cast<std::size_t>(i)]->shown();
     holder->children.erase(holder->children.begin() + first, holder->children.begin() + last);
-    AddBelow(holder, -rows);
+    Renumber(*holder, static_cast<std::size_t>(first));
+    AddBelow(holder, -rows, nullptr);
   }
   Changed();
 }
@@ -554,9 +592,10 @@ void PluginTreeView::RowsMoved() {
     taken.assign(std::make_move_iterator(siblings.begin() + first),
                  std::make_move_iterator(siblings.begin() + last));
     siblings.erase(siblings.begin() + first, siblings.begin() + last);
+    Renumber(*move.from, static_cast<std::size_t>(first));
     int rows = 0;
     for (const auto& row : taken) rows += row->shown();
-    AddBelow(move.from, -rows);
+    AddBelow(move.from, -rows, nullptr);
   }
   if (move.to != nullptr && move.to->known) {
     // Rows the view never knew come in closed.
@@ -571,7 +610,8 @@ void PluginTreeView::RowsMoved() {
     }
     move.to->children.insert(move.to->children.begin() + at, std::make_move_iterator(taken.begin()),
                              std::make_move_iterator(taken.end()));
-    AddBelow(move.to, rows);
+    Renumber(*move.to, static_cast<std::size_t>(at));
+    AddBelow(move.to, rows, nullptr);
   }
   Changed();
 }

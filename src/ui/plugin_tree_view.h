@@ -85,9 +85,14 @@ class PluginTreeView : public QAbstractItemView {
   struct Row {
     Row* parent = nullptr;
     std::vector<std::unique_ptr<Row>> children;
+    int slot = 0;  // its place among its parent's children
     bool known = false;
     bool open = false;
     int below = 0;
+    // How many rows the children take, summed as a Fenwick tree so that a row's place and a
+    // change of one child's rows cost a logarithm of the children; empty until asked for after
+    // children came, went or moved.
+    mutable std::vector<int> sums;
     // The node an open row shows, as the model keeps it: when two rows trade places without a
     // move of rows (two leaves, told as two changed rows), an open one follows its node.
     QPersistentModelIndex held;
@@ -106,8 +111,12 @@ class PluginTreeView : public QAbstractItemView {
   // any node of the model has one. Nullptr when the view does not know it.
   Row* RowOf(const QModelIndex& index, bool learn) const;
   void Learn(Row& row, const QModelIndex& index) const;
-  // Adds `delta` rows to what stands under `row`, and to each open ancestor it shows in.
-  static void AddBelow(Row* row, int delta);
+  // Adds `delta` rows to what stands under `holder`, and to each open ancestor it shows in;
+  // `child` is the child whose rows changed, nullptr when its children came, went or moved.
+  static void AddBelow(Row* holder, int delta, const Row* child);
+  static void Renumber(Row& holder, std::size_t from);
+  // How many rows the children before `slot` take.
+  static int RowsBefore(const Row& holder, int slot);
   // The row's place among the shown rows, counted from 0; -1 when a closed node hides it.
   int ShownPlace(const Row* row) const;
   static int LevelOf(const QModelIndex& index);
