@@ -861,6 +861,68 @@ TEST(KeptProjectTextTest, JoinsToAFreshWriteThroughEditsUndosAndRedos) {
   }
 }
 
+// Hundreds of siblings: records set again, nodes moved anywhere (into and out
+// of a block), taken away and put back, added; after each, the kept text is a fresh write.
+TEST(KeptProjectTextTest, ManySiblingsStayAFreshWriteThroughEveryChange) {
+  AcceptingLoader loader;
+  StartedProgram program = StartUp(
+      {.program_folder = fs::path(QUORVEL_FIXTURES) / "plugins" / "worked_example"}, loader);
+  Document& document = program.document;
+  const Catalogue& catalogue = program.catalogue;
+  ScriptedPrompt prompt(std::vector<std::string>(2000, "id"));
+  ASSERT_TRUE(Added(AddEvent(document, catalogue, 1, prompt).outcome));
+  TreeNode* event = document.tree.roots()[0];
+  const int give = catalogue.commands().Find("player-giveitem").value_or(0);
+  TreeNode* block =
+      AddCommand(document, catalogue, catalogue.commands().Find("condition-alive").value_or(0),
+                 event, prompt)
+          .added;
+  ASSERT_NE(block, nullptr);
+  for (int i = 0; i < 600; ++i) {
+    ASSERT_EQ(AddCommand(document, catalogue, give, event, prompt).outcome, AddOutcome::kAdded);
+  }
+  KeptProjectText kept;
+  std::mt19937 random(11);
+  const auto below = [&random](std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+  };
+  std::vector<DetachedNode> taken;
+  for (int step = 0; step < 300; ++step) {
+    const ProjectParts parts{document.info, document.includes, document.use_counters, document.tree,
+                             &document.counters};
+    ASSERT_EQ(kept.Update(parts, KeysOf(catalogue.pictures()))->Join(),
+              ProjectText(document, catalogue))
+        << "before step " << step;
+    TreeNode* holder = below(5) == 0 ? block : event;
+    if (holder->children.empty()) continue;
+    TreeNode& node = *holder->children[below(holder->children.size())];
+    if (&node == block) continue;
+    switch (below(5)) {
+      case 0:
+        document.tree.SetRecord(node, node.record + std::to_string(step), node.answers);
+        break;
+      case 1: {
+        TreeNode* to = below(3) == 0 ? block : event;
+        const int row = static_cast<int>(below(to->children.size() + 1 - (node.parent == to)));
+        ASSERT_EQ(document.tree.MoveTo(node, to, row), MoveOutcome::kMoved) << step;
+        break;
+      }
+      case 2:
+        taken.push_back(document.tree.Detach(node));
+        break;
+      case 3:
+        if (!taken.empty()) {
+          ASSERT_TRUE(document.tree.Attach(std::move(taken.back())));
+          taken.pop_back();
+        }
+        break;
+      default:
+        ASSERT_EQ(AddCommand(document, catalogue, give, holder, prompt).outcome,
+                  AddOutcome::kAdded);
+    }
+  }
+}
+
 // A node moved far among many siblings, or to another depth, is written again where it stands
 // now; the block it left and the one it joined as well.
 TEST(KeptProjectTextTest, NodesMovedFarOrDeeperAreWrittenWhereTheyStand) {
