@@ -40,6 +40,10 @@ class RecoveryFile : public QObject {
   // called on a worker thread. It must hold nothing that the window goes on changing.
   using MakeText = std::function<std::string()>;
   using Text = std::function<MakeText()>;
+  // The text of the document `document()` gives, against `catalogue`, kept in parts between
+  // writes (KeptProjectText): the window's thread updates the parts where the document changed
+  // and hands them over; the worker joins them.
+  static Text KeptTextOf(std::function<const Document&()> document, const Catalogue& catalogue);
 
   // Recovery files go into `folder` (made when first written into); `text` is called for each
   // write.
@@ -79,10 +83,6 @@ class RecoveryFile : public QObject {
   // claimed; files that a running program holds or has claimed are not among them.
   static std::vector<Orphan> ClaimOrphans(const QString& folder);
 
-  // The text of the document `document()` gives, against `catalogue`, kept in parts between
-  // writes (KeptProjectText): the window's thread updates the parts where the document changed
-  // and hands them over; the worker joins them.
-  static Text KeptTextOf(std::function<const Document&()> document, const Catalogue& catalogue);
   // This run's file takes over `orphan`, whose changes the window now holds: the left file is
   // removed once this run's file has been written, or when no unsaved change is left (Discard,
   // a clean exit). Until then it stays, claimed.
