@@ -2,9 +2,9 @@
 // after a letter typed into a command's answers and after a command moved: the text's parts
 // brought up to the change and handed over (RecoveryFile::KeptTextOf, as the window calls it
 // when a write is due), the parts of the write before given up. The same at 100 nodes is the
-// floor. Beside them, the whole text written as the window did before it kept the parts, and
-// what the worker then does with the parts: join them, check that they would open again, and
-// write the file atomically.
+// floor. Beside them, the whole text written as the window did before it kept the parts, every
+// part taken anew (once per document), and what the worker does with the parts: join them,
+// check that they would open again, and write the file atomically.
 #include <chrono>
 
 #include "../tests/temp_folder.h"
@@ -94,6 +94,17 @@ void WholeText(benchmark::State& state) {
   }
 }
 
+// Every part taken anew, as after a project was opened: what the window's thread spends once
+// per document, when the file is discarded after the open.
+void FirstTake(benchmark::State& state) {
+  BuiltPlugin plugin(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    RecoveryFile::Text text = RecoveryFile::KeptTextOf(
+        [&plugin]() -> const Document& { return plugin.document; }, plugin.catalogue);
+    benchmark::DoNotOptimize(text());
+  }
+}
+
 // The worker's part: the parts joined, checked and written atomically into a file.
 void WorkerWrite(benchmark::State& state) {
   RecoveredPlugin recovered(static_cast<int>(state.range(0)));
@@ -131,11 +142,15 @@ void RegisterRecoveryBenchmarks() {
                   AfterMove);
   Register("recovery/whole-text/100000", WholeText, 3)->Arg(100000)->Unit(benchmark::kMillisecond);
   Register("recovery/worker/100000", WorkerWrite, 3)->Arg(100000)->Unit(benchmark::kMillisecond);
+  Register("recovery/first-take/100000", FirstTake, 3)->Arg(100000)->Unit(benchmark::kMillisecond);
   AddFloorLine("Recovery write, window's thread, kept parts vs the whole text, 100,000 nodes",
                "recovery/window-thread/type/100000", "recovery/whole-text/100000");
   AddFloorLine(
       "Recovery write, the worker's join, check and write vs the whole text, 100,000 nodes",
       "recovery/worker/100000", "recovery/whole-text/100000");
+  AddFloorLine(
+      "Recovery text's parts taken anew, once per document, vs the whole text, 100,000 nodes",
+      "recovery/first-take/100000", "recovery/whole-text/100000");
 }
 
 }  // namespace quorvel::bench

@@ -104,6 +104,7 @@ void RecoveryFile::Discard() {
   } else {
     RemoveFile();
   }
+  static_cast<void>(text_());
 }
 
 bool RecoveryFile::WriteNow() {
