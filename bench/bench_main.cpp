@@ -31,5 +31,6 @@ int main(int argc, char** argv) {
   RegisterCompilerOutputBenchmarks();
   RegisterBlockBenchmarks();
   RegisterCheckBenchmarks();
+  RegisterRecoveryBenchmarks();
   return RunWithFloors(argc, argv);
 }

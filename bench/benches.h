@@ -21,6 +21,7 @@ void RegisterProjectFileBenchmarks();
 void RegisterCompilerOutputBenchmarks();
 void RegisterBlockBenchmarks();
 void RegisterCheckBenchmarks();
+void RegisterRecoveryBenchmarks();
 
 // `name`/N at 100, 1,000 and 10,000 nodes, `iterations` edits in each of `repetitions`, and the
 // lines comparing the larger sizes with 100.

@@ -4,7 +4,8 @@
 // loaded document, whatever blocks and records it holds, is written as Pawn and checked, the
 // same source both times. Then the writer: the same bytes, read as a user's clicks and typing, edit
 // the document the text opened to (or an empty one) as the window can, and what that makes is
-// written and opens again to the same document and the same text.
+// written and opens again to the same document and the same text, and the text kept in parts
+// between those edits is the same text after each.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -103,7 +104,17 @@ void CheckWindowMade(const std::uint8_t* data, std::size_t size) {
   if (opened.project) TakeLoadedProject(document, *opened.project);
   FuzzedDataProvider bytes(data, size);
   ProvidedChoices choices{bytes};
-  window_edits::Edit(document, catalogue, choices, bytes.ConsumeIntegralInRange(0, 40));
+  // The text kept in parts, as the recovery file takes it, is a fresh write after every edit.
+  KeptProjectText kept;
+  const PictureKeyAt keys = PictureKeysOf(catalogue);
+  const auto kept_is_fresh = [&] {
+    const ProjectParts parts{document.info, document.includes, document.use_counters, document.tree,
+                             &document.counters};
+    FUZZ_CHECK(kept.Update(parts, keys)->Join() == ProjectText(document, catalogue));
+  };
+  window_edits::Edit(
+      document, catalogue, choices, bytes.ConsumeIntegralInRange(0, 40), kept_is_fresh,
+      [] { return std::unique_ptr<ReversibleEdit>(); }, 9);
 
   const std::string text = ProjectText(document, catalogue);
   ProjectLoad load = ReadProjectText(text, "made.qvproj", LookupsOf(catalogue));

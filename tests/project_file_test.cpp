@@ -21,6 +21,7 @@
 #include "codegen/source_writer.h"
 #include "editing/add_command.h"
 #include "editing/add_event.h"
+#include "editing/counter_edits.h"
 #include "scripted_prompt.h"
 #include "temp_folder.h"
 #include "window_edits.h"
@@ -808,6 +809,157 @@ TEST(WindowMadeProjectTest, OpensAgainToTheSameDocument) {
     EXPECT_EQ(reopened.use_counters, document.use_counters);
     EXPECT_EQ(ProjectText(reopened, program.catalogue), text);
   }
+}
+
+// The text kept in parts, taken after every few edits (the window's and its undos and redos,
+// moves anywhere, counters made and dropped), is what a fresh write gives; and parts taken
+// earlier still join to the text of then, whatever was edited since.
+TEST(KeptProjectTextTest, JoinsToAFreshWriteThroughEditsUndosAndRedos) {
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    AcceptingLoader loader;
+    StartedProgram program = StartUp(
+        {.program_folder = fs::path(QUORVEL_FIXTURES) / "plugins" / "worked_example"}, loader);
+    Document& document = program.document;
+    const PictureKeyAt keys = KeysOf(program.catalogue.pictures());
+    const auto parts = [&document]() -> ProjectParts {
+      return {document.info, document.includes, document.use_counters, document.tree,
+              &document.counters};
+    };
+    KeptProjectText kept;
+    std::shared_ptr<const ProjectTextParts> earlier = kept.Update(parts(), keys);
+    std::string earlier_text = ProjectText(document, program.catalogue);
+    SeededChoices choices{std::mt19937(seed)};
+    int step = 0;
+    const auto after_step = [&] {
+      ++step;
+      if (choices.Pick(3) == 0) return;  // several edits between two writes
+      std::shared_ptr<const ProjectTextParts> now = kept.Update(parts(), keys);
+      const std::string fresh = ProjectText(document, program.catalogue);
+      ASSERT_EQ(now->Join(), fresh) << "after step " << step;
+      ASSERT_EQ(earlier->Join(), earlier_text) << "parts taken before step " << step;
+      if (choices.Pick(4) == 0) {
+        earlier = std::move(now);
+        earlier_text = fresh;
+      }
+    };
+    const auto more_edit = [&]() -> std::unique_ptr<ReversibleEdit> {
+      const std::vector<TreeNode*> nodes = window_edits::AllNodes(document.tree);
+      if (choices.Pick(3) == 0) {
+        return choices.Pick(2) == 0 ? CreateCounter(document, {"kills", true, false}).reversible
+                                    : DeleteCounter(document, "kills").reversible;
+      }
+      if (nodes.empty()) return nullptr;
+      TreeNode* node = nodes[choices.Pick(nodes.size())];
+      TreeNode* holder = choices.Pick(4) == 0 ? nullptr : nodes[choices.Pick(nodes.size())];
+      const std::size_t rows =
+          holder == nullptr ? document.tree.roots().size() : holder->children.size();
+      return MoveNodeToReversibly(document, *node, holder, static_cast<int>(choices.Pick(rows + 1)))
+          .reversible;
+    };
+    window_edits::Edit(document, program.catalogue, choices, 120, after_step, more_edit, 10);
+  }
+}
+
+// Hundreds of siblings: records set again, nodes moved anywhere (into and out
+// of a block), taken away and put back, added; after each, the kept text is a fresh write.
+TEST(KeptProjectTextTest, ManySiblingsStayAFreshWriteThroughEveryChange) {
+  AcceptingLoader loader;
+  StartedProgram program = StartUp(
+      {.program_folder = fs::path(QUORVEL_FIXTURES) / "plugins" / "worked_example"}, loader);
+  Document& document = program.document;
+  const Catalogue& catalogue = program.catalogue;
+  ScriptedPrompt prompt(std::vector<std::string>(2000, "id"));
+  ASSERT_TRUE(Added(AddEvent(document, catalogue, 1, prompt).outcome));
+  TreeNode* event = document.tree.roots()[0];
+  const int give = catalogue.commands().Find("player-giveitem").value_or(0);
+  TreeNode* block =
+      AddCommand(document, catalogue, catalogue.commands().Find("condition-alive").value_or(0),
+                 event, prompt)
+          .added;
+  ASSERT_NE(block, nullptr);
+  for (int i = 0; i < 600; ++i) {
+    ASSERT_EQ(AddCommand(document, catalogue, give, event, prompt).outcome, AddOutcome::kAdded);
+  }
+  KeptProjectText kept;
+  std::mt19937 random(11);
+  const auto below = [&random](std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+  };
+  std::vector<DetachedNode> taken;
+  for (int step = 0; step < 300; ++step) {
+    const ProjectParts parts{document.info, document.includes, document.use_counters, document.tree,
+                             &document.counters};
+    ASSERT_EQ(kept.Update(parts, KeysOf(catalogue.pictures()))->Join(),
+              ProjectText(document, catalogue))
+        << "before step " << step;
+    TreeNode* holder = below(5) == 0 ? block : event;
+    if (holder->children.empty()) continue;
+    TreeNode& node = *holder->children[below(holder->children.size())];
+    if (&node == block) continue;
+    switch (below(5)) {
+      case 0:
+        document.tree.SetRecord(node, node.record + std::to_string(step), node.answers);
+        break;
+      case 1: {
+        TreeNode* to = below(3) == 0 ? block : event;
+        const int row = static_cast<int>(below(to->children.size() + 1 - (node.parent == to)));
+        ASSERT_EQ(document.tree.MoveTo(node, to, row), MoveOutcome::kMoved) << step;
+        break;
+      }
+      case 2:
+        taken.push_back(document.tree.Detach(node));
+        break;
+      case 3:
+        if (!taken.empty()) {
+          ASSERT_TRUE(document.tree.Attach(std::move(taken.back())));
+          taken.pop_back();
+        }
+        break;
+      default:
+        ASSERT_EQ(AddCommand(document, catalogue, give, holder, prompt).outcome,
+                  AddOutcome::kAdded);
+    }
+  }
+}
+
+// A node moved far among many siblings, or to another depth, is written again where it stands
+// now; the block it left and the one it joined as well.
+TEST(KeptProjectTextTest, NodesMovedFarOrDeeperAreWrittenWhereTheyStand) {
+  AcceptingLoader loader;
+  StartedProgram program = StartUp(
+      {.program_folder = fs::path(QUORVEL_FIXTURES) / "plugins" / "worked_example"}, loader);
+  Document& document = program.document;
+  const Catalogue& catalogue = program.catalogue;
+  ScriptedPrompt prompt(std::vector<std::string>(400, "id"));
+  ASSERT_TRUE(Added(AddEvent(document, catalogue, 1, prompt).outcome));
+  TreeNode* event = document.tree.roots()[0];
+  const int give = catalogue.commands().Find("player-giveitem").value_or(0);
+  const int only_if = catalogue.commands().Find("condition-alive").value_or(0);
+  for (int i = 0; i < 30; ++i) {
+    ASSERT_EQ(AddCommand(document, catalogue, give, event, prompt).outcome, AddOutcome::kAdded);
+  }
+  TreeNode* block = AddCommand(document, catalogue, only_if, event, prompt).added;
+  ASSERT_NE(block, nullptr);
+  KeptProjectText kept;
+  const auto expect_fresh = [&](const char* after) {
+    const ProjectParts parts{document.info, document.includes, document.use_counters, document.tree,
+                             &document.counters};
+    EXPECT_EQ(kept.Update(parts, KeysOf(catalogue.pictures()))->Join(),
+              ProjectText(document, catalogue))
+        << after;
+  };
+  expect_fresh("the first update");
+  ASSERT_EQ(document.tree.MoveTo(*event->children[0], event, 29), MoveOutcome::kMoved);
+  expect_fresh("the first command moved to the end");
+  ASSERT_EQ(document.tree.MoveTo(*event->children[3], block, 0), MoveOutcome::kMoved);
+  expect_fresh("a command moved into the block");
+  ASSERT_EQ(document.tree.MoveTo(*block->children[0], event, 0), MoveOutcome::kMoved);
+  expect_fresh("the command moved out of the block, to the top");
+  DetachedNode taken = document.tree.Detach(*block);
+  expect_fresh("the block taken away");
+  ASSERT_TRUE(document.tree.Attach(std::move(taken)));
+  expect_fresh("the block put back");
 }
 
 }  // namespace

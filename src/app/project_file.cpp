@@ -93,15 +93,20 @@ void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
 }
 
+// Whether a root's record is that of an event that describes its handler in full (subkind "4").
+bool DescribesHandler(const TreeNode& root) {
+  return std::string_view(root.record)
+      .starts_with(
+          "1\u2022"
+          "4\u2022");
+}
+
 // Whether the tree holds what only version 2 holds: a block, or an event that describes its
-// handler in full (subkind "4"), which a program reading version 1 would write nothing for.
+// handler in full, which a program reading version 1 would write nothing for.
 bool NeedsVersionTwo(const PluginTree& tree) {
   std::vector<const TreeNode*> pending;
   for (const auto& root : tree.roots()) {
-    if (std::string_view(root->record)
-            .starts_with("1\u2022"
-                         "4\u2022"))
-      return true;
+    if (DescribesHandler(*root)) return true;
     pending.push_back(root);
   }
   while (!pending.empty()) {
@@ -113,20 +118,39 @@ bool NeedsVersionTwo(const PluginTree& tree) {
   return false;
 }
 
+bool HasCounters(const ProjectParts& project) {
+  return project.counters != nullptr && !project.counters->empty();
+}
+
 // Writes the project as the library's dump with an indent of two writes the same JSON, except
 // that every array of numbers stands on one line ("[18, 2]"), so that an answer's offset and
-// size read as a pair. Written straight from the tree: no document is built first.
+// size read as a pair. Written straight from the tree: no document is built first. The pieces
+// (the head, a node's own lines, the tail) are written by the same members whether the text is
+// written whole or kept in parts, so that both give the same bytes.
 class ProjectTextWriter {
  public:
   explicit ProjectTextWriter(const PictureKeyAt& picture_key) : picture_key_(picture_key) {}
+  // Writes as if inside `open` levels, each of which holds members already, the innermost
+  // holding `items_before` (0 or more).
+  ProjectTextWriter(const PictureKeyAt& picture_key, std::size_t open, int items_before)
+      : picture_key_(picture_key), counts_(open, 1) {
+    if (!counts_.empty()) counts_.back() = items_before;
+  }
 
   std::string Write(const ProjectParts& project) {
     out_.reserve(4096 + project.tree.size() * 512);
+    Head(project, HasCounters(project) || NeedsVersionTwo(project.tree) ? kProjectVersion
+                                                                        : kOldestProjectVersion);
+    for (const auto& root : project.tree.roots()) Node(*root);
+    Tail();
+    return Take();
+  }
+
+  // Everything before the first root node, which is written two levels in.
+  void Head(const ProjectParts& project, int version) {
     Open('{');
     Member("format").String(kProjectFormat);
-    const bool counters = project.counters != nullptr && !project.counters->empty();
-    Member("version").Number(counters || NeedsVersionTwo(project.tree) ? kProjectVersion
-                                                                       : kOldestProjectVersion);
+    Member("version").Number(version);
     Member("file_name").String(project.info.file_name);
     Member("info");
     Open('{');
@@ -143,7 +167,7 @@ class ProjectTextWriter {
     Open('{');
     for (const auto& [key, value] : project.use_counters) Member(key).Number(value);
     Close('}');
-    if (counters) {
+    if (HasCounters(project)) {
       Member("counters");
       Open('[');
       for (const Counter& counter : project.counters->all()) {
@@ -158,15 +182,26 @@ class ProjectTextWriter {
     }
     Member("tree");
     Open('[');
-    for (const auto& root : project.tree.roots()) Node(*root);
+  }
+
+  // Everything after the last root node.
+  void Tail() {
     Close(']');
     Close('}');
     out_ += '\n';
-    return std::move(out_);
   }
 
- private:
   void Node(const TreeNode& node) {
+    NodeOwn(node);
+    if (!MayHoldAny(node)) return;
+    for (const auto& child : node.children) Node(*child);
+    NodeEnd();
+  }
+
+  // The node's own lines, with the comma before them when it is not the first item: the whole
+  // object for a node that holds none, else up to its children, which go two levels deeper
+  // and are followed by NodeEnd.
+  void NodeOwn(const TreeNode& node) {
     Item();
     Open('{');
     Member("key").String(node.key);
@@ -195,15 +230,22 @@ class ProjectTextWriter {
     if (MayHoldAny(node)) {
       Member("children");
       Open('[');
-      for (const auto& child : node.children) Node(*child);
-      Close(']');
     } else {
       Member("statement_emptied").Bool(node.statement_emptied);
       Member("module_empty").Bool(node.module_empty);
+      Close('}');
     }
+  }
+
+  // The end of a node that may hold others, after its children.
+  void NodeEnd() {
+    Close(']');
     Close('}');
   }
 
+  std::string Take() { return std::move(out_); }
+
+ private:
   // An object or an array: its members go on lines of their own, one level deeper.
   void Open(char bracket) {
     out_ += bracket;
@@ -238,6 +280,7 @@ class ProjectTextWriter {
   std::string out_;
   std::vector<int> counts_;  // the members written so far at each open level
 };
+
 // ---------------------------------------------------------------------------------------------
 // Reading
 //
@@ -1262,6 +1305,140 @@ std::optional<Refusal> WouldBeRefused(std::string_view text) {
 }
 
 }  // namespace
+
+struct ProjectTextParts::Node {
+  const TreeNode* node = nullptr;  // only compared: the node may be gone
+  std::uint64_t stamp = 0;
+  std::uint64_t subtree_stamp = 0;
+  std::string own;  // its own lines, without the comma before them
+  std::vector<std::shared_ptr<const Node>> children;
+  std::string end;           // what follows its children; empty for a node that holds none
+  bool holds_block = false;  // it or a node under it is a block
+  std::size_t size = 0;      // of its whole text, with the commas between its children
+
+  void AppendTo(std::string& out) const {
+    out += own;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (i != 0) out += ',';
+      children[i]->AppendTo(out);
+    }
+    out += end;
+  }
+};
+
+namespace {
+
+using KeptNodes = std::vector<std::shared_ptr<const ProjectTextParts::Node>>;
+
+// How far from where a node's part stood among its siblings it is still looked for: a move of
+// a few places (up, down, a drag nearby) keeps the part; a node further away is written again.
+constexpr std::size_t kLookedAround = 8;
+
+class KeptNodesWriter {
+ public:
+  using Part = std::shared_ptr<const ProjectTextParts::Node>;
+
+  explicit KeptNodesWriter(const PictureKeyAt& picture_key) : picture_key_(picture_key) {}
+
+  // The parts of `nodes`, standing `level` levels in (2 for the roots), from the parts `before`
+  // of the children the same parent had (the roots before). A part is looked for only there,
+  // so one found stands as deep as its node now.
+  KeptNodes Children(const NodeList& nodes, const KeptNodes& before, std::size_t level) {
+    KeptNodes kept;
+    kept.reserve(nodes.size());
+    std::size_t next = 0;  // where the part of the next node is looked for first
+    for (const TreeNode* node : nodes) kept.push_back(Kept(*node, level, Find(before, node, next)));
+    return kept;
+  }
+
+ private:
+  static const Part* Find(const KeptNodes& before, const TreeNode* node, std::size_t& next) {
+    if (next < before.size() && before[next]->node == node) return &before[next++];
+    const std::size_t first = next > kLookedAround ? next - kLookedAround : 0;
+    const std::size_t last = std::min(before.size(), next + kLookedAround + 1);
+    for (std::size_t i = first; i < last; ++i) {
+      if (before[i]->node != node) continue;
+      next = std::max(next, i + 1);
+      return &before[i];
+    }
+    return nullptr;
+  }
+
+  Part Kept(const TreeNode& node, std::size_t level, const Part* found) {
+    const ProjectTextParts::Node* before = found != nullptr ? found->get() : nullptr;
+    if (before != nullptr && before->subtree_stamp == node.subtree_stamp) return *found;
+    auto part = std::make_shared<ProjectTextParts::Node>();
+    part->node = &node;
+    part->stamp = node.stamp;
+    part->subtree_stamp = node.subtree_stamp;
+    if (before != nullptr && before->stamp == node.stamp) {
+      part->own = before->own;
+    } else {
+      ProjectTextWriter writer(picture_key_, level, 0);
+      writer.NodeOwn(node);
+      part->own = writer.Take();
+    }
+    part->holds_block = KindOf(node) == NodeKind::kBlock;
+    part->size = part->own.size();
+    if (MayHoldAny(node)) {
+      static const KeptNodes kNone;
+      part->children =
+          Children(node.children, before != nullptr ? before->children : kNone, level + 2);
+      for (const Part& child : part->children) {
+        part->holds_block = part->holds_block || child->holds_block;
+        part->size += child->size + 1;
+      }
+      if (!part->children.empty()) --part->size;  // no comma before the first
+      ProjectTextWriter writer(picture_key_, level + 2, part->children.empty() ? 0 : 1);
+      writer.NodeEnd();
+      part->end = writer.Take();
+      part->size += part->end.size();
+    }
+    return part;
+  }
+
+  const PictureKeyAt& picture_key_;
+};
+
+}  // namespace
+
+ProjectTextParts::ProjectTextParts(std::string head, std::vector<std::shared_ptr<const Node>> roots,
+                                   std::string tail)
+    : head_(std::move(head)), roots_(std::move(roots)), tail_(std::move(tail)) {}
+
+ProjectTextParts::~ProjectTextParts() = default;
+
+std::string ProjectTextParts::Join() const {
+  std::size_t size = head_.size() + tail_.size();
+  for (const auto& root : roots_) size += root->size + 1;
+  std::string text;  // (one byte more than it takes: no comma before the first root)
+  text.reserve(size);
+  text += head_;
+  for (std::size_t i = 0; i < roots_.size(); ++i) {
+    if (i != 0) text += ',';
+    roots_[i]->AppendTo(text);
+  }
+  text += tail_;
+  return text;
+}
+
+KeptProjectText::KeptProjectText() = default;
+KeptProjectText::~KeptProjectText() = default;
+
+std::shared_ptr<const ProjectTextParts> KeptProjectText::Update(const ProjectParts& project,
+                                                                const PictureKeyAt& picture_key) {
+  const NodeList& roots = project.tree.roots();
+  roots_ = KeptNodesWriter(picture_key).Children(roots, roots_, 2);
+  bool version_two = HasCounters(project);
+  for (std::size_t i = 0; i < roots_.size() && !version_two; ++i) {
+    version_two = roots_[i]->holds_block || DescribesHandler(*roots[i]);
+  }
+  ProjectTextWriter head(picture_key);
+  head.Head(project, version_two ? kProjectVersion : kOldestProjectVersion);
+  ProjectTextWriter tail(picture_key, 2, roots_.empty() ? 0 : 1);
+  tail.Tail();
+  return std::make_shared<const ProjectTextParts>(head.Take(), roots_, tail.Take());
+}
 
 std::string WriteProjectText(const ProjectParts& project, const PictureKeyAt& picture_key) {
   return ProjectTextWriter(picture_key).Write(project);

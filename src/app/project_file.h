@@ -56,6 +56,46 @@ using PictureKeyAt = std::function<std::optional<std::string>(int position)>;
 // as its key (a position without a key as no picture).
 std::string WriteProjectText(const ProjectParts& project, const PictureKeyAt& picture_key);
 
+// A project file's text in shared parts that never change once made: one per node, each
+// holding its children's. Joined, on any thread and while the tree goes on changing, it is what
+// WriteProjectText wrote for the project when the parts were taken.
+class ProjectTextParts {
+ public:
+  struct Node;
+
+  ProjectTextParts(std::string head, std::vector<std::shared_ptr<const Node>> roots,
+                   std::string tail);
+  ~ProjectTextParts();
+
+  std::string Join() const;
+
+ private:
+  std::string head_;
+  std::vector<std::shared_ptr<const Node>> roots_;
+  std::string tail_;
+};
+
+// The project file's text kept between changes, for writing it often (a recovery file): an
+// update writes again only the nodes whose stamp changed or that are new to it (a node's own
+// lines when its `stamp` changed, its children's parts when its `subtree_stamp` did) and the
+// short head, and shares every other part with the update before. A node moved far among its
+// siblings or under another node is written again with its subtree. The work grows with the
+// change and with the number of children of the nodes above it, never with the whole plugin.
+class KeptProjectText {
+ public:
+  KeptProjectText();
+  ~KeptProjectText();
+  KeptProjectText(const KeptProjectText&) = delete;
+  KeptProjectText& operator=(const KeptProjectText&) = delete;
+
+  // The parts of `project`'s text now. `picture_key` is called during the update only.
+  std::shared_ptr<const ProjectTextParts> Update(const ProjectParts& project,
+                                                 const PictureKeyAt& picture_key);
+
+ private:
+  std::vector<std::shared_ptr<const ProjectTextParts::Node>> roots_;  // as of the last update
+};
+
 // Why a project file was not written: the write failed, as FileError says, or (`fault`
 // kWouldNotOpen) the text was not written at all because reading it would refuse it, as
 // `refusal` says, at `place`.

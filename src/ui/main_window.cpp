@@ -64,7 +64,8 @@ MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
   connect(compiler_, &CompilerRun::finished, this, &MainWindow::CompileEnded);
   recovery_ = std::make_unique<RecoveryFile>(
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-      [this] { return ProjectText(session_->document(), session_->catalogue()); });
+      RecoveryFile::KeptTextOf([this]() -> const Document& { return session_->document(); },
+                               session_->catalogue()));
   connect(recovery_.get(), &RecoveryFile::written, this, [this](const QString& problem) {
     if (!problem.isEmpty()) {
       statusBar()->showMessage(

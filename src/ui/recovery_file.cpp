@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "app/project_file.h"
+#include "app/project_io.h"
 #include "ui/save_messages.h"
 
 namespace quorvel {
@@ -48,8 +49,8 @@ QString MakeFolder(const QString& folder) {
 }
 
 // A text that would not open again is not written: the last one written stays.
-QString Write(const QString& path, const std::string& text) {
-  if (const auto error = SaveProjectText(path.toStdString(), text)) {
+QString Write(const QString& path, const RecoveryFile::MakeText& make_text) {
+  if (const auto error = SaveProjectText(path.toStdString(), make_text())) {
     return WriteFailureText(*error);
   }
   return {};
@@ -57,7 +58,7 @@ QString Write(const QString& path, const std::string& text) {
 
 }  // namespace
 
-RecoveryFile::RecoveryFile(QString folder, std::function<std::string()> text, QObject* parent)
+RecoveryFile::RecoveryFile(QString folder, Text text, QObject* parent)
     : QObject(parent), folder_(std::move(folder)), text_(std::move(text)) {
   path_ = QDir(folder_).filePath(kPrefix + QUuid::createUuid().toString(QUuid::Id128) + kSuffix);
   lock_ = std::make_unique<QLockFile>(LockPathOf(path_));
@@ -103,6 +104,7 @@ void RecoveryFile::Discard() {
   } else {
     RemoveFile();
   }
+  static_cast<void>(text_());
 }
 
 bool RecoveryFile::WriteNow() {
@@ -134,7 +136,7 @@ void RecoveryFile::StartWrite() {
     Written(problem);
     return;
   }
-  // Serialised here, where the project lives; written where the window does not wait.
+  // Taken here, where the project lives; made and written where the window does not wait.
   writing_ = true;
   watcher_.setFuture(QtConcurrent::run(Write, path_, text_()));
 }
@@ -164,6 +166,17 @@ void RecoveryFile::Written(const QString& problem) {
 }
 
 void RecoveryFile::Adopt(Orphan orphan) { adopted_.emplace(std::move(orphan)); }
+
+RecoveryFile::Text RecoveryFile::KeptTextOf(std::function<const Document&()> document,
+                                            const Catalogue& catalogue) {
+  return [document = std::move(document), keys = PictureKeysOf(catalogue),
+          kept = std::make_shared<KeptProjectText>()]() -> MakeText {
+    const Document& now = document();
+    std::shared_ptr<const ProjectTextParts> parts =
+        kept->Update({now.info, now.includes, now.use_counters, now.tree, &now.counters}, keys);
+    return [parts = std::move(parts)] { return parts->Join(); };
+  };
+}
 
 RecoveryFile::Orphan::Orphan(QString path, std::unique_ptr<QLockFile> claim)
     : path_(std::move(path)), claim_(std::move(claim)) {}

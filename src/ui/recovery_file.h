@@ -6,6 +6,11 @@
 // the next start finds it, since no running program holds its lock any more. The program that
 // finds a left file takes its lock in turn (a claim), so that a program started meanwhile does
 // not find it too, and holds it until the file is restored, removed or moved away.
+//
+// A write costs the window's thread only taking what the text is made of; the worker makes the
+// text, checks that it would open again (a text that would not is not written, and the refusal
+// is what written() says) and writes it atomically. One write is under way at a time, and none
+// outlives the object.
 
 #include <QElapsedTimer>
 #include <QFutureWatcher>
@@ -22,15 +27,27 @@
 
 namespace quorvel {
 
+class Catalogue;
+struct Document;
+
 class RecoveryFile : public QObject {
   Q_OBJECT
 
  public:
   static constexpr int kLeastGapMs = 2000;
 
-  // Recovery files go into `folder` (made when first written into). `text` gives the project's
-  // text; it is called on the window's thread when a write is due.
-  RecoveryFile(QString folder, std::function<std::string()> text, QObject* parent = nullptr);
+  // What a write is given on the window's thread when it is due: what makes the project's text,
+  // called on a worker thread. It must hold nothing that the window goes on changing.
+  using MakeText = std::function<std::string()>;
+  using Text = std::function<MakeText()>;
+  // The text of the document `document()` gives, against `catalogue`, kept in parts between
+  // writes (KeptProjectText): the window's thread updates the parts where the document changed
+  // and hands them over; the worker joins them.
+  static Text KeptTextOf(std::function<const Document&()> document, const Catalogue& catalogue);
+
+  // Recovery files go into `folder` (made when first written into); `text` is called for each
+  // write.
+  RecoveryFile(QString folder, Text text, QObject* parent = nullptr);
   // A clean exit: waits for a write under way and removes the file.
   ~RecoveryFile() override;
 
@@ -38,7 +55,10 @@ class RecoveryFile : public QObject {
   QString path() const { return path_; }
   // The plugin changed and is not saved: it is written within kLeastGapMs of the last write.
   void Schedule();
-  // The plugin was saved (or holds nothing unsaved): the file goes, and no write is due.
+  // The plugin was saved (or holds nothing unsaved): the file goes, and no write is due. The
+  // text is taken all the same, unwritten, so that a text kept in parts (KeptTextOf) is brought
+  // up to the plugin while the user waits for a save or an open anyway: the first write after
+  // the next change costs the window's thread only that change.
   void Discard();
   // Writes the text now, on this thread; false when the system refused.
   bool WriteNow();
@@ -65,6 +85,7 @@ class RecoveryFile : public QObject {
   // The files that runs which did not end cleanly left in `folder`, the newest first, each
   // claimed; files that a running program holds or has claimed are not among them.
   static std::vector<Orphan> ClaimOrphans(const QString& folder);
+
   // This run's file takes over `orphan`, whose changes the window now holds: the left file is
   // removed once this run's file has been written, or when no unsaved change is left (Discard,
   // a clean exit). Until then it stays, claimed.
@@ -85,7 +106,7 @@ class RecoveryFile : public QObject {
 
   QString folder_;
   QString path_;
-  std::function<std::string()> text_;
+  Text text_;
   std::unique_ptr<QLockFile> lock_;
   std::optional<Orphan> adopted_;
   QTimer timer_;

@@ -765,6 +765,50 @@ class ProjectWindowTest : public QObject {
     QVERIFY(!fs::exists(file));
   }
 
+  // After moves, a deletion, undos and redos, typing and a Save, the recovery file holds what
+  // a fresh write of the project gives; a window closed while a write may be under way leaves
+  // no file behind, neither its own nor a temporary.
+  void TheRecoveryFileIsAFreshWriteOfTheProject() {
+    MainWindow& window = *window_;
+    const fs::path project = folder_->path() / "fresh.qvproj";
+    fs::copy_file(kWelcome, project);
+    QVERIFY(window.OpenProjectFile(QString::fromStdString(project.string())));
+    const fs::path file = window.recovery()->path().toStdString();
+    const auto fresh = [&] {
+      return window.recovery()->WaitUntilWritten(10000) && ReadFile(file) == ProjectOf(window);
+    };
+    auto* name = Child<QLineEdit>(window, "Text2");
+    for (const int event : {0, 1}) {
+      ClickTreeNode(window, {event});
+      AddCommand(window, "Give Item", {"id", "weapon_knife"});
+      AddCommand(window, "Player is alive", {});
+    }
+    ClickTreeNode(window, {1});
+    Action(window, "MoveNodeUp")->trigger();
+    ClickTreeNode(window, {1, 0});
+    Action(window, "DeleteNode")->trigger();
+    Action(window, "Undo")->trigger();
+    ClickTreeNode(window, {0, 0});
+    Action(window, "DeleteNode")->trigger();
+    QTest::keyClicks(name, " back");
+    Action(window, "Undo")->trigger();
+    QVERIFY2(fresh(), "after moves, deletions, typing and an undo");
+    Action(window, "SaveProject")->trigger();
+    QCOMPARE(ReadFile(project), ProjectOf(window));
+    QVERIFY(!fs::exists(file));
+    ClickTreeNode(window, {0});
+    Action(window, "MoveNodeDown")->trigger();
+    Action(window, "Undo")->trigger();
+    Action(window, "Redo")->trigger();
+    QTest::keyClicks(name, "!");
+    QVERIFY2(fresh(), "after a Save, a move undone and made again, and typing");
+
+    QTest::keyClicks(name, "?");
+    QCoreApplication::processEvents();
+    window_.reset();
+    QCOMPARE(QDir(RecoveryFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  }
+
  private:
   // Where the windows of this test keep their recovery files.
   static QString RecoveryFolder() {
