@@ -94,8 +94,8 @@ void WholeText(benchmark::State& state) {
   }
 }
 
-// Every part taken anew, as after a project was opened: what the window's thread spends once
-// per document, when the file is discarded after the open.
+// Every part taken anew: what the window's thread spends once per document, on the first write
+// after a change.
 void FirstTake(benchmark::State& state) {
   BuiltPlugin plugin(static_cast<int>(state.range(0)));
   for (auto _ : state) {

@@ -182,6 +182,10 @@ class WholeWindow {
     tree_ = window_->findChild<PluginTreeView*>("TreeView1");
     tree_->expandAll();
     SelectSayHello(*window_);
+    // The first recovery write after a change takes the project's text whole, once per window;
+    // the edits measured meet it as a user's do after that, written again only where they
+    // changed it.
+    static_cast<void>(window_->recovery()->WriteNow());
     Settle();
   }
 

@@ -104,7 +104,6 @@ void RecoveryFile::Discard() {
   } else {
     RemoveFile();
   }
-  static_cast<void>(text_());
 }
 
 bool RecoveryFile::WriteNow() {

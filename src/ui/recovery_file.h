@@ -55,10 +55,9 @@ class RecoveryFile : public QObject {
   QString path() const { return path_; }
   // The plugin changed and is not saved: it is written within kLeastGapMs of the last write.
   void Schedule();
-  // The plugin was saved (or holds nothing unsaved): the file goes, and no write is due. The
-  // text is taken all the same, unwritten, so that a text kept in parts (KeptTextOf) is brought
-  // up to the plugin while the user waits for a save or an open anyway: the first write after
-  // the next change costs the window's thread only that change.
+  // The plugin was saved (or holds nothing unsaved): the file goes, and no write is due. A text
+  // kept in parts (KeptTextOf) is not taken here: a project opened and never changed keeps no
+  // second copy of its text. The first write after a change takes it whole, once.
   void Discard();
   // Writes the text now, on this thread; false when the system refused.
   bool WriteNow();
