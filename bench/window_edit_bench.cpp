@@ -24,6 +24,7 @@
 #include "ui/main_window.h"
 #include "ui/plugin_tree_view.h"
 #include "ui/problems_pane.h"
+#include "ui/recovery_file.h"
 
 namespace quorvel::bench {
 namespace {
