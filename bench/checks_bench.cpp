@@ -53,7 +53,7 @@ void ChecksAfterEdit(benchmark::State& state) {
     const auto start = Clock::now();
     checks.Update(plugin.document);
     state.SetIterationTime(Since(start));
-    benchmark::DoNotOptimize(checks.groups().data());
+    benchmark::DoNotOptimize(checks.size());
   }
 }
 
@@ -79,7 +79,7 @@ class ShownProblems {
   // The checks, the list's rows and its paint, after a change.
   void Refresh() {
     checks_.Update(plugin_.document);
-    pane_.ShowChecked(checks_.groups());
+    pane_.ShowChecked(checks_);
     pane_.viewport()->repaint();
     QCoreApplication::processEvents();
   }

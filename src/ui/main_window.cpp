@@ -276,7 +276,7 @@ void MainWindow::DocumentChanged() {
   const Document& document = session_->document();
   source_pane_->Refresh(document);
   checks_.Update(document);
-  problems_pane_->ShowChecked(checks_.groups());
+  problems_pane_->ShowChecked(checks_);
   // The compiler's lines belong to a source that is no more.
   if (!compiled_.empty()) {
     compiled_.clear();
