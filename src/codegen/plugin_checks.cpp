@@ -619,6 +619,23 @@ struct KeptChecks::Entry {
   std::size_t modules = 0;  // the entries at or under it whose node names an empty module
 };
 
+// The counts of a run of slots.
+struct KeptChecks::Totals {
+  std::size_t count = 0;
+  std::size_t writers = 0;
+  std::size_t modules = 0;
+  void Add(const Slot& slot) {
+    count += slot.count;
+    writers += slot.writers;
+    modules += slot.modules;
+  }
+  void Add(const Totals& other) {
+    count += other.count;
+    writers += other.writers;
+    modules += other.modules;
+  }
+};
+
 namespace {
 
 std::uint64_t NextGeneration() {
@@ -683,11 +700,10 @@ class KeptChecks::Walk {
   // The root level: the events in order, each with what it holds.
   void Events(const PluginTree& tree, std::size_t row) {
     row_ = row;
-    kept_.events_ = Sweep(
-        tree.roots(), std::move(kept_.events_), true, nullptr,
-        [&](const TreeNode& event, const TreeNode*, std::unique_ptr<Entry> entry, bool in_list) {
-          return Visit(event, nullptr, std::move(entry), in_list, nullptr, false);
-        });
+    Sweep(tree.roots(), kept_.events_, true, false, nullptr,
+          [&](const TreeNode& event, const TreeNode*, std::unique_ptr<Entry> entry, bool in_list) {
+            return Visit(event, nullptr, std::move(entry), in_list, nullptr, false);
+          });
   }
 
   bool writers_touched() const { return writers_touched_; }
@@ -706,40 +722,104 @@ class KeptChecks::Walk {
   }
 
  private:
-  // Brings the entries `old` kept for `nodes` to the nodes now; `in_list` when their problems
-  // stand in the list at row_. Each node's entry is looked for at the place its predecessor's
-  // was, a few places ahead and behind: a node found nowhere near is checked as new, which
-  // costs its subtree, never the siblings.
+  // Brings the slots kept for `nodes` to the nodes now, and gives their counts; `in_list` when
+  // their problems stand in the list at row_, `forced` when every node is to be checked again.
+  // The unchanged runs at both ends are passed over in a row. In between, each node's entry is
+  // looked for at the place its predecessor's was, a few places ahead and behind: a node found
+  // nowhere near is checked as new, which costs its subtree, never the siblings.
   template <typename VisitOne>
-  Entries Sweep(const NodeList& nodes, Entries old, bool in_list, Entry* up, VisitOne visit) {
-    constexpr std::size_t kReach = 4;
-    Entries fresh;
-    fresh.reserve(nodes.size());
-    std::size_t old_at = 0;  // the entries before it are taken, or out of the list
+  Totals Sweep(const NodeList& nodes, Entries& slots, bool in_list, bool forced, Entry* up,
+               VisitOne visit) {
+    const auto unchanged = [](const Slot& slot, const TreeNode* node) {
+      return slot.node == node && slot.plain && slot.subtree_stamp == node->subtree_stamp;
+    };
+    const bool skim = in_list && !forced && !all_again_;
+    Totals totals;
+    std::size_t prefix = 0;
+    auto next = nodes.begin();
     const TreeNode* previous = nullptr;
-    for (const TreeNode* node : nodes) {
-      std::size_t found = old.size();
-      const std::size_t from = old_at > kReach ? old_at - kReach : 0;
-      for (std::size_t at = from; at < old.size() && at < old_at + kReach; ++at) {
-        if (old[at] != nullptr && old[at]->node == node) {
+    if (skim) {
+      while (next != nodes.end() && prefix < slots.size() && unchanged(slots[prefix], *next)) {
+        totals.Add(slots[prefix]);
+        previous = *next;
+        ++next;
+        ++prefix;
+      }
+      row_ += totals.count;
+    }
+    std::size_t suffix = 0;
+    Totals after;
+    if (skim) {
+      const std::size_t most = std::min(nodes.size(), slots.size()) - prefix;
+      auto last = nodes.end();
+      while (suffix < most) {
+        --last;
+        const Slot& slot = slots[slots.size() - 1 - suffix];
+        if (!unchanged(slot, *last)) break;
+        after.Add(slot);
+        ++suffix;
+      }
+    }
+
+    constexpr std::size_t kReach = 4;
+    const std::size_t end = slots.size() - suffix;
+    const std::size_t middle = nodes.size() - suffix - prefix;
+    Entries fresh;
+    fresh.reserve(middle);
+    std::size_t old_at = prefix;  // the slots from prefix to it are taken, or out of the list
+    for (std::size_t done = 0; done < middle; ++done, ++next) {
+      const TreeNode* node = *next;
+      std::size_t found = end;
+      const std::size_t from = old_at > prefix + kReach ? old_at - kReach : prefix;
+      for (std::size_t at = from; at < end && at < old_at + kReach; ++at) {
+        if (slots[at].entry != nullptr && slots[at].node == node) {
           found = at;
           break;
         }
       }
       std::unique_ptr<Entry> kept;
       bool kept_in_list = false;
-      if (found < old.size()) {
-        for (std::size_t at = old_at; at < found; ++at) TakeOut(*old[at], in_list);
-        kept_in_list = in_list && !old[found]->out;
+      if (found < end) {
+        for (std::size_t at = old_at; at < found; ++at) TakeOut(slots[at], in_list);
+        kept_in_list = in_list && !slots[found].entry->out;
         old_at = std::max(old_at, found + 1);
-        kept = std::move(old[found]);
+        kept = std::move(slots[found].entry);
       }
-      fresh.push_back(visit(*node, previous, std::move(kept), kept_in_list));
-      fresh.back()->up = up;
+      std::unique_ptr<Entry> entry = visit(*node, previous, std::move(kept), kept_in_list);
+      entry->up = up;
+      fresh.push_back(SlotOf(std::move(entry)));
+      totals.Add(fresh.back());
       previous = node;
     }
-    for (std::size_t at = old_at; at < old.size(); ++at) TakeOut(*old[at], in_list);
-    return fresh;
+    for (std::size_t at = old_at; at < end; ++at) TakeOut(slots[at], in_list);
+    row_ += after.count;
+    totals.Add(after);
+
+    const auto first = slots.begin() + static_cast<std::ptrdiff_t>(prefix);
+    if (fresh.size() == end - prefix) {
+      std::move(fresh.begin(), fresh.end(), first);
+    } else {
+      slots.erase(first, slots.begin() + static_cast<std::ptrdiff_t>(end));
+      slots.insert(slots.begin() + static_cast<std::ptrdiff_t>(prefix),
+                   std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+    }
+    return totals;
+  }
+
+  static Slot SlotOf(std::unique_ptr<Entry> entry) {
+    Slot slot;
+    slot.node = entry->node;
+    slot.subtree_stamp = entry->subtree_stamp;
+    slot.count = entry->count;
+    slot.writers = entry->writers;
+    slot.modules = entry->modules;
+    slot.plain = entry->kind != NodeKind::kBlock;
+    slot.entry = std::move(entry);
+    return slot;
+  }
+
+  void TakeOut(Slot& slot, bool in_list) {
+    if (slot.entry != nullptr) TakeOut(*slot.entry, in_list);
   }
 
   // `entry`'s problems, which stand at row_ when `in_list`, taken out of the list.
@@ -756,7 +836,7 @@ class KeptChecks::Walk {
     if (entry.writers > 0) writers_touched_ = true;
     if (entry.modules > 0) modules_touched_ = true;
     Note(0, entry.piece);
-    for (const auto& child : entry.children) PutIn(*child);
+    for (const Slot& child : entry.children) PutIn(*child.entry);
   }
 
   static bool SameNeighbour(const Entry& kept, const TreeNode* previous) {
@@ -820,7 +900,7 @@ class KeptChecks::Walk {
                           kept->empty == node.children.empty();
     const std::size_t modules_before = kept ? kept->modules : 0;
     std::unique_ptr<Entry> entry = kept ? std::move(kept) : std::make_unique<Entry>();
-    Entries old = std::move(entry->children);
+    Entries children = std::move(entry->children);
     entry->children.clear();
     if (own_kept) {
       KeepOwn(*entry, in_list);
@@ -831,21 +911,24 @@ class KeptChecks::Walk {
     entry->module_empty = node.module_empty;
     entry->hidden = !entry->checks_children;
     Mark(*entry, node, previous);
+    Totals below;
     if (!entry->hidden) {
       // What stands under the node was checked for its record and its holder.
       const bool children_forced = forced || !same_place;
       const Context inside = context == nullptr ? Context{EventFunction(node), EventScope(node)}
                                                 : InsideBlock(node, *context);
-      entry->children = Sweep(node.children, std::move(old), in_list, entry.get(),
-                              [&](const TreeNode& child, const TreeNode* before,
-                                  std::unique_ptr<Entry> child_kept, bool child_in_list) {
-                                return Visit(child, before, std::move(child_kept), child_in_list,
-                                             &inside, children_forced);
-                              });
+      below = Sweep(node.children, children, in_list, children_forced, entry.get(),
+                    [&](const TreeNode& child, const TreeNode* before,
+                        std::unique_ptr<Entry> child_kept, bool child_in_list) {
+                      return Visit(child, before, std::move(child_kept), child_in_list, &inside,
+                                   children_forced);
+                    });
     } else {
-      for (auto& child : old) TakeOut(*child, in_list);
+      for (Slot& child : children) TakeOut(child, in_list);
+      children.clear();
     }
-    Count(*entry);
+    entry->children = std::move(children);
+    Count(*entry, below);
     if (modules_before > 0 || entry->modules > 0) modules_touched_ = true;
     return entry;
   }
@@ -887,11 +970,11 @@ class KeptChecks::Walk {
     if (entry.writer) entry.writer->node = &node;
   }
 
-  // The counts of `entry` from its piece and its children's; a hidden entry counts the empty
-  // modules of its whole subtree, which no entry holds.
-  static void Count(Entry& entry) {
-    entry.count = SizeOf(entry.piece);
-    entry.writers = entry.writer ? 1 : 0;
+  // The counts of `entry` from its piece and those of the entries under it; a hidden entry counts
+  // the empty modules of its whole subtree, which no entry holds.
+  static void Count(Entry& entry, const Totals& below) {
+    entry.count = SizeOf(entry.piece) + below.count;
+    entry.writers = (entry.writer ? 1 : 0) + below.writers;
     if (entry.hidden) {
       std::vector<const TreeNode*> found;
       if (entry.module_empty || !entry.node->children.empty()) {
@@ -899,12 +982,7 @@ class KeptChecks::Walk {
       }
       entry.modules = found.size();
     } else {
-      entry.modules = entry.module_empty ? 1 : 0;
-    }
-    for (const auto& child : entry.children) {
-      entry.count += child->count;
-      entry.writers += child->writers;
-      entry.modules += child->modules;
+      entry.modules = (entry.module_empty ? 1 : 0) + below.modules;
     }
   }
 
@@ -914,16 +992,18 @@ class KeptChecks::Walk {
   void Clashes(std::size_t row) {
     row_ = row;
     std::unordered_map<std::string_view, const Writer*> first;
-    for (const auto& event : kept_.events_) ClashesIn(*event, first);
+    for (Slot& event : kept_.events_) ClashesIn(event, first);
   }
 
-  void ClashesIn(Entry& entry, std::unordered_map<std::string_view, const Writer*>& first) {
+  void ClashesIn(Slot& slot, std::unordered_map<std::string_view, const Writer*>& first) {
+    Entry& entry = *slot.entry;
     if (entry.writers == 0) {
       row_ += entry.count;
       return;
     }
     if (entry.writer != nullptr) SetClash(entry, first);
-    for (const auto& child : entry.children) ClashesIn(*child, first);
+    for (Slot& child : entry.children) ClashesIn(child, first);
+    slot.count = entry.count;
   }
 
   void SetClash(Entry& entry, std::unordered_map<std::string_view, const Writer*>& first) {
@@ -1023,12 +1103,12 @@ void KeptChecks::Update(const PluginInfo& info, const IncludeList& includes, con
   if (all_again || walk.writers_touched()) walk.Clashes(SizeOf(texts_));
 
   std::size_t size = SizeOf(texts_);
-  for (const auto& event : events_) size += event->count;
+  for (const Slot& event : events_) size += event.count;
   if (first || walk.modules_touched() || includes.names() != include_names_) {
     include_names_ = includes.names();
     std::vector<const TreeNode*> modules;
     if (std::find(include_names_.begin(), include_names_.end(), "") != include_names_.end()) {
-      for (const auto& event : events_) CollectModules(*event, modules);
+      for (const Slot& event : events_) CollectModules(*event.entry, modules);
     }
     ProblemPiece fresh_includes = Same(includes_, CheckIncludes(includes, modules));
     walk.At(size);
@@ -1045,13 +1125,13 @@ void KeptChecks::CollectModules(const Entry& entry, std::vector<const TreeNode*>
     return;
   }
   if (entry.module_empty) found.push_back(entry.node);
-  for (const auto& child : entry.children) CollectModules(*child, found);
+  for (const Slot& child : entry.children) CollectModules(*child.entry, found);
 }
 
 void KeptChecks::AddPieces(const Entry& entry, std::vector<ProblemPiece>& pieces) {
   if (entry.count == 0) return;
   if (entry.piece != nullptr) pieces.push_back(entry.piece);
-  for (const auto& child : entry.children) AddPieces(*child, pieces);
+  for (const Slot& child : entry.children) AddPieces(*child.entry, pieces);
 }
 
 void KeptChecks::Update(const Document& document) {
@@ -1061,7 +1141,7 @@ void KeptChecks::Update(const Document& document) {
 std::vector<KeptChecks::ProblemPiece> KeptChecks::Pieces() const {
   std::vector<ProblemPiece> pieces;
   if (texts_ != nullptr) pieces.push_back(texts_);
-  for (const auto& event : events_) AddPieces(*event, pieces);
+  for (const Slot& event : events_) AddPieces(*event.entry, pieces);
   if (includes_ != nullptr) pieces.push_back(includes_);
   return pieces;
 }

@@ -104,8 +104,20 @@ class KeptChecks {
 
  private:
   struct Entry;
+  // An entry as its holder keeps it, beside what a pass over its unchanged siblings reads of it,
+  // so that the pass reads the slots in a row and the siblings' stamps, nothing more.
+  struct Slot {
+    const TreeNode* node = nullptr;
+    std::uint64_t subtree_stamp = 0;
+    std::unique_ptr<Entry> entry;
+    std::size_t count = 0;
+    std::size_t writers = 0;
+    std::size_t modules = 0;
+    bool plain = false;  // its checks depend on nothing beside it: it is no block
+  };
+  struct Totals;
   class Walk;
-  using Entries = std::vector<std::unique_ptr<Entry>>;
+  using Entries = std::vector<Slot>;
   // The nodes at or under `entry` that name an empty include module, in tree order.
   static void CollectModules(const Entry& entry, std::vector<const TreeNode*>& found);
   static void AddPieces(const Entry& entry, std::vector<ProblemPiece>& pieces);
