@@ -12,7 +12,7 @@ namespace {
 
 // The pieces a run holds, at most twice this: few enough that inserting into a run is quick, many
 // enough that a list of 100,000 problems is a few hundred runs.
-constexpr std::size_t kRunPieces = 128;
+constexpr std::size_t kRunPieces = 256;
 
 // More changes than this in one Update (a counter made, that every node names) lay the rows out
 // anew: one reset costs less than that many insertions.
@@ -43,8 +43,9 @@ void ProblemsModel::Reset(const KeptChecks& checks) {
   runs_.clear();
   for (KeptChecks::ProblemPiece& piece : checks.Pieces()) {
     if (runs_.empty() || runs_.back().pieces.size() == kRunPieces) runs_.emplace_back();
-    runs_.back().rows += piece->size();
-    runs_.back().pieces.push_back(std::move(piece));
+    const std::size_t rows = piece->size();
+    runs_.back().rows += rows;
+    runs_.back().pieces.push_back({std::move(piece), rows});
   }
   Renumber(0);
   endResetModel();
@@ -65,7 +66,7 @@ void ProblemsModel::Remove(std::size_t row, std::size_t rows) {
     Run& run = runs_[at.run];
     std::size_t end = at.piece;
     while (left > 0 && end < run.pieces.size()) {
-      const std::size_t size = run.pieces[end]->size();
+      const std::size_t size = run.pieces[end].rows;
       Q_ASSERT(size <= left);
       left -= size;
       run.rows -= size;
@@ -90,19 +91,22 @@ void ProblemsModel::Insert(std::size_t row, const std::vector<KeptChecks::Proble
   }
   const Place at = Locate(row);
   Run& run = runs_[at.run];
-  run.pieces.insert(run.pieces.begin() + static_cast<std::ptrdiff_t>(at.piece), pieces.begin(),
-                    pieces.end());
+  std::vector<Shown> shown;
+  shown.reserve(pieces.size());
+  for (const KeptChecks::ProblemPiece& piece : pieces) shown.push_back({piece, piece->size()});
+  run.pieces.insert(run.pieces.begin() + static_cast<std::ptrdiff_t>(at.piece),
+                    std::make_move_iterator(shown.begin()), std::make_move_iterator(shown.end()));
   run.rows += rows;
   if (run.pieces.size() > 2 * kRunPieces) {
     // Split into runs of kRunPieces, so that one large insertion leaves runs of the usual size.
-    std::vector<KeptChecks::ProblemPiece> all = std::move(run.pieces);
+    std::vector<Shown> all = std::move(run.pieces);
     std::vector<Run> split;
     for (std::size_t from = 0; from < all.size(); from += kRunPieces) {
       Run part;
       const std::size_t to = std::min(all.size(), from + kRunPieces);
       part.pieces.assign(std::make_move_iterator(all.begin() + static_cast<std::ptrdiff_t>(from)),
                          std::make_move_iterator(all.begin() + static_cast<std::ptrdiff_t>(to)));
-      part.rows = RowsOf(part.pieces);
+      for (const Shown& piece : part.pieces) part.rows += piece.rows;
       split.push_back(std::move(part));
     }
     runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(at.run));
@@ -120,7 +124,7 @@ ProblemsModel::Place ProblemsModel::Locate(std::size_t row) const {
   std::size_t start = starts_[run];
   std::size_t piece = 0;
   const auto& pieces = runs_[run].pieces;
-  while (piece < pieces.size() && start < row) start += pieces[piece++]->size();
+  while (piece < pieces.size() && start < row) start += pieces[piece++].rows;
   Q_ASSERT(start == row);
   return {run, piece};
 }
@@ -161,9 +165,9 @@ const SourceProblem& ProblemsModel::problem(int row) const {
   const auto after = std::upper_bound(starts_.begin(), starts_.end(), at);
   const Run& run = runs_[static_cast<std::size_t>(after - starts_.begin()) - 1];
   std::size_t offset = at - *(after - 1);
-  for (const KeptChecks::ProblemPiece& piece : run.pieces) {
-    if (offset < piece->size()) return (*piece)[offset];
-    offset -= piece->size();
+  for (const Shown& shown : run.pieces) {
+    if (offset < shown.rows) return (*shown.piece)[offset];
+    offset -= shown.rows;
   }
   Q_UNREACHABLE();
 }

@@ -35,9 +35,14 @@ class ProblemsModel : public QAbstractTableModel {
   static constexpr int kNodeKeyRole = Qt::UserRole;
 
  private:
+  // A piece shown, with its number of rows, read without following the piece.
+  struct Shown {
+    KeptChecks::ProblemPiece piece;
+    std::size_t rows = 0;
+  };
   // A run of pieces that follow one another, and the rows they hold.
   struct Run {
-    std::vector<KeptChecks::ProblemPiece> pieces;
+    std::vector<Shown> pieces;
     std::size_t rows = 0;
   };
   // Where a row that starts a piece (or the end of the checks' rows) stands: a run, a piece.
