@@ -61,7 +61,9 @@ class ProblemsPaneTest : public QObject {
       ProblemsModel model;
       QAbstractItemModelTester tester(&model,
                                       QAbstractItemModelTester::FailureReportingMode::QtTest);
-      model.ShowCompiled({SourceProblem{.code = ProblemCode::kCompiler}});
+      SourceProblem compiled;
+      compiled.code = ProblemCode::kCompiler;
+      model.ShowCompiled({compiled});
       int step = 0;
       window_edits::Edit(
           program.document, program.catalogue, choices, 60,
