@@ -1,6 +1,7 @@
 // The checks and the Problems list after one change of a plugin of 100 and 100,000 nodes, every
 // command of which has a problem (an answer with a double quote inside a text): the checks kept
-// from the change before (KeptChecks::Update), and a letter typed into the plugin's name and its
+// from the change before (KeptChecks::Update), the list's rows following its changes alone, and
+// a letter typed into the plugin's name and its
 // undo with the Problems list updated and painted, alone and through the whole window. The same
 // at 100 nodes is the floor, so the ratio shows what grows with the plugin.
 #include <QAction>
@@ -53,7 +54,37 @@ void ChecksAfterEdit(benchmark::State& state) {
     const auto start = Clock::now();
     checks.Update(plugin.document);
     state.SetIterationTime(Since(start));
-    benchmark::DoNotOptimize(checks.groups().data());
+    benchmark::DoNotOptimize(checks.size());
+  }
+}
+
+// The Problems list's rows brought to the checks after one edit that takes a command's problem
+// away or brings it back, timed alone: what the list does with a change must not grow with its
+// rows.
+void RowsAfterEdit(benchmark::State& state) {
+  const int nodes = static_cast<int>(state.range(0));
+  BuiltPlugin plugin(nodes, 0, std::string(kQuotingAnswer));
+  KeptChecks checks;
+  checks.Update(plugin.document);
+  if (!HasAProblemEach(state, checks, nodes)) return;
+  ProblemsModel rows;
+  rows.ShowChecked(checks);
+  TreeNode& command = *plugin.MiddleCommand();
+  const std::vector<TextSpan> answers = command.answers;
+  bool without = false;
+  for (auto _ : state) {
+    without = !without;
+    plugin.document.tree.SetRecord(command, command.record,
+                                   without ? std::vector<TextSpan>() : answers);
+    checks.Update(plugin.document);
+    if (checks.changes().empty()) {
+      state.SkipWithError("the edit changed no row");
+      return;
+    }
+    const auto start = Clock::now();
+    rows.ShowChecked(checks);
+    state.SetIterationTime(Since(start));
+    benchmark::DoNotOptimize(rows.rowCount());
   }
 }
 
@@ -79,7 +110,7 @@ class ShownProblems {
   // The checks, the list's rows and its paint, after a change.
   void Refresh() {
     checks_.Update(plugin_.document);
-    pane_.ShowChecked(checks_.groups());
+    pane_.ShowChecked(checks_);
     pane_.viewport()->repaint();
     QCoreApplication::processEvents();
   }
@@ -203,6 +234,8 @@ void RegisterCheckBenchmarks() {
       ->Unit(benchmark::kMillisecond);
   AddFloorLine("Every check at 100,000 nodes, vs those after one edit", "checks/full/100000",
                "checks/edit/100000");
+  RegisterAtSizes("Problems list's rows after one edit, alone", "problems/rows", RowsAfterEdit, 200,
+                  5, false);
   RegisterAtSizes("Problems list: a letter typed", "problems/letter", ProblemsAfterTyping, 40, 5,
                   true);
   RegisterAtSizes("Problems list: its undo", "problems/undo", ProblemsAfterUndo, 40, 5, true);

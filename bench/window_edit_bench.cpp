@@ -391,8 +391,8 @@ void ChecksAlone(benchmark::State& state) {
   for (auto _ : state) {
     KeptChecks checks;
     checks.Update(plugin.document);
-    pane.ShowChecked(checks.groups());
-    benchmark::DoNotOptimize(checks.groups().data());
+    pane.ShowChecked(checks);
+    benchmark::DoNotOptimize(checks.size());
   }
 }
 

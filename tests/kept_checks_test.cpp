@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "any_picture.h"
@@ -37,15 +38,70 @@ StartedProgram Started() {
                  loader);
 }
 
+// The problems a list held, with `changes` made to it: what a view that follows them shows.
+std::vector<SourceProblem> Changed(std::vector<SourceProblem> list,
+                                   const std::vector<KeptChecks::Change>& changes) {
+  for (const KeptChecks::Change& change : changes) {
+    EXPECT_LE(change.row + change.removed, list.size());
+    if (change.row + change.removed > list.size()) return list;
+    const auto at = list.begin() + static_cast<std::ptrdiff_t>(change.row);
+    list.erase(at, at + static_cast<std::ptrdiff_t>(change.removed));
+    std::vector<SourceProblem> inserted;
+    for (const KeptChecks::ProblemPiece& piece : change.inserted) {
+      inserted.insert(inserted.end(), piece->begin(), piece->end());
+    }
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(change.row), inserted.begin(),
+                inserted.end());
+  }
+  return list;
+}
+
+// The kept checks brought up to date, checked against a fresh check: the same problems in the
+// same order, pieces of one node each, changes that turn the last list into this one.
+class FollowedChecks {
+ public:
+  void Update(const Document& document) {
+    kept_.Update(document);
+    const std::vector<SourceProblem> fresh = CheckPlugin(document);
+    ASSERT_EQ(kept_.Problems(), fresh);
+    ASSERT_EQ(kept_.size(), fresh.size());
+    ASSERT_EQ(kept_.previous_generation(), generation_);
+    ASSERT_EQ(Changed(shown_, kept_.changes()), fresh);
+    for (const KeptChecks::ProblemPiece& piece : kept_.Pieces()) {
+      ASSERT_FALSE(piece->empty());
+      for (const SourceProblem& problem : *piece) {
+        ASSERT_EQ(problem.node_key, piece->front().node_key);
+      }
+    }
+    for (const KeptChecks::Change& change : kept_.changes()) {
+      moved_ += change.removed;
+      for (const auto& piece : change.inserted) moved_ += piece->size();
+    }
+    shown_ = fresh;
+    generation_ = kept_.generation();
+  }
+
+  // The problems the changes took out or put in since the last call.
+  std::size_t TakeMoved() { return std::exchange(moved_, 0); }
+  const KeptChecks& kept() const { return kept_; }
+
+ private:
+  KeptChecks kept_;
+  std::vector<SourceProblem> shown_;
+  std::uint64_t generation_ = 0;
+  std::size_t moved_ = 0;
+};
+
 // Edits the window offers beside those of window_edits::Edit: moves into and out of blocks
-// anywhere the shape rule allows, negating a condition, and the counters, which every node's
-// values may name.
-std::unique_ptr<ReversibleEdit> EditMore(Document& document, SeededChoices& choices) {
+// anywhere the shape rule allows, negating a condition, the counters, which every node's values
+// may name, and runs of commands, so that moves reach past a few siblings.
+std::unique_ptr<ReversibleEdit> EditMore(Document& document, const Catalogue& catalogue,
+                                         SeededChoices& choices) {
   const std::vector<TreeNode*> nodes = window_edits::AllNodes(document.tree);
   TreeNode* node = nodes.empty() ? nullptr : nodes[choices.Pick(nodes.size())];
   static constexpr const char* kCounterNames[] = {"kills", "rounds"};
   const std::string counter = kCounterNames[choices.Pick(2)];
-  switch (choices.Pick(5)) {
+  switch (choices.Pick(6)) {
     case 0: {
       if (node == nullptr) return nullptr;
       TreeNode* parent = choices.Pick(4) == 0 ? nullptr : nodes[choices.Pick(nodes.size())];
@@ -61,38 +117,37 @@ std::unique_ptr<ReversibleEdit> EditMore(Document& document, SeededChoices& choi
     case 3:
       return ChangeCounter(document, counter, {counter + "2", choices.Pick(2) == 0, false})
           .reversible;
+    case 4: {
+      if (node == nullptr) return nullptr;
+      const int command = static_cast<int>(choices.Pick(catalogue.commands().size()) + 1);
+      ScriptedPrompt prompt({"id", "weapon_\"knife", "", "5"});
+      for (int i = 0; i < 8; ++i) {
+        static_cast<void>(AddCommand(document, catalogue, command, node, prompt));
+      }
+      return nullptr;
+    }
     default:
       return DeleteCounter(document, counter).reversible;
   }
 }
 
 // After any sequence of the window's edits, undos and redos, the kept problems are those a
-// fresh check finds, in the same order, and each piece says what its node has.
+// fresh check finds, in the same order, and the changes noted turn the last list into this one.
 TEST(KeptChecksTest, EqualFreshChecksAfterEveryStep) {
   for (unsigned seed = 1; seed <= 80; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     StartedProgram program = Started();
     Document& document = program.document;
     SeededChoices choices{std::mt19937(seed)};
-    KeptChecks kept;
+    FollowedChecks followed;
     int step = 0;
     const auto check = [&] {
-      kept.Update(document);
-      ++step;
-      const std::vector<SourceProblem> fresh = CheckPlugin(document);
-      ASSERT_EQ(kept.Problems(), fresh) << "after step " << step;
-      ASSERT_EQ(kept.size(), fresh.size());
-      for (const KeptChecks::ProblemGroup& group : kept.groups()) {
-        for (const KeptChecks::ProblemPiece& piece : *group.pieces) {
-          ASSERT_FALSE(piece.problems->empty());
-          for (const SourceProblem& problem : *piece.problems) {
-            ASSERT_EQ(problem.node_key, piece.problems->front().node_key);
-          }
-        }
-      }
+      if (testing::Test::HasFatalFailure()) return;
+      SCOPED_TRACE("after step " + std::to_string(++step));
+      followed.Update(document);
     };
     window_edits::Edit(document, program.catalogue, choices, 120, check,
-                       [&] { return EditMore(document, choices); });
+                       [&] { return EditMore(document, program.catalogue, choices); });
     if (testing::Test::HasFatalFailure()) return;
   }
 }
@@ -100,97 +155,179 @@ TEST(KeptChecksTest, EqualFreshChecksAfterEveryStep) {
 // A plugin of two events, each with many commands that all have a problem (an answer holding a
 // double quote inside a text).
 class KeptPiecesTest : public testing::Test {
- protected:
+ public:
   KeptPiecesTest() {
-    const int give = program_.catalogue.commands().Find("player-giveitem").value_or(0);
+    give_ = program_.catalogue.commands().Find("player-giveitem").value_or(0);
     for (int event = 1; event <= 2; ++event) {
       ScriptedPrompt none;
       events_.push_back(
           const_cast<TreeNode*>(AddEvent(document_, program_.catalogue, event, none).added));
-      for (int i = 0; i < 20; ++i) {
-        ScriptedPrompt prompt({"id", "weapon_\"knife"});
-        static_cast<void>(AddCommand(document_, program_.catalogue, give, events_.back(), prompt));
-      }
+      for (int i = 0; i < 20; ++i) AddGive(events_.back(), "weapon_\"knife");
     }
-    kept_.Update(document_);
+    followed_.Update(document_);
+    followed_.TakeMoved();
   }
 
-  // The pieces' ids, and those of the groups.
-  std::set<std::uint64_t> Ids() const {
-    std::set<std::uint64_t> ids;
-    for (const auto& group : kept_.groups()) {
-      ids.insert(group.id);
-      for (const auto& piece : *group.pieces) ids.insert(piece.id);
-    }
-    return ids;
-  }
-
-  std::size_t NewIds(const std::set<std::uint64_t>& before) const {
-    std::size_t count = 0;
-    for (const std::uint64_t id : Ids()) count += before.contains(id) ? 0 : 1;
-    return count;
+  TreeNode* AddGive(const TreeNode* holder, const std::string& item) {
+    ScriptedPrompt prompt({"id", item});
+    return const_cast<TreeNode*>(
+        AddCommand(document_, program_.catalogue, give_, holder, prompt).added);
   }
 
   StartedProgram program_ = Started();
   Document& document_ = program_.document;
+  int give_ = 0;
   std::vector<TreeNode*> events_;
-  KeptChecks kept_;
+  FollowedChecks followed_;
 };
 
-// What one edit changes is one node's piece and its event's group: the rest stay as they were,
-// so that a view can leave their rows alone.
-TEST_F(KeptPiecesTest, OneEditMakesNewOnlyWhatItChanged) {
-  ASSERT_EQ(kept_.size(), 40u);
+// What one edit changes in the list is what it changed: the rest of the rows stay, so that a
+// view can leave them alone.
+TEST_F(KeptPiecesTest, OneEditChangesOnlyItsRows) {
+  ASSERT_EQ(followed_.kept().size(), 40u);
   struct Case {
     const char* name;
-    std::function<void(Document&, TreeNode& event)> edit;
-    std::size_t new_ids;  // pieces and groups made anew
+    std::function<void(KeptPiecesTest&, TreeNode& event)> edit;
+    std::size_t moved;  // problems taken out of the list or put in
   };
   const Case cases[] = {
-      {"a command's answers",
-       [](Document& document, TreeNode& event) {
+      {"a command's record set as it was",
+       [](KeptPiecesTest& test, TreeNode& event) {
          TreeNode& command = *event.children[5];
-         document.tree.SetRecord(command, command.record, command.answers);
-       },
-       2},
-      {"a command deleted",
-       [](Document& document, TreeNode& event) {
-         static_cast<void>(DeleteNodeReversibly(document, *event.children[7]));
-       },
-       1},
-      {"two commands swapped",
-       [](Document& document, TreeNode& event) {
-         static_cast<void>(MoveNodeUpReversibly(document, *event.children[3]));
-       },
-       1},
-      {"the plugin's name",
-       [](Document& document, TreeNode&) {
-         static_cast<void>(SetInfoText(document, InfoField::kName, "say \"hi\""));
-       },
-       2},
-      {"the events swapped",
-       [](Document& document, TreeNode& event) {
-         static_cast<void>(MoveNodeUpReversibly(document, event));
+         test.document_.tree.SetRecord(command, command.record, command.answers);
        },
        0},
+      {"a command's answers without a problem",
+       [](KeptPiecesTest& test, TreeNode& event) {
+         TreeNode& command = *event.children[5];
+         test.document_.tree.SetRecord(command, command.record, {});
+       },
+       1},
+      {"a command deleted",
+       [](KeptPiecesTest& test, TreeNode& event) {
+         static_cast<void>(DeleteNodeReversibly(test.document_, *event.children[7]));
+       },
+       1},
+      {"a command added",
+       [](KeptPiecesTest& test, TreeNode& event) { test.AddGive(&event, "a\""); }, 1},
+      {"two commands swapped",
+       [](KeptPiecesTest& test, TreeNode& event) {
+         static_cast<void>(MoveNodeUpReversibly(test.document_, *event.children[3]));
+       },
+       2},
+      {"a command moved from first to last",
+       [](KeptPiecesTest& test, TreeNode& event) {
+         static_cast<void>(MoveNodeToReversibly(test.document_, *event.children[0], &event,
+                                                static_cast<int>(event.children.size() - 1)));
+       },
+       2},
+      {"a command moved from last to first",
+       [](KeptPiecesTest& test, TreeNode& event) {
+         static_cast<void>(MoveNodeToReversibly(test.document_, *event.children.back(), &event, 0));
+       },
+       2},
+      {"the plugin's name",
+       [](KeptPiecesTest& test, TreeNode&) {
+         static_cast<void>(SetInfoText(test.document_, InfoField::kName, "say \"hi\""));
+       },
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::set<std::uint64_t> before = Ids();
-    c.edit(document_, *events_.back());
-    kept_.Update(document_);
-    EXPECT_EQ(kept_.Problems(), CheckPlugin(document_));
-    EXPECT_EQ(NewIds(before), c.new_ids);
+    c.edit(*this, *events_.back());
+    followed_.Update(document_);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(followed_.TakeMoved(), c.moved);
   }
 }
 
-// A counter made, or a name an event offers that no event offered before, reaches every node.
+// An event moved takes its rows along; one deleted and put back by its undo brings them back.
+TEST_F(KeptPiecesTest, EventsMovedTakeTheirRows) {
+  ASSERT_EQ(MoveNodeUpReversibly(document_, *events_.back()).reversible != nullptr, true);
+  followed_.Update(document_);
+  EXPECT_EQ(followed_.TakeMoved(), 40u);
+  std::unique_ptr<ReversibleEdit> deleted = DeleteNodeReversibly(document_, *events_[0]).reversible;
+  ASSERT_NE(deleted, nullptr);
+  followed_.Update(document_);
+  EXPECT_EQ(followed_.TakeMoved(), 20u);
+  static_cast<void>(deleted->Undo(document_));
+  followed_.Update(document_);
+  EXPECT_EQ(followed_.TakeMoved(), 20u);
+}
+
+// A counter made, or a name an event offers that no event offered before, reaches every node:
+// every node is checked again, and those whose problems stand as they were keep their rows.
 TEST_F(KeptPiecesTest, ACounterChecksEveryNodeAgain) {
   ASSERT_FALSE(CreateCounter(document_, {"kills", true, false}).fault);
-  const std::set<std::uint64_t> before = Ids();
-  kept_.Update(document_);
-  EXPECT_EQ(kept_.Problems(), CheckPlugin(document_));
-  EXPECT_EQ(NewIds(before), 40u + 2u);
+  followed_.Update(document_);
+  EXPECT_EQ(followed_.TakeMoved(), 0u);
+  ASSERT_NE(AddGive(events_[0], "{counter lives}"), nullptr);
+  followed_.Update(document_);
+  EXPECT_EQ(followed_.TakeMoved(), 1u);
+  ASSERT_FALSE(CreateCounter(document_, {"lives", true, false}).fault);
+  followed_.Update(document_);
+  EXPECT_EQ(followed_.TakeMoved(), 1u);
+}
+
+// What an "Otherwise" and a block's emptiness depend on lies beside them: the node before the
+// "Otherwise", and what a block holds. Each step changes only that, and the kept checks follow.
+TEST(KeptNeighboursTest, FollowWhatStandsBesideABlock) {
+  constexpr const char* kSpawn =
+      "1•1•register_event(\"ResetHUD\",\"event_spawn\",\"be\")•event_spawn(id)";
+  constexpr const char* kSay = "2•1•client_print(id,print_chat,\"hi\")•Who:•amxmodx";
+  constexpr const char* kKiller = "2•1•client_print(killer,print_chat,\"hi\")•Who:•amxmodx";
+  constexpr const char* kAlive = "3•2•is_user_alive(id)•amxmodx";
+  constexpr const char* kOtherwise = "3•4•else•amxmodx";
+  Document document;
+  PluginTree& tree = document.tree;
+  const auto add = [&](const char* parent, const char* key, const char* record) {
+    TreeNode* node = *parent == '\0' ? NodeOf(tree.AddRoot(key, key, 1))
+                                     : NodeOf(tree.AddChild(parent, key, key, 1));
+    tree.SetRecord(*node, record);
+    return node;
+  };
+  add("", "spawn", kSpawn);
+  add("spawn", "first", kSay);
+  TreeNode* alive = add("spawn", "alive", kAlive);
+  add("alive", "inside", kKiller);
+  TreeNode* otherwise = add("spawn", "otherwise", kOtherwise);
+  add("otherwise", "under", kKiller);
+  add("spawn", "last", kKiller);
+  FollowedChecks followed;
+  followed.Update(document);
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+  };
+  DetachedNode taken;
+  const Step steps[] = {
+      {"the \"Only if\" taken away", [&] { taken = tree.Detach(*alive); }},
+      {"the \"Only if\" put back",
+       [&] { ASSERT_NE(NodeOf(tree.Attach(std::move(taken))), nullptr); }},
+      {"the \"Only if\" made a command", [&] { tree.SetRecord(*alive, kSay); }},
+      {"the \"Only if\" made one again", [&] { tree.SetRecord(*alive, kAlive); }},
+      {"a command put between them",
+       [&] {
+         ASSERT_EQ(tree.MoveTo(*tree.Find("first"), tree.Find("spawn"), 2), MoveOutcome::kMoved);
+       }},
+      {"the command taken out again",
+       [&] {
+         ASSERT_EQ(tree.MoveTo(*tree.Find("first"), tree.Find("spawn"), 0), MoveOutcome::kMoved);
+       }},
+      {"the \"Otherwise\" moved before the \"Only if\"",
+       [&] { ASSERT_EQ(tree.MoveUp(*otherwise), MoveOutcome::kMoved); }},
+      {"and back", [&] { ASSERT_EQ(tree.MoveDown(*otherwise), MoveOutcome::kMoved); }},
+      {"the \"Only if\" emptied", [&] { taken = tree.Detach(*tree.Find("inside")); }},
+      {"the \"Only if\" filled again",
+       [&] { ASSERT_NE(NodeOf(tree.Attach(std::move(taken))), nullptr); }},
+      {"the \"Otherwise\" emptied", [&] { taken = tree.Detach(*tree.Find("under")); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    followed.Update(document);
+    if (testing::Test::HasFatalFailure()) return;
+  }
 }
 
 // Two events that write one function: the later says so, and stops saying so when the other
@@ -203,13 +340,12 @@ TEST(KeptClashesTest, FollowTheOtherEvent) {
     document.tree.SetRecord(*event, std::string(key) == "third" ? "1•2•client_disconnect(id)"
                                                                 : "1•2•client_putinserver(id)");
   }
-  KeptChecks kept;
+  FollowedChecks followed;
   // The captions of the events whose clash is listed.
   const auto clashing = [&] {
-    kept.Update(document);
-    EXPECT_EQ(kept.Problems(), CheckPlugin(document));
+    followed.Update(document);
     std::vector<std::string> captions;
-    for (const SourceProblem& problem : kept.Problems()) {
+    for (const SourceProblem& problem : followed.kept().Problems()) {
       if (problem.code == ProblemCode::kFunctionClash) captions.push_back(problem.caption);
     }
     return captions;

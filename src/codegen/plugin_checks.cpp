@@ -589,35 +589,97 @@ OfferedNames OfferedBy(const TreeNode& event) {
 
 // --- Kept checks ---
 
-// What the checks found at one node and in what it holds, as last worked out.
+struct KeptChecks::Offered {
+  std::uint64_t stamp = 0;  // the event's, when `names` were read
+  OfferedNames names;
+};
+
+// What the checks found at one node and under it, as last worked out.
 struct KeptChecks::Entry {
-  const TreeNode* node = nullptr;  // compared, never followed: it may be gone
+  const TreeNode* node = nullptr;  // compared, never followed until it is found in the tree
   const TreeNode* parent = nullptr;
   const TreeNode* previous = nullptr;  // the sibling before it, which makes an "Otherwise"
   std::uint64_t stamp = 0;
+  std::uint64_t subtree_stamp = 0;
   std::uint64_t previous_stamp = 0;
+  Entry* up = nullptr;  // the entry of the node that holds it; nullptr for an event
+  NodeKind kind = NodeKind::kUnknown;
   bool empty = false;
-  OwnChecks own;
+  bool checks_children = true;
+  bool hidden = false;  // nothing under the node is checked: Save writes none of it
+  bool module_empty = false;
+  bool out = false;                // taken out of the list of problems by the Update under way
+  std::unique_ptr<Writer> writer;  // the function the node writes, if any
   std::unique_ptr<SourceProblem> clash;
-  ProblemPiece piece;  // own.before, clash and own.after; none when all are empty
+  std::size_t before = 0;  // the node's own problems that stand before its clash
+  ProblemPiece piece;      // its own problems, the clash among them; nullptr when none
+  Entries children;        // of the nodes under it that the checks read, in order
+  std::size_t count = 0;   // the problems of `piece` and of every entry under it
+  std::size_t writers = 0;
+  std::size_t modules = 0;  // the entries at or under it whose node names an empty module
 };
 
-// One event with all it holds.
-struct KeptChecks::EventChecks {
-  std::uint64_t stamp = 0;  // the event's own, when `offered` was read
-  std::uint64_t subtree_stamp = 0;
-  OfferedNames offered;
-  std::vector<Entry> entries;                  // the nodes checked, in the order Save writes
-  std::vector<std::size_t> writers;            // of `entries`, in order
-  std::vector<const TreeNode*> empty_modules;  // at any depth, in tree order
-  ProblemGroup group;
+// The counts of a run of slots.
+struct KeptChecks::Totals {
+  std::size_t count = 0;
+  std::size_t writers = 0;
+  std::size_t modules = 0;
+  void Add(const Slot& slot) {
+    count += slot.count;
+    writers += slot.writers;
+    modules += slot.modules;
+  }
+  void Add(const Totals& other) {
+    count += other.count;
+    writers += other.writers;
+    modules += other.modules;
+  }
 };
 
 namespace {
 
-std::uint64_t NextPieceId() {
+std::uint64_t NextGeneration() {
   static std::atomic<std::uint64_t> last{0};
   return ++last;
+}
+
+std::size_t SizeOf(const KeptChecks::ProblemPiece& piece) {
+  return piece == nullptr ? 0 : piece->size();
+}
+
+// A piece of `problems`, the kept one when it says the same.
+KeptChecks::ProblemPiece Same(KeptChecks::ProblemPiece kept, std::vector<SourceProblem> problems) {
+  if (problems.empty()) return nullptr;
+  if (kept != nullptr && *kept == problems) return kept;
+  return std::make_shared<const std::vector<SourceProblem>>(std::move(problems));
+}
+
+// The name the function `holder`'s children are written into, and the names they may use.
+struct Context {
+  Function function;
+  std::vector<ScopeName> scope;
+};
+
+Function EventFunction(const TreeNode& event) {
+  const Fields split = SplitRecord(event.record);
+  const auto fields = EventFieldsOf(split);
+  return ReadFunction(WrittenField(event, fields->head, false)->text);
+}
+
+Context InsideBlock(const TreeNode& block, const Context& around) {
+  switch (BlockKindOf(block).value_or(BlockSubkind::kOpening)) {
+    case BlockSubkind::kForEveryPlayer: {
+      Context inside = around;
+      EnterPlayerLoop(inside.scope);
+      return inside;
+    }
+    case BlockSubkind::kAfterSeconds: {
+      const Writer delay = DelayWriter(block);
+      return {Function{delay.name, delay.name + "()"}, around.scope};
+    }
+    default:
+      return around;
+  }
 }
 
 }  // namespace
@@ -627,283 +689,470 @@ KeptChecks::~KeptChecks() = default;
 KeptChecks::KeptChecks(KeptChecks&&) noexcept = default;
 KeptChecks& KeptChecks::operator=(KeptChecks&&) noexcept = default;
 
-// Walks one event that changed, checking again only the nodes whose checks may have changed:
-// those whose record changed, that were put where they stand, or that stand under one of those;
-// and the blocks whose neighbour before them or whose emptiness changed.
-class KeptChecks::EventWalk {
+// One Update's pass over the tree, in the order Save writes it, beside the entries kept from the
+// last: it keeps the row in the list of problems that it stands at, and notes each change of the
+// list as it goes.
+class KeptChecks::Walk {
  public:
-  EventWalk(EventChecks& checks, const KnownNames& known) : checks_(checks), known_(known) {
-    old_.swap(checks_.entries);
-    checks_.writers.clear();
-    checks_.empty_modules.clear();
+  Walk(KeptChecks& kept, const KnownNames& known, bool all_again)
+      : kept_(kept), known_(known), all_again_(all_again) {}
+
+  // The root level: the events in order, each with what it holds.
+  void Events(const PluginTree& tree, std::size_t row) {
+    row_ = row;
+    Sweep(tree.roots(), kept_.events_, true, false, nullptr,
+          [&](const TreeNode& event, const TreeNode*, std::unique_ptr<Entry> entry, bool in_list) {
+            return Visit(event, nullptr, std::move(entry), in_list, nullptr, false);
+          });
   }
 
-  void Walk(const TreeNode& event) {
-    Visit(event, nullptr, false, [&] {
-      Function unused;
-      return CheckEventItself(event, known_, unused);
-    });
-    if (!WritesFunction(event)) return;
-    WalkHeld(event, EventFunction(event), EventScope(event), forced_);
+  bool writers_touched() const { return writers_touched_; }
+  bool modules_touched() const { return modules_touched_; }
+
+  // The list's change at row_: `removed` problems out, `inserted` in; row_ then stands after it.
+  void Note(std::size_t removed, const ProblemPiece& inserted) {
+    const std::size_t added = SizeOf(inserted);
+    if (removed == 0 && added == 0) return;
+    std::vector<Change>& changes = kept_.changes_;
+    if (changes.empty() || last_end_ != row_) changes.push_back({row_, 0, {}});
+    changes.back().removed += removed;
+    if (inserted != nullptr) changes.back().inserted.push_back(inserted);
+    row_ += added;
+    last_end_ = row_;
   }
 
  private:
-  static Function EventFunction(const TreeNode& event) {
-    const Fields split = SplitRecord(event.record);
-    const auto fields = EventFieldsOf(split);
-    return ReadFunction(WrittenField(event, fields->head, false)->text);
-  }
-
-  // The entry kept for `node`, taken out of the old ones, or nullptr.
-  Entry* Kept(const TreeNode& node) {
-    for (std::size_t at = cursor_; at < old_.size() && at < cursor_ + 3; ++at) {
-      if (old_[at].node == &node) {
-        cursor_ = at + 1;
-        return &old_[at];
+  // Brings the slots kept for `nodes` to the nodes now, and gives their counts; `in_list` when
+  // their problems stand in the list at row_, `forced` when every node is to be checked again.
+  // The unchanged runs at both ends are passed over in a row. In between, each node's entry is
+  // looked for at the place its predecessor's was, a few places ahead and behind: a node found
+  // nowhere near is checked as new, which costs its subtree, never the siblings.
+  template <typename VisitOne>
+  Totals Sweep(const NodeList& nodes, Entries& slots, bool in_list, bool forced, Entry* up,
+               VisitOne visit) {
+    const auto unchanged = [](const Slot& slot, const TreeNode* node) {
+      return slot.node == node && slot.plain && slot.subtree_stamp == node->subtree_stamp;
+    };
+    const bool skim = in_list && !forced && !all_again_;
+    Totals totals;
+    std::size_t prefix = 0;
+    auto next = nodes.begin();
+    const TreeNode* previous = nullptr;
+    if (skim) {
+      while (next != nodes.end() && prefix < slots.size() && unchanged(slots[prefix], *next)) {
+        totals.Add(slots[prefix]);
+        previous = *next;
+        ++next;
+        ++prefix;
+      }
+      row_ += totals.count;
+    }
+    std::size_t suffix = 0;
+    Totals after;
+    if (skim) {
+      const std::size_t most = std::min(nodes.size(), slots.size()) - prefix;
+      auto last = nodes.end();
+      while (suffix < most) {
+        --last;
+        const Slot& slot = slots[slots.size() - 1 - suffix];
+        if (!unchanged(slot, *last)) break;
+        after.Add(slot);
+        ++suffix;
       }
     }
-    if (index_.empty() && !old_.empty()) {
-      for (std::size_t at = 0; at < old_.size(); ++at) index_.emplace(old_[at].node, at);
-    }
-    const auto found = index_.find(&node);
-    if (found == index_.end() || old_[found->second].node != &node) return nullptr;
-    cursor_ = found->second + 1;
-    return &old_[found->second];
-  }
 
-  // Checks `node` again when its checks may have changed, and sets forced_ for what it holds.
-  template <typename Check>
-  Entry& Visit(const TreeNode& node, const TreeNode* previous, bool forced, Check check) {
-    Entry* kept = Kept(node);
-    const bool block = KindOf(node) == NodeKind::kBlock;
-    const bool moved = kept == nullptr || kept->stamp != node.stamp || kept->parent != node.parent;
-    const bool neighbours = block && kept != nullptr &&
-                            (kept->previous != previous ||
-                             (previous != nullptr && kept->previous_stamp != previous->stamp) ||
-                             kept->empty != node.children.empty());
-    forced_ = forced || moved;
-    if (!forced_ && !neighbours) {
-      checks_.entries.push_back(std::move(*kept));
-      kept->node = nullptr;
+    constexpr std::size_t kReach = 4;
+    const std::size_t end = slots.size() - suffix;
+    const std::size_t middle = nodes.size() - suffix - prefix;
+    Entries fresh;
+    fresh.reserve(middle);
+    std::size_t old_at = prefix;  // the slots from prefix to it are taken, or out of the list
+    for (std::size_t done = 0; done < middle; ++done, ++next) {
+      const TreeNode* node = *next;
+      std::size_t found = end;
+      const std::size_t from = old_at > prefix + kReach ? old_at - kReach : prefix;
+      for (std::size_t at = from; at < end && at < old_at + kReach; ++at) {
+        if (slots[at].entry != nullptr && slots[at].node == node) {
+          found = at;
+          break;
+        }
+      }
+      std::unique_ptr<Entry> kept;
+      bool kept_in_list = false;
+      if (found < end) {
+        for (std::size_t at = old_at; at < found; ++at) TakeOut(slots[at], in_list);
+        kept_in_list = in_list && !slots[found].entry->out;
+        old_at = std::max(old_at, found + 1);
+        kept = std::move(slots[found].entry);
+      }
+      std::unique_ptr<Entry> entry = visit(*node, previous, std::move(kept), kept_in_list);
+      entry->up = up;
+      fresh.push_back(SlotOf(std::move(entry)));
+      totals.Add(fresh.back());
+      previous = node;
+    }
+    for (std::size_t at = old_at; at < end; ++at) TakeOut(slots[at], in_list);
+    row_ += after.count;
+    totals.Add(after);
+
+    const auto first = slots.begin() + static_cast<std::ptrdiff_t>(prefix);
+    if (fresh.size() == end - prefix) {
+      std::move(fresh.begin(), fresh.end(), first);
     } else {
-      Entry fresh;
-      fresh.node = &node;
-      fresh.own = check();
-      if (kept != nullptr) {
-        fresh.clash = std::move(kept->clash);
-        kept->node = nullptr;
-      }
-      checks_.entries.push_back(std::move(fresh));
-      Entry& entry = checks_.entries.back();
-      entry.piece = PieceOf(entry);
+      slots.erase(first, slots.begin() + static_cast<std::ptrdiff_t>(end));
+      slots.insert(slots.begin() + static_cast<std::ptrdiff_t>(prefix),
+                   std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
     }
-    Entry& entry = checks_.entries.back();
+    return totals;
+  }
+
+  static Slot SlotOf(std::unique_ptr<Entry> entry) {
+    Slot slot;
+    slot.node = entry->node;
+    slot.subtree_stamp = entry->subtree_stamp;
+    slot.count = entry->count;
+    slot.writers = entry->writers;
+    slot.modules = entry->modules;
+    slot.plain = entry->kind != NodeKind::kBlock;
+    slot.entry = std::move(entry);
+    return slot;
+  }
+
+  void TakeOut(Slot& slot, bool in_list) {
+    if (slot.entry != nullptr) TakeOut(*slot.entry, in_list);
+  }
+
+  // `entry`'s problems, which stand at row_ when `in_list`, taken out of the list.
+  void TakeOut(Entry& entry, bool in_list) {
+    if (entry.out) return;
+    if (in_list) Note(entry.count, nullptr);
+    if (entry.writers > 0) writers_touched_ = true;
+    if (entry.modules > 0) modules_touched_ = true;
+    entry.out = true;
+  }
+
+  // Every problem of `entry`, at any depth, put into the list at row_.
+  void PutIn(const Entry& entry) {
+    if (entry.writers > 0) writers_touched_ = true;
+    if (entry.modules > 0) modules_touched_ = true;
+    Note(0, entry.piece);
+    for (const Slot& child : entry.children) PutIn(*child.entry);
+  }
+
+  static bool SameNeighbour(const Entry& kept, const TreeNode* previous) {
+    return kept.kind != NodeKind::kBlock ||
+           (kept.previous == previous && kept.previous_stamp == (previous ? previous->stamp : 0));
+  }
+
+  // Sets the entry's own problems anew, noting the change of its piece at row_.
+  void SetOwn(Entry& entry, OwnChecks own, bool in_list) {
+    if (entry.writer != nullptr || own.writer != nullptr) writers_touched_ = true;
+    entry.writer = std::move(own.writer);
+    if (entry.writer == nullptr) entry.clash = nullptr;
+    entry.checks_children = own.checks_children;
+    entry.before = own.before.size();
+    std::vector<SourceProblem> problems = std::move(own.before);
+    if (entry.clash) problems.push_back(*entry.clash);
+    problems.insert(problems.end(), std::make_move_iterator(own.after.begin()),
+                    std::make_move_iterator(own.after.end()));
+    ProblemPiece piece = Same(entry.piece, std::move(problems));
+    if (!in_list) {
+      Note(0, piece);
+    } else if (piece != entry.piece) {
+      Note(SizeOf(entry.piece), piece);
+    } else {
+      row_ += SizeOf(piece);
+    }
+    entry.piece = std::move(piece);
+  }
+
+  // The entry's own problems as they were, at row_.
+  void KeepOwn(const Entry& entry, bool in_list) {
+    if (in_list) {
+      row_ += SizeOf(entry.piece);
+      return;
+    }
+    Note(0, entry.piece);
+    if (entry.writer != nullptr) writers_touched_ = true;
+  }
+
+  // Checks `node` (an event when `context` is nullptr) and what it holds, again where its
+  // checks may have changed; `forced` when its holder's record or place changed.
+  std::unique_ptr<Entry> Visit(const TreeNode& node, const TreeNode* previous,
+                               std::unique_ptr<Entry> kept, bool in_list, const Context* context,
+                               bool forced) {
+    forced = forced || all_again_;
+    if (!forced && kept != nullptr && kept->subtree_stamp == node.subtree_stamp &&
+        kept->parent == node.parent && SameNeighbour(*kept, previous)) {
+      kept->node = &node;
+      kept->out = false;
+      if (in_list) {
+        row_ += kept->count;
+      } else {
+        PutIn(*kept);
+      }
+      return kept;
+    }
+    const NodeKind kind = KindOf(node);
+    const bool same_place = kept != nullptr && kept->stamp == node.stamp &&
+                            kept->parent == node.parent && kept->kind == kind;
+    const bool own_kept = !forced && same_place && SameNeighbour(*kept, previous) &&
+                          kept->empty == node.children.empty();
+    const std::size_t modules_before = kept ? kept->modules : 0;
+    std::unique_ptr<Entry> entry = kept ? std::move(kept) : std::make_unique<Entry>();
+    Entries children = std::move(entry->children);
+    entry->children.clear();
+    if (own_kept) {
+      KeepOwn(*entry, in_list);
+    } else {
+      SetOwn(*entry, CheckItself(node, kind, context), in_list);
+    }
+    entry->kind = kind;
+    entry->module_empty = node.module_empty;
+    entry->hidden = !entry->checks_children;
+    Mark(*entry, node, previous);
+    Totals below;
+    if (!entry->hidden) {
+      // What stands under the node was checked for its record and its holder.
+      const bool children_forced = forced || !same_place;
+      const Context inside = context == nullptr ? Context{EventFunction(node), EventScope(node)}
+                                                : InsideBlock(node, *context);
+      below = Sweep(node.children, children, in_list, children_forced, entry.get(),
+                    [&](const TreeNode& child, const TreeNode* before,
+                        std::unique_ptr<Entry> child_kept, bool child_in_list) {
+                      return Visit(child, before, std::move(child_kept), child_in_list, &inside,
+                                   children_forced);
+                    });
+    } else {
+      for (Slot& child : children) TakeOut(child, in_list);
+      children.clear();
+    }
+    entry->children = std::move(children);
+    Count(*entry, below);
+    if (modules_before > 0 || entry->modules > 0) modules_touched_ = true;
+    return entry;
+  }
+
+  // The node's own checks, apart from its function name's clash; those of a node Save does not
+  // write, such as a command's children, are none, and nothing under it is checked.
+  OwnChecks CheckItself(const TreeNode& node, NodeKind kind, const Context* context) const {
+    OwnChecks own;
+    if (context == nullptr) {
+      Function unused;
+      own = CheckEventItself(node, known_, unused);
+      own.checks_children = WritesFunction(node);
+      return own;
+    }
+    own.checks_children = false;
+    switch (kind) {
+      case NodeKind::kCommand:
+        CheckCommand(context->function, node, context->scope, known_, own.before);
+        return own;
+      case NodeKind::kBlock:
+        return CheckBlockItself(context->function, node, context->scope, known_);
+      case NodeKind::kEvent:
+      case NodeKind::kUnknown:
+        return own;
+    }
+    return own;
+  }
+
+  // What the entry keeps of the node for the next Update.
+  static void Mark(Entry& entry, const TreeNode& node, const TreeNode* previous) {
+    entry.node = &node;
+    entry.out = false;
     entry.parent = node.parent;
     entry.previous = previous;
     entry.previous_stamp = previous ? previous->stamp : 0;
     entry.stamp = node.stamp;
+    entry.subtree_stamp = node.subtree_stamp;
     entry.empty = node.children.empty();
-    if (entry.own.writer) {
-      entry.own.writer->node = &node;
-      checks_.writers.push_back(checks_.entries.size() - 1);
-    }
-    return entry;
+    if (entry.writer) entry.writer->node = &node;
   }
 
-  void WalkHeld(const TreeNode& holder, const Function& function,
-                const std::vector<ScopeName>& scope, bool forced) {
-    const TreeNode* previous = nullptr;
-    for (const TreeNode* child : holder.children) {
-      switch (KindOf(*child)) {
-        case NodeKind::kCommand:
-          Visit(*child, previous, forced, [&] {
-            OwnChecks own;
-            CheckCommand(function, *child, scope, known_, own.before);
-            return own;
-          });
-          break;
-        case NodeKind::kBlock:
-          WalkBlock(*child, previous, function, scope, forced);
-          break;
-        case NodeKind::kEvent:
-        case NodeKind::kUnknown:
-          break;
+  // The counts of `entry` from its piece and those of the entries under it; a hidden entry counts
+  // the empty modules of its whole subtree, which no entry holds.
+  static void Count(Entry& entry, const Totals& below) {
+    entry.count = SizeOf(entry.piece) + below.count;
+    entry.writers = (entry.writer ? 1 : 0) + below.writers;
+    if (entry.hidden) {
+      std::vector<const TreeNode*> found;
+      if (entry.module_empty || !entry.node->children.empty()) {
+        FindEmptyModules(*entry.node, found);
       }
-      previous = child;
+      entry.modules = found.size();
+    } else {
+      entry.modules = (entry.module_empty ? 1 : 0) + below.modules;
     }
   }
 
-  void WalkBlock(const TreeNode& block, const TreeNode* previous, const Function& function,
-                 const std::vector<ScopeName>& scope, bool forced) {
-    const Entry& entry = Visit(block, previous, forced,
-                               [&] { return CheckBlockItself(function, block, scope, known_); });
-    if (!entry.own.checks_children) return;
-    const bool inner_forced = forced_;
-    switch (BlockKindOf(block).value_or(BlockSubkind::kOpening)) {
-      case BlockSubkind::kForEveryPlayer: {
-        std::vector<ScopeName> inside = scope;
-        EnterPlayerLoop(inside);
-        WalkHeld(block, function, inside, inner_forced);
-        return;
-      }
-      case BlockSubkind::kAfterSeconds: {
-        const Writer delay = DelayWriter(block);
-        WalkHeld(block, Function{delay.name, delay.name + "()"}, scope, inner_forced);
-        return;
-      }
-      default:
-        WalkHeld(block, function, scope, inner_forced);
-        return;
-    }
+ public:
+  // Each function's name in the order Save writes them: the compiler reads each name once, so
+  // each later function of a name clashes with the first.
+  void Clashes(std::size_t row) {
+    row_ = row;
+    std::unordered_map<std::string_view, const Writer*> first;
+    for (Slot& event : kept_.events_) ClashesIn(event, first);
   }
 
-  EventChecks& checks_;
+  void ClashesIn(Slot& slot, std::unordered_map<std::string_view, const Writer*>& first) {
+    Entry& entry = *slot.entry;
+    if (entry.writers == 0) {
+      row_ += entry.count;
+      return;
+    }
+    if (entry.writer != nullptr) SetClash(entry, first);
+    for (Slot& child : entry.children) ClashesIn(child, first);
+    slot.count = entry.count;
+  }
+
+  void SetClash(Entry& entry, std::unordered_map<std::string_view, const Writer*>& first) {
+    const Writer& writer = *entry.writer;
+    const auto [seen, added] = first.emplace(writer.compiled, &writer);
+    std::unique_ptr<SourceProblem> clash;
+    if (!added) clash = std::make_unique<SourceProblem>(ClashOf(writer, *seen->second));
+    const bool same = clash == nullptr ? entry.clash == nullptr
+                                       : entry.clash != nullptr && *clash == *entry.clash;
+    if (same) {
+      row_ += SizeOf(entry.piece);
+      return;
+    }
+    std::vector<SourceProblem> problems;
+    if (entry.piece != nullptr) problems = *entry.piece;
+    const auto at = problems.begin() + static_cast<std::ptrdiff_t>(entry.before);
+    if (entry.clash != nullptr) problems.erase(at);
+    if (clash != nullptr) {
+      problems.insert(problems.begin() + static_cast<std::ptrdiff_t>(entry.before), *clash);
+    }
+    entry.clash = std::move(clash);
+    ProblemPiece piece = Same(nullptr, std::move(problems));
+    const std::size_t removed = SizeOf(entry.piece);
+    for (Entry* holder = &entry; holder != nullptr; holder = holder->up) {
+      holder->count = holder->count - removed + SizeOf(piece);
+    }
+    Note(removed, piece);
+    entry.piece = std::move(piece);
+  }
+
+  void At(std::size_t row) { row_ = row; }
+
+ private:
+  KeptChecks& kept_;
   const KnownNames& known_;
-  std::vector<Entry> old_;
-  std::size_t cursor_ = 0;
-  std::unordered_map<const TreeNode*, std::size_t> index_;
-  bool forced_ = false;  // the last node visited was checked again for itself
+  const bool all_again_;
+  std::size_t row_ = 0;
+  std::size_t last_end_ = static_cast<std::size_t>(-1);  // where the last change's rows end
+  bool writers_touched_ = false;
+  bool modules_touched_ = false;
 };
-
-KeptChecks::ProblemPiece KeptChecks::PieceOf(const Entry& entry) {
-  if (entry.own.before.empty() && entry.own.after.empty() && !entry.clash) return {};
-  auto problems = std::make_shared<std::vector<SourceProblem>>(entry.own.before);
-  if (entry.clash) problems->push_back(*entry.clash);
-  problems->insert(problems->end(), entry.own.after.begin(), entry.own.after.end());
-  return {NextPieceId(), std::move(problems)};
-}
-
-// A piece of `problems`, the one kept when it says the same.
-KeptChecks::ProblemGroup KeptChecks::Same(ProblemGroup kept, std::vector<SourceProblem> problems) {
-  const bool same = kept.pieces != nullptr &&
-                    (kept.pieces->empty()
-                         ? problems.empty()
-                         : kept.pieces->size() == 1 && *kept.pieces->front().problems == problems);
-  if (same) return kept;
-  auto pieces = std::make_shared<std::vector<ProblemPiece>>();
-  if (!problems.empty()) {
-    pieces->push_back(
-        {NextPieceId(), std::make_shared<std::vector<SourceProblem>>(std::move(problems))});
-  }
-  return {NextPieceId(), std::move(pieces)};
-}
 
 void KeptChecks::Update(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
                         const Counters* counters) {
-  std::vector<SourceProblem> texts;
-  CheckPluginTexts(info, texts);
-  texts_ = Same(std::move(texts_), std::move(texts));
+  changes_.clear();
+  const bool first = generation_ == 0;
+  previous_generation_ = generation_;
+  generation_ = NextGeneration();
 
   // The names every event offers, and the counters, reach every node: when they change, every
   // node is checked again.
-  std::unordered_map<const TreeNode*, std::unique_ptr<EventChecks>> events;
   KnownNames known;
   for (const std::string_view name : kBuiltInPlayers) {
     known.names.emplace_back(name);
     known.players.emplace_back(name);
   }
+  std::unordered_map<const TreeNode*, std::unique_ptr<Offered>> offered;
   for (const TreeNode* event : tree.roots()) {
-    auto kept = events_.extract(event);
-    std::unique_ptr<EventChecks> checks =
-        kept.empty() ? std::make_unique<EventChecks>() : std::move(kept.mapped());
-    if (kept.empty() || checks->stamp != event->stamp) {
-      checks->offered = OfferedBy(*event);
-      checks->stamp = event->stamp;
+    auto kept = offered_.extract(event);
+    std::unique_ptr<Offered> names =
+        kept.empty() ? std::make_unique<Offered>() : std::move(kept.mapped());
+    if (kept.empty() || names->stamp != event->stamp) {
+      names->names = OfferedBy(*event);
+      names->stamp = event->stamp;
     }
-    for (const std::string& name : checks->offered.names) {
+    for (const std::string& name : names->names.names) {
       if (!Holds(known.names, name)) known.names.push_back(name);
     }
-    for (const std::string& name : checks->offered.players) {
+    for (const std::string& name : names->names.players) {
       if (!Holds(known.players, name)) known.players.push_back(name);
     }
-    events.emplace(event, std::move(checks));
+    offered.emplace(event, std::move(names));
   }
+  offered_ = std::move(offered);
   known.names.emplace_back(kOuterPlayerName);
   known.players.emplace_back(kOuterPlayerName);
-  const bool all_again = known.names != known_names_ || known.players != known_players_ ||
+  const bool all_again = first || known.names != known_names_ || known.players != known_players_ ||
                          (counters != nullptr) != has_counters_ ||
                          (counters != nullptr && *counters != counters_);
-  known_names_ = known.names;
-  known_players_ = known.players;
-  has_counters_ = counters != nullptr;
-  counters_ = counters ? *counters : Counters();
+  if (all_again) {
+    known_names_ = known.names;
+    known_players_ = known.players;
+    has_counters_ = counters != nullptr;
+    counters_ = counters ? *counters : Counters();
+  }
   known.counters = counters;
-  events_ = std::move(events);
 
-  // Each event whose subtree changed, walked again.
-  for (const TreeNode* event : tree.roots()) {
-    EventChecks& checks = *events_.at(event);
-    if (all_again) checks.entries.clear();
-    if (!all_again && checks.group.pieces != nullptr &&
-        checks.subtree_stamp == event->subtree_stamp) {
-      continue;
-    }
-    EventWalk walk(checks, known);
-    walk.Walk(*event);
-    FindEmptyModules(*event, checks.empty_modules);
-    checks.subtree_stamp = event->subtree_stamp;
-    checks.group.pieces = nullptr;
-  }
+  Walk walk(*this, known, all_again);
+  std::vector<SourceProblem> texts;
+  CheckPluginTexts(info, texts);
+  ProblemPiece fresh_texts = Same(texts_, std::move(texts));
+  walk.At(0);
+  if (fresh_texts != texts_) walk.Note(SizeOf(texts_), fresh_texts);
+  texts_ = std::move(fresh_texts);
 
-  // The functions in the order Save writes them: each name the compiler reads once.
-  std::unordered_map<std::string_view, const Writer*> first;
-  for (const TreeNode* event : tree.roots()) {
-    EventChecks& checks = *events_.at(event);
-    for (const std::size_t index : checks.writers) {
-      Entry& entry = checks.entries[index];
-      const Writer& writer = *entry.own.writer;
-      const auto [seen, added] = first.emplace(writer.compiled, &writer);
-      std::unique_ptr<SourceProblem> clash;
-      if (!added) clash = std::make_unique<SourceProblem>(ClashOf(writer, *seen->second));
-      const bool same = clash == nullptr ? entry.clash == nullptr
-                                         : entry.clash != nullptr && *clash == *entry.clash;
-      if (same) continue;
-      entry.clash = std::move(clash);
-      entry.piece = PieceOf(entry);
-      checks.group.pieces = nullptr;
-    }
-  }
+  walk.Events(tree, SizeOf(texts_));
+  if (all_again || walk.writers_touched()) walk.Clashes(SizeOf(texts_));
 
-  groups_.clear();
-  groups_.push_back(texts_);
-  std::vector<const TreeNode*> empty_modules;
-  for (const TreeNode* event : tree.roots()) {
-    EventChecks& checks = *events_.at(event);
-    if (checks.group.pieces == nullptr) {
-      auto pieces = std::make_shared<std::vector<ProblemPiece>>();
-      for (const Entry& entry : checks.entries) {
-        if (entry.piece.problems != nullptr) pieces->push_back(entry.piece);
-      }
-      checks.group = {NextPieceId(), std::move(pieces)};
+  std::size_t size = SizeOf(texts_);
+  for (const Slot& event : events_) size += event.count;
+  if (first || walk.modules_touched() || includes.names() != include_names_) {
+    include_names_ = includes.names();
+    std::vector<const TreeNode*> modules;
+    if (std::find(include_names_.begin(), include_names_.end(), "") != include_names_.end()) {
+      for (const Slot& event : events_) CollectModules(*event.entry, modules);
     }
-    groups_.push_back(checks.group);
-    empty_modules.insert(empty_modules.end(), checks.empty_modules.begin(),
-                         checks.empty_modules.end());
+    ProblemPiece fresh_includes = Same(includes_, CheckIncludes(includes, modules));
+    walk.At(size);
+    if (fresh_includes != includes_) walk.Note(SizeOf(includes_), fresh_includes);
+    includes_ = std::move(fresh_includes);
   }
-  includes_ = Same(std::move(includes_), CheckIncludes(includes, empty_modules));
-  groups_.push_back(includes_);
+  size_ = size + SizeOf(includes_);
+}
+
+void KeptChecks::CollectModules(const Entry& entry, std::vector<const TreeNode*>& found) {
+  if (entry.modules == 0) return;
+  if (entry.hidden) {
+    FindEmptyModules(*entry.node, found);
+    return;
+  }
+  if (entry.module_empty) found.push_back(entry.node);
+  for (const Slot& child : entry.children) CollectModules(*child.entry, found);
+}
+
+void KeptChecks::AddPieces(const Entry& entry, std::vector<ProblemPiece>& pieces) {
+  if (entry.count == 0) return;
+  if (entry.piece != nullptr) pieces.push_back(entry.piece);
+  for (const Slot& child : entry.children) AddPieces(*child.entry, pieces);
 }
 
 void KeptChecks::Update(const Document& document) {
   Update(document.info, document.includes, document.tree, &document.counters);
 }
 
-std::vector<SourceProblem> KeptChecks::Problems() const {
-  std::vector<SourceProblem> problems;
-  for (const ProblemGroup& group : groups_) {
-    for (const ProblemPiece& piece : *group.pieces) {
-      problems.insert(problems.end(), piece.problems->begin(), piece.problems->end());
-    }
-  }
-  return problems;
+std::vector<KeptChecks::ProblemPiece> KeptChecks::Pieces() const {
+  std::vector<ProblemPiece> pieces;
+  if (texts_ != nullptr) pieces.push_back(texts_);
+  for (const Slot& event : events_) AddPieces(*event.entry, pieces);
+  if (includes_ != nullptr) pieces.push_back(includes_);
+  return pieces;
 }
 
-std::size_t KeptChecks::size() const {
-  std::size_t size = 0;
-  for (const ProblemGroup& group : groups_) {
-    for (const ProblemPiece& piece : *group.pieces) size += piece.problems->size();
+std::vector<SourceProblem> KeptChecks::Problems() const {
+  std::vector<SourceProblem> problems;
+  problems.reserve(size_);
+  for (const ProblemPiece& piece : Pieces()) {
+    problems.insert(problems.end(), piece->begin(), piece->end());
   }
-  return size;
+  return problems;
 }
 
 std::vector<SourceProblem> CheckPlugin(const PluginInfo& info, const IncludeList& includes,

@@ -55,24 +55,28 @@ inline constexpr std::size_t kOldSymbolLength = 31;
 [[nodiscard]] std::vector<SourceProblem> CheckPlugin(const Document& document);
 
 // CheckPlugin's problems kept from one change of the plugin to the next, so that a change is
-// checked in time that grows with what it changed, not with the plugin: Update finds what
-// changed by the tree's stamps, and checks again only the nodes whose problems it may have
-// changed (the nodes changed, moved or put in, what stands under them, their neighbours), the
-// functions' names across the plugin, the includes and the plugin's texts. When the names the
-// events offer or the counters change, every node is checked again.
+// checked in time that grows with what it changed, not with the plugin. What the checks found
+// is kept node by node; Update finds what changed by the tree's stamps, skips every subtree whose
+// stamps and place stand as they were, and checks again only the nodes whose problems may have
+// changed: the nodes changed, put in or moved to another holder, what stands under them, a block
+// whose neighbour before it or whose emptiness changed. It also sees again the siblings of each
+// node on the way from a change up to its event (not what they hold), the functions' names when a
+// node that writes one changed or moved, the includes when they or a node naming an empty module
+// changed, and the plugin's texts. When the names the events offer or the counters change, every
+// node is checked again.
 class KeptChecks {
  public:
-  // A run of problems, in order, that one node (or the plugin's texts, or the includes) has.
-  // `id` is new whenever the run is: two pieces with one id hold the same problems.
-  struct ProblemPiece {
-    std::uint64_t id = 0;
-    std::shared_ptr<const std::vector<SourceProblem>> problems;  // never empty
-  };
-  // The pieces of one event with what it holds, or of the plugin's texts, or of the includes;
-  // `id` is new whenever one of them is.
-  struct ProblemGroup {
-    std::uint64_t id = 0;
-    std::shared_ptr<const std::vector<ProblemPiece>> pieces;
+  // A run of problems, in order, that one node (or the plugin's texts, or the includes) has;
+  // never empty. It stays as it is for as long as the node's problems do.
+  using ProblemPiece = std::shared_ptr<const std::vector<SourceProblem>>;
+
+  // One change the last Update made to the list of problems (Problems()): from `row`, counted in
+  // the list as the changes before this one left it, `removed` problems went and the pieces
+  // `inserted` came in their place. The changes stand in the order of their rows.
+  struct Change {
+    std::size_t row = 0;
+    std::size_t removed = 0;
+    std::vector<ProblemPiece> inserted;
   };
 
   KeptChecks();
@@ -86,29 +90,54 @@ class KeptChecks {
               const Counters* counters);
   void Update(const Document& document);
 
-  // The plugin's texts, then each root event in order, then the includes: CheckPlugin's
-  // problems, in its order, piece by piece. Empty before the first Update.
-  const std::vector<ProblemGroup>& groups() const { return groups_; }
   // Every problem, as CheckPlugin returns them.
   std::vector<SourceProblem> Problems() const;
-  std::size_t size() const;
+  // The same, piece by piece.
+  std::vector<ProblemPiece> Pieces() const;
+  std::size_t size() const { return size_; }
+
+  // A number no other Update of any KeptChecks gave; 0 before the first Update.
+  std::uint64_t generation() const { return generation_; }
+  // The generation the last Update's changes() start from: what the problems were before it.
+  std::uint64_t previous_generation() const { return previous_generation_; }
+  const std::vector<Change>& changes() const { return changes_; }
 
  private:
   struct Entry;
-  struct EventChecks;
-  class EventWalk;
-  static ProblemPiece PieceOf(const Entry& entry);
-  static ProblemGroup Same(ProblemGroup kept, std::vector<SourceProblem> problems);
+  // An entry as its holder keeps it, beside what a pass over its unchanged siblings reads of it,
+  // so that the pass reads the slots in a row and the siblings' stamps, nothing more.
+  struct Slot {
+    const TreeNode* node = nullptr;
+    std::uint64_t subtree_stamp = 0;
+    std::unique_ptr<Entry> entry;
+    std::size_t count = 0;
+    std::size_t writers = 0;
+    std::size_t modules = 0;
+    bool plain = false;  // its checks depend on nothing beside it: it is no block
+  };
+  struct Totals;
+  class Walk;
+  using Entries = std::vector<Slot>;
+  // The nodes at or under `entry` that name an empty include module, in tree order.
+  static void CollectModules(const Entry& entry, std::vector<const TreeNode*>& found);
+  static void AddPieces(const Entry& entry, std::vector<ProblemPiece>& pieces);
 
-  ProblemGroup texts_;
-  ProblemGroup includes_;
-  std::unordered_map<const TreeNode*, std::unique_ptr<EventChecks>> events_;
-  std::vector<ProblemGroup> groups_;
+  ProblemPiece texts_;
+  ProblemPiece includes_;
+  Entries events_;
+  std::size_t size_ = 0;
+  std::uint64_t generation_ = 0;
+  std::uint64_t previous_generation_ = 0;
+  std::vector<Change> changes_;
   // What reaches every node, as at the last Update.
   std::vector<std::string> known_names_;
   std::vector<std::string> known_players_;
   bool has_counters_ = false;
   Counters counters_;
+  std::vector<std::string> include_names_;
+  // The names each event offers, read again when its stamp changes.
+  struct Offered;
+  std::unordered_map<const TreeNode*, std::unique_ptr<Offered>> offered_;
 };
 
 }  // namespace quorvel

@@ -89,6 +89,13 @@ MainWindow::MainWindow(WindowStart start, ProgramPlaces places, QWidget* parent)
   connect(form_, &PluginForm::selectedNodeChanged, source_pane_, &SourcePane::MarkNode);
   connect(source_pane_, &SourcePane::nodeClicked, form_, &PluginForm::SelectNode);
   connect(problems_pane_, &ProblemsPane::nodeActivated, form_, &PluginForm::SelectNode);
+  // Save tells what the kept checks hold, brought up to the document first; a step still asking
+  // its questions holds the refresh, and is checked whole.
+  form_->SetCheckedProblems([this] {
+    if (session_->asking()) return CheckPlugin(session_->document());
+    Flush();
+    return checks_.Problems();
+  });
   AskRefresh();
   Flush();
   statusBar()->showMessage(tr("Ready."));
@@ -277,7 +284,7 @@ void MainWindow::DocumentChanged() {
   const Document& document = session_->document();
   source_pane_->Refresh(document);
   checks_.Update(document);
-  problems_pane_->ShowChecked(checks_.groups());
+  problems_pane_->ShowChecked(checks_);
   // The compiler's lines belong to a source that is no more.
   if (!compiled_.empty()) {
     compiled_.clear();

@@ -347,7 +347,9 @@ void PluginForm::SaveClicked() {
   if (saved.in_documents) {
     ShowSavedInDocuments(this, saved.result, session_.places().program_folder);
   }
-  if (const auto problems = CheckPlugin(session_.document()); !problems.empty()) {
+  const std::vector<SourceProblem> problems =
+      checked_problems_ ? checked_problems_() : CheckPlugin(session_.document());
+  if (!problems.empty()) {
     ShowProblems(this, saved.result, problems);
   }
 }

@@ -8,8 +8,11 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
+#include <vector>
 
+#include "codegen/source_problem.h"
 #include "editing/reversible_edits.h"
 #include "model/plugin_tree.h"
 #include "ui/plugin_form_layout.h"
@@ -38,6 +41,12 @@ class PluginForm : public QWidget {
 
   // The form starts at its least size: room beyond it goes to the plugin tree first.
   QSize sizeHint() const override;
+
+  // What Save tells of the checks: the problems of the plugin now, as CheckPlugin gives them.
+  // Without it, Save checks the plugin whole.
+  void SetCheckedProblems(std::function<std::vector<SourceProblem>()> checked) {
+    checked_problems_ = std::move(checked);
+  }
 
  signals:
   // Another node, or none (the empty key), is selected in the plugin tree.
@@ -72,6 +81,7 @@ class PluginForm : public QWidget {
   QLineEdit* InfoBox(InfoField field) const;
 
   PluginSession& session_;
+  std::function<std::vector<SourceProblem>()> checked_problems_;
 
   // Every widget of PluginFormLayout(), by its Part.
   std::array<QWidget*, kPartCount> parts_{};

@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <algorithm>
-#include <unordered_map>
 
 #include "ui/problem_messages.h"
 #include "ui/qt_text.h"
@@ -11,98 +10,144 @@
 namespace quorvel {
 namespace {
 
-int RowsOf(const KeptChecks::ProblemPiece& piece) {
-  return static_cast<int>(piece.problems->size());
-}
+// The pieces a run holds, at most twice this: few enough that inserting into a run is quick, many
+// enough that a list of 100,000 problems is a few hundred runs.
+constexpr std::size_t kRunPieces = 256;
 
-int RowsOf(const KeptChecks::ProblemGroup& group) {
-  int rows = 0;
-  for (const auto& piece : *group.pieces) rows += RowsOf(piece);
+// More changes than this in one Update (a counter made, that every node names) lay the rows out
+// anew: one reset costs less than that many insertions.
+constexpr std::size_t kMostChanges = 64;
+
+std::size_t RowsOf(const std::vector<KeptChecks::ProblemPiece>& pieces) {
+  std::size_t rows = 0;
+  for (const auto& piece : pieces) rows += piece->size();
   return rows;
-}
-
-std::vector<const KeptChecks::ProblemPiece*> PiecesOf(
-    const std::vector<KeptChecks::ProblemGroup>& groups, std::size_t from, std::size_t to) {
-  std::vector<const KeptChecks::ProblemPiece*> pieces;
-  for (std::size_t at = from; at < to; ++at) {
-    for (const auto& piece : *groups[at].pieces) pieces.push_back(&piece);
-  }
-  return pieces;
 }
 
 }  // namespace
 
 ProblemsModel::ProblemsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ProblemsModel::ShowChecked(const Groups& groups) {
-  const Groups old = std::move(groups_);
-  groups_ = groups;
-  std::unordered_map<std::uint64_t, std::size_t> fresh_at;
-  for (std::size_t at = 0; at < groups.size(); ++at) fresh_at.emplace(groups[at].id, at);
-  std::size_t i = 0;
-  std::size_t j = 0;
-  int row = 0;
-  while (i < old.size() || j < groups.size()) {
-    if (i < old.size() && j < groups.size() && old[i].id == groups[j].id) {
-      row += RowsOf(old[i]);
-      ++i;
-      ++j;
-      continue;
-    }
-    // The next group that stands in both, in order: what lies before it changed.
-    std::size_t k = i;
-    std::size_t l = groups.size();
-    for (; k < old.size(); ++k) {
-      const auto found = fresh_at.find(old[k].id);
-      if (found != fresh_at.end() && found->second >= j) {
-        l = found->second;
-        break;
-      }
-    }
-    row = Replace(old, i, k, groups, j, l, row);
-    i = k;
-    j = l;
+void ProblemsModel::ShowChecked(const KeptChecks& checks) {
+  if (checks.generation() == generation_) return;
+  if (checks.previous_generation() != generation_ || checks.changes().size() > kMostChanges) {
+    Reset(checks);
+  } else {
+    for (const KeptChecks::Change& change : checks.changes()) Apply(change);
   }
+  generation_ = checks.generation();
 }
 
-int ProblemsModel::Replace(const Groups& old, std::size_t from, std::size_t to, const Groups& fresh,
-                           std::size_t fresh_from, std::size_t fresh_to, int row) {
-  const auto gone = PiecesOf(old, from, to);
-  const auto come = PiecesOf(fresh, fresh_from, fresh_to);
-  std::size_t same_start = 0;
-  while (same_start < gone.size() && same_start < come.size() &&
-         gone[same_start]->id == come[same_start]->id) {
-    row += RowsOf(*gone[same_start]);
-    ++same_start;
+void ProblemsModel::Reset(const KeptChecks& checks) {
+  beginResetModel();
+  runs_.clear();
+  for (KeptChecks::ProblemPiece& piece : checks.Pieces()) {
+    if (runs_.empty() || runs_.back().pieces.size() == kRunPieces) runs_.emplace_back();
+    const std::size_t rows = piece->size();
+    runs_.back().rows += rows;
+    runs_.back().pieces.push_back({std::move(piece), rows});
   }
-  std::size_t same_end = 0;
-  int end_rows = 0;
-  while (same_end + same_start < gone.size() && same_end + same_start < come.size() &&
-         gone[gone.size() - 1 - same_end]->id == come[come.size() - 1 - same_end]->id) {
-    end_rows += RowsOf(*gone[gone.size() - 1 - same_end]);
-    ++same_end;
+  Renumber(0);
+  endResetModel();
+}
+
+void ProblemsModel::Apply(const KeptChecks::Change& change) {
+  Remove(change.row, change.removed);
+  Insert(change.row, change.inserted, RowsOf(change.inserted));
+}
+
+void ProblemsModel::Remove(std::size_t row, std::size_t rows) {
+  if (rows == 0) return;
+  beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row + rows - 1));
+  Place at = Locate(row);
+  const std::size_t first_run = at.run;
+  std::size_t left = rows;
+  while (left > 0 && at.run < runs_.size()) {
+    Run& run = runs_[at.run];
+    std::size_t end = at.piece;
+    while (left > 0 && end < run.pieces.size()) {
+      const std::size_t size = run.pieces[end].rows;
+      Q_ASSERT(size <= left);
+      left -= size;
+      run.rows -= size;
+      ++end;
+    }
+    run.pieces.erase(run.pieces.begin() + static_cast<std::ptrdiff_t>(at.piece),
+                     run.pieces.begin() + static_cast<std::ptrdiff_t>(end));
+    ++at.run;
+    at.piece = 0;
   }
-  int removed = 0;
-  for (std::size_t at = same_start; at + same_end < gone.size(); ++at) removed += RowsOf(*gone[at]);
-  if (removed > 0) {
-    beginRemoveRows({}, row, row + removed - 1);
-    checked_.erase(checked_.begin() + row, checked_.begin() + row + removed);
-    endRemoveRows();
+  Renumber(first_run);
+  endRemoveRows();
+}
+
+void ProblemsModel::Insert(std::size_t row, const std::vector<KeptChecks::ProblemPiece>& pieces,
+                           std::size_t rows) {
+  if (rows == 0) return;
+  beginInsertRows({}, static_cast<int>(row), static_cast<int>(row + rows - 1));
+  if (runs_.empty()) {
+    runs_.emplace_back();
+    starts_ = {0};
   }
-  std::vector<const SourceProblem*> added;
-  for (std::size_t at = same_start; at + same_end < come.size(); ++at) {
-    for (const SourceProblem& problem : *come[at]->problems) added.push_back(&problem);
+  const Place at = Locate(row);
+  Run& run = runs_[at.run];
+  std::vector<Shown> shown;
+  shown.reserve(pieces.size());
+  for (const KeptChecks::ProblemPiece& piece : pieces) shown.push_back({piece, piece->size()});
+  run.pieces.insert(run.pieces.begin() + static_cast<std::ptrdiff_t>(at.piece),
+                    std::make_move_iterator(shown.begin()), std::make_move_iterator(shown.end()));
+  run.rows += rows;
+  if (run.pieces.size() > 2 * kRunPieces) {
+    // Split into runs of kRunPieces, so that one large insertion leaves runs of the usual size.
+    std::vector<Shown> all = std::move(run.pieces);
+    std::vector<Run> split;
+    for (std::size_t from = 0; from < all.size(); from += kRunPieces) {
+      Run part;
+      const std::size_t to = std::min(all.size(), from + kRunPieces);
+      part.pieces.assign(std::make_move_iterator(all.begin() + static_cast<std::ptrdiff_t>(from)),
+                         std::make_move_iterator(all.begin() + static_cast<std::ptrdiff_t>(to)));
+      for (const Shown& piece : part.pieces) part.rows += piece.rows;
+      split.push_back(std::move(part));
+    }
+    runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(at.run));
+    runs_.insert(runs_.begin() + static_cast<std::ptrdiff_t>(at.run),
+                 std::make_move_iterator(split.begin()), std::make_move_iterator(split.end()));
   }
-  if (!added.empty()) {
-    beginInsertRows({}, row, row + static_cast<int>(added.size()) - 1);
-    checked_.insert(checked_.begin() + row, added.begin(), added.end());
-    endInsertRows();
+  Renumber(at.run);
+  endInsertRows();
+}
+
+ProblemsModel::Place ProblemsModel::Locate(std::size_t row) const {
+  if (runs_.empty()) return {};
+  const auto after = std::upper_bound(starts_.begin(), starts_.end(), row);
+  const std::size_t run = static_cast<std::size_t>(after - starts_.begin()) - 1;
+  std::size_t start = starts_[run];
+  std::size_t piece = 0;
+  const auto& pieces = runs_[run].pieces;
+  while (piece < pieces.size() && start < row) start += pieces[piece++].rows;
+  Q_ASSERT(start == row);
+  return {run, piece};
+}
+
+void ProblemsModel::Renumber(std::size_t from) {
+  std::size_t end = from;
+  for (std::size_t at = from; at < runs_.size(); ++at) {
+    if (runs_[at].pieces.empty()) continue;
+    if (end != at) runs_[end] = std::move(runs_[at]);
+    ++end;
   }
-  return row + static_cast<int>(added.size()) + end_rows;
+  runs_.resize(end);
+  starts_.resize(runs_.size());
+  std::size_t row = from == 0 ? 0 : starts_[from - 1] + runs_[from - 1].rows;
+  for (std::size_t at = from; at < runs_.size(); ++at) {
+    starts_[at] = row;
+    row += runs_[at].rows;
+  }
+  checked_ = runs_.empty() ? 0 : starts_.back() + runs_.back().rows;
 }
 
 void ProblemsModel::ShowCompiled(std::vector<SourceProblem> compiled) {
-  const int first = static_cast<int>(checked_.size());
+  const int first = static_cast<int>(checked_);
   if (!compiled_.empty()) {
     beginRemoveRows({}, first, first + static_cast<int>(compiled_.size()) - 1);
     compiled_.clear();
@@ -116,11 +161,19 @@ void ProblemsModel::ShowCompiled(std::vector<SourceProblem> compiled) {
 
 const SourceProblem& ProblemsModel::problem(int row) const {
   const auto at = static_cast<std::size_t>(row);
-  return at < checked_.size() ? *checked_[at] : compiled_[at - checked_.size()];
+  if (at >= checked_) return compiled_[at - checked_];
+  const auto after = std::upper_bound(starts_.begin(), starts_.end(), at);
+  const Run& run = runs_[static_cast<std::size_t>(after - starts_.begin()) - 1];
+  std::size_t offset = at - *(after - 1);
+  for (const Shown& shown : run.pieces) {
+    if (offset < shown.rows) return (*shown.piece)[offset];
+    offset -= shown.rows;
+  }
+  Q_UNREACHABLE();
 }
 
 int ProblemsModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(checked_.size() + compiled_.size());
+  return parent.isValid() ? 0 : static_cast<int>(checked_ + compiled_.size());
 }
 
 int ProblemsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }

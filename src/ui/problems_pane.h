@@ -9,17 +9,18 @@
 namespace quorvel {
 
 // The plugin's problems, one a row: its severity and its message; the checks' first, then the
-// compiler's. The checks' rows follow KeptChecks piece by piece: a piece that stands as it was
-// keeps its rows, so that a change inserts and removes only the rows it changed, and the
-// selection and the scroll stay where they were.
+// compiler's. The checks' rows follow KeptChecks change by change: rows its Update left alone
+// stay, so that the selection and the scroll stay where they were, and a change costs what it
+// changed, not the number of rows.
 class ProblemsModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
   explicit ProblemsModel(QObject* parent = nullptr);
 
-  // The checks' problems now, as KeptChecks::groups() holds them.
-  void ShowChecked(const std::vector<KeptChecks::ProblemGroup>& groups);
+  // The checks' problems now. Shown the same checks after each Update, the rows follow their
+  // changes(); shown other checks, or after an Update it did not see, they are laid out anew.
+  void ShowChecked(const KeptChecks& checks);
   // The last compile's problems, shown after the checks'.
   void ShowCompiled(std::vector<SourceProblem> compiled);
 
@@ -34,14 +35,35 @@ class ProblemsModel : public QAbstractTableModel {
   static constexpr int kNodeKeyRole = Qt::UserRole;
 
  private:
-  using Groups = std::vector<KeptChecks::ProblemGroup>;
-  // Replaces the rows of old[from, to) by those of fresh[fresh_from, fresh_to), starting at
-  // `row`: only the pieces between the first and the last that differ. The row after them.
-  int Replace(const Groups& old, std::size_t from, std::size_t to, const Groups& fresh,
-              std::size_t fresh_from, std::size_t fresh_to, int row);
+  // A piece shown, with its number of rows, read without following the piece.
+  struct Shown {
+    KeptChecks::ProblemPiece piece;
+    std::size_t rows = 0;
+  };
+  // A run of pieces that follow one another, and the rows they hold.
+  struct Run {
+    std::vector<Shown> pieces;
+    std::size_t rows = 0;
+  };
+  // Where a row that starts a piece (or the end of the checks' rows) stands: a run, a piece.
+  struct Place {
+    std::size_t run = 0;
+    std::size_t piece = 0;
+  };
 
-  Groups groups_;  // keeps alive the problems `checked_` points to
-  std::vector<const SourceProblem*> checked_;
+  void Reset(const KeptChecks& checks);
+  void Apply(const KeptChecks::Change& change);
+  void Remove(std::size_t row, std::size_t rows);
+  void Insert(std::size_t row, const std::vector<KeptChecks::ProblemPiece>& pieces,
+              std::size_t rows);
+  Place Locate(std::size_t row) const;
+  // The runs' first rows again from run `from` on, the empty runs dropped.
+  void Renumber(std::size_t from);
+
+  std::vector<Run> runs_;  // the checks' pieces, in order; they keep the problems shown alive
+  std::vector<std::size_t> starts_;  // the first row of each run
+  std::size_t checked_ = 0;          // the checks' rows
+  std::uint64_t generation_ = 0;     // of the checks shown
   std::vector<SourceProblem> compiled_;
 };
 
@@ -54,9 +76,7 @@ class ProblemsPane : public QTableView {
   explicit ProblemsPane(QWidget* parent = nullptr);
 
   ProblemsModel* problems() const { return model_; }
-  void ShowChecked(const std::vector<KeptChecks::ProblemGroup>& groups) {
-    model_->ShowChecked(groups);
-  }
+  void ShowChecked(const KeptChecks& checks) { model_->ShowChecked(checks); }
   void ShowCompiled(std::vector<SourceProblem> compiled) {
     model_->ShowCompiled(std::move(compiled));
   }
