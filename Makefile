@@ -64,9 +64,10 @@ build-bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target quorvel_bench
 
-# BENCH_FLAGS passes Google Benchmark's flags, e.g. BENCH_FLAGS=--benchmark_filter=save
+# BENCH_FLAGS passes Google Benchmark's flags, each word quoted for the shell, e.g.
+# BENCH_FLAGS='--benchmark_filter=whole-window|checks'
 bench: build-bench
-	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/quorvel_bench $(BENCH_FLAGS)
+	QT_QPA_PLATFORM=offscreen ./$(BENCH_BUILD)/bench/quorvel_bench $(foreach flag,$(BENCH_FLAGS),'$(flag)')
 
 screenshot: build
 	cmake --build $(BUILD) -j $(JOBS) --target quorvel_screenshot
