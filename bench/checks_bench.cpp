@@ -19,6 +19,7 @@
 #include "ui/main_window.h"
 #include "ui/plugin_session.h"
 #include "ui/problems_pane.h"
+#include "ui/recovery_file.h"
 
 namespace quorvel::bench {
 namespace {
@@ -157,6 +158,9 @@ class WindowOfProblems {
     if (!QTest::qWaitForWindowExposed(&window_, 5000)) qFatal("the window was not shown");
     name_ = window_.findChild<QLineEdit*>("Text2");
     undo_ = window_.findChild<QAction*>("Undo");
+    // As after a user's first change: the recovery file's text is taken whole once, and each
+    // write after it takes only what changed.
+    static_cast<void>(window_.recovery()->WriteNow());
     Settle();
   }
 
