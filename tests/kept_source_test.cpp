@@ -96,7 +96,7 @@ class KeptSourceTest : public testing::TestWithParam<unsigned> {
   std::unique_ptr<ReversibleEdit> AnyEdit() {
     const Catalogue& catalogue = started_.catalogue;
     TreeNode* node = AnyNode();
-    switch (random_() % 15) {
+    switch (random_() % 19) {
       case 0:
         return AddEventReversibly(document_, catalogue, 1 + Below(catalogue.events().size()),
                                   prompt_)
@@ -127,6 +127,20 @@ class KeptSourceTest : public testing::TestWithParam<unsigned> {
                     : nullptr;
       case 9:
         return node ? NegateConditionReversibly(document_, *node).reversible : nullptr;
+      case 15:
+      case 16:
+      case 17:
+      case 18: {
+        // Blocks, which the lines around them depend on: an "Otherwise" on the node before it, a
+        // loop and a delay on the names they use, the map's condition on a declaration.
+        static const char* const kBlocks[] = {"condition-alive", "block-otherwise",
+                                              "block-foreveryplayer", "block-afterseconds",
+                                              "condition-map"};
+        return AddCommandReversibly(document_, catalogue,
+                                    catalogue.commands().Find(kBlocks[random_() % 5]), node,
+                                    prompt_)
+            .reversible;
+      }
       case 10:
         return SetInfoText(document_, kInfoFields[random_() % std::size(kInfoFields)],
                            "text " + std::to_string(random_() % 3));

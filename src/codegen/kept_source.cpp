@@ -165,18 +165,19 @@ bool KeptSource::UpdatePieces(Part& part, const Counters& counters, int old_line
   std::size_t front = 0;
   auto at = children.begin();
   const TreeNode* previous = nullptr;
-  while (front < old_count && front < new_count && matches(*part.pieces[1 + front], *at, previous)) {
+  while (front < old_count && front < new_count &&
+         matches(*part.pieces[1 + front], *at, previous)) {
     previous = *at;
     ++at;
     ++front;
   }
   std::size_t back = 0;
-  for (auto from_end = children.rbegin();
-       back < old_count - front && back < new_count - front; ++from_end, ++back) {
+  for (auto from_end = children.rbegin(); back < old_count - front && back < new_count - front;
+       ++from_end, ++back) {
     const TreeNode* before = new_count - back - 1 > 0 ? *std::next(from_end) : nullptr;
     if (!matches(*part.pieces[old_count - back], *from_end, before)) break;
   }
-  const std::size_t old_first = 1 + front;        // the first piece replaced
+  const std::size_t old_first = 1 + front;           // the first piece replaced
   const std::size_t old_end = 1 + old_count - back;  // past the last
 
   // The pieces between: those of nodes that stand unchanged kept, the others written again.
@@ -312,8 +313,8 @@ bool KeptSource::UpdatePieces(Part& part, const Counters& counters, int old_line
   }
   const int part_first = new_line - front_lines - part.piece_lines[0] + 1;
   SourceMap own;
-  own.Add(event.key, {part_first, part_first - 1 + part.lines - part.pieces.back()->lines +
-                                      part.brace_line});
+  own.Add(event.key,
+          {part_first, part_first - 1 + part.lines - part.pieces.back()->lines + part.brace_line});
   map_.Splice(entry_at + run.size() + held_entries, 1, own, 0, 0);
   return true;
 }

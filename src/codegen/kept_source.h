@@ -69,8 +69,8 @@ class KeptSource {
     std::vector<std::size_t> piece_entries;
     int brace_line = 0;  // the closing's line of the handler's "}"
     std::vector<int> name_counts = std::vector<int>(64, 0);  // per bit of EventPiece::names
-    std::uint64_t names = 0;  // the bits some piece uses
-    int not_alone = 0;        // pieces under the event that are not alone
+    std::uint64_t names = 0;                                 // the bits some piece uses
+    int not_alone = 0;  // pieces under the event that are not alone
   };
 
   Part WriteHead(const Document& document) const;

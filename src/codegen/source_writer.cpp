@@ -405,14 +405,14 @@ class FunctionWriter {
     Names names;
     StringSink none;
     Lines unwritten(none, nullptr);
-    WriteFieldLines(event, record_field::kHandlerStart, unwritten, answers_,
-                    [&](std::string_view line) {
-                      const std::optional<std::string_view> declared = DeclaredName(line);
-                      if (declared && std::find(names.begin(), names.end(), *declared) == names.end()) {
-                        names.emplace_back(*declared);
-                      }
-                      return false;
-                    });
+    WriteFieldLines(
+        event, record_field::kHandlerStart, unwritten, answers_, [&](std::string_view line) {
+          const std::optional<std::string_view> declared = DeclaredName(line);
+          if (declared && std::find(names.begin(), names.end(), *declared) == names.end()) {
+            names.emplace_back(*declared);
+          }
+          return false;
+        });
     return names;
   }
 
