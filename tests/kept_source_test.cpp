@@ -11,6 +11,8 @@
 #include "app/start_up.h"
 #include "codegen/line_sink.h"
 #include "codegen/source_writer.h"
+#include "editing/add_command.h"
+#include "editing/add_event.h"
 #include "editing/counter_edits.h"
 #include "editing/edit_answers.h"
 #include "editing/reversible_edits.h"
@@ -240,6 +242,46 @@ TEST(KeptSource, WritesEverythingAnewWhenTold) {
   WriteSource(started.document, fresh);
   EXPECT_EQ(kept.text(), fresh.text());
   EXPECT_TRUE(kept.Update(started.document).empty()) << "nothing changed since";
+}
+
+// An "Otherwise" is written only right after a condition, so its lines change when the node
+// before it does, with nothing of its own changed. The edits keep an "Otherwise" after its "Only
+// if"; the tree itself lets the node before it go or come.
+TEST(KeptSource, AnOtherwiseFollowsTheNodeBeforeIt) {
+  NoPictures pictures;
+  StartedProgram started = StartUp(
+      {.program_folder = std::filesystem::temp_directory_path() / "quorvel-kept-source-none"},
+      pictures);
+  Document& document = started.document;
+  const Catalogue& catalogue = started.catalogue;
+  std::mt19937 random(3);
+  RandomPrompt prompt(random);
+  const auto add = [&](std::string_view key, const TreeNode* target) {
+    return AddCommand(document, catalogue, catalogue.commands().Find(key), target, prompt).added;
+  };
+  TreeNode* event = AddEvent(document, catalogue, 1, prompt).added;
+  ASSERT_NE(event, nullptr);
+  add("player-giveitem", event);
+  TreeNode* alive = add("condition-alive", event);
+  ASSERT_NE(alive, nullptr);
+  ASSERT_NE(add("block-otherwise", alive), nullptr);
+  add("player-giveitem", event);
+  KeptSource kept;
+  const auto expect_fresh = [&](const char* step) {
+    const std::string before = kept.text();
+    const std::vector<SourceSplice> splices = kept.Update(document);
+    StringSink fresh;
+    SourceMap fresh_map;
+    WriteSource(document, fresh, &fresh_map);
+    EXPECT_EQ(kept.text(), fresh.text()) << step;
+    EXPECT_TRUE(kept.map() == fresh_map) << step;
+    EXPECT_EQ(Spliced(before, splices), fresh.text()) << step;
+  };
+  expect_fresh("at the start");
+  DetachedNode condition = document.tree.Detach(*alive);
+  expect_fresh("its condition taken away");
+  ASSERT_TRUE(document.tree.Attach(std::move(condition)));
+  expect_fresh("its condition put back");
 }
 
 }  // namespace
