@@ -84,16 +84,20 @@ void KeptAfterAdd(benchmark::State& state) {
 }  // namespace
 
 void RegisterSourcePaneBenchmarks() {
-  for (const auto& [name, run] :
-       {std::pair{"move", KeptAfterMove}, std::pair{"add", KeptAfterAdd}}) {
+  struct KeptEdit {
+    const char* name;
+    void (*run)(benchmark::State&);
+  };
+  for (const KeptEdit& edit : {KeptEdit{"move", KeptAfterMove}, KeptEdit{"add", KeptAfterAdd}}) {
+    const std::string name = edit.name;
+    const auto run = edit.run;
     for (const int nodes : {100, 100000}) {
-      Register("kept-source/" + std::string(name) + "/" + std::to_string(nodes), run)
+      Register("kept-source/" + name + "/" + std::to_string(nodes), run)
           ->Arg(nodes)
           ->Unit(benchmark::kMicrosecond);
     }
-    AddFloorLine(std::string("Kept source after one edit (") + name + "), 100,000 vs 100 nodes",
-                 "kept-source/" + std::string(name) + "/100000",
-                 "kept-source/" + std::string(name) + "/100", 1.5);
+    AddFloorLine("Kept source after one edit (" + name + "), 100,000 vs 100 nodes",
+                 "kept-source/" + name + "/100000", "kept-source/" + name + "/100", 1.5);
   }
   for (const int nodes : {100, 1000, 10000}) {
     const std::string size = std::to_string(nodes);

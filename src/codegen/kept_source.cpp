@@ -113,6 +113,8 @@ KeptSource::Part KeptSource::WriteEvent(const TreeNode& event, const Counters& c
     part.entries += piece->map.size();
     part.piece_lines.push_back(piece->lines);
     part.piece_entries.push_back(piece->map.size());
+    part.piece_nodes.push_back(piece->node);
+    part.piece_stamps.push_back(piece->stamp);
     part.pieces.push_back(std::move(piece));
   }
   if (!part.pieces.empty()) ++part.entries;  // the event's own range
@@ -154,29 +156,39 @@ bool KeptSource::UpdatePieces(Part& part, const Counters& counters, int old_line
                               std::size_t entry_at, std::vector<SourceSplice>& splices) {
   const TreeNode& event = *part.event;
   if (event.stamp != part.own_stamp || part.pieces.size() < 2) return false;
-  const NodeList& children = event.children;
+  // The nodes and stamps side by side, read in one sweep each: a look at every piece would
+  // cost a miss of the cache each.
+  children_.assign(event.children.begin(), event.children.end());
+  const std::vector<const TreeNode*>& children = children_;
   const std::size_t old_count = part.pieces.size() - 2;
   const std::size_t new_count = children.size();
+  const auto same = [&part](std::size_t piece, const TreeNode* node) {
+    return part.piece_nodes[piece] == node && part.piece_stamps[piece] == node->subtree_stamp;
+  };
   const auto matches = [](const Piece& piece, const TreeNode* node, const TreeNode* previous) {
     return piece.node == node && piece.stamp == node->subtree_stamp &&
            (!piece.otherwise || piece.after_condition == AfterCondition(previous));
   };
-  // The pieces kept at the start and at the end.
+  // The pieces kept at the start and at the end; an "Otherwise" also by the node before it.
   std::size_t front = 0;
-  auto at = children.begin();
-  const TreeNode* previous = nullptr;
-  while (front < old_count && front < new_count &&
-         matches(*part.pieces[1 + front], *at, previous)) {
-    previous = *at;
-    ++at;
+  while (
+      front < old_count && front < new_count && same(1 + front, children[front]) &&
+      (!part.pieces[1 + front]->otherwise || matches(*part.pieces[1 + front], children[front],
+                                                     front > 0 ? children[front - 1] : nullptr))) {
     ++front;
   }
   std::size_t back = 0;
-  for (auto from_end = children.rbegin(); back < old_count - front && back < new_count - front;
-       ++from_end, ++back) {
-    const TreeNode* before = new_count - back - 1 > 0 ? *std::next(from_end) : nullptr;
-    if (!matches(*part.pieces[old_count - back], *from_end, before)) break;
+  while (back < old_count - front && back < new_count - front) {
+    const std::size_t now = new_count - 1 - back;
+    const std::size_t piece = old_count - back;
+    if (!same(piece, children[now])) break;
+    if (part.pieces[piece]->otherwise &&
+        !matches(*part.pieces[piece], children[now], now > 0 ? children[now - 1] : nullptr)) {
+      break;
+    }
+    ++back;
   }
+  const TreeNode* previous = front > 0 ? children[front - 1] : nullptr;
   const std::size_t old_first = 1 + front;           // the first piece replaced
   const std::size_t old_end = 1 + old_count - back;  // past the last
 
@@ -188,8 +200,8 @@ bool KeptSource::UpdatePieces(Part& part, const Counters& counters, int old_line
   }
   std::vector<std::unique_ptr<Piece>> written;  // null where an old piece is kept
   std::vector<std::size_t> kept;
-  for (std::size_t i = front; i < new_count - back; ++i, ++at) {
-    const TreeNode* node = *at;
+  for (std::size_t i = front; i < new_count - back; ++i) {
+    const TreeNode* node = children[i];
     const auto found = old_place.find(node);
     if (found != old_place.end() && matches(*part.pieces[found->second], node, previous)) {
       written.emplace_back();
@@ -290,14 +302,22 @@ bool KeptSource::UpdatePieces(Part& part, const Counters& counters, int old_line
   part.pieces.erase(part.pieces.begin() + first, part.pieces.begin() + end);
   part.piece_lines.erase(part.piece_lines.begin() + first, part.piece_lines.begin() + end);
   part.piece_entries.erase(part.piece_entries.begin() + first, part.piece_entries.begin() + end);
+  part.piece_nodes.erase(part.piece_nodes.begin() + first, part.piece_nodes.begin() + end);
+  part.piece_stamps.erase(part.piece_stamps.begin() + first, part.piece_stamps.begin() + end);
   std::vector<int> lines;
   std::vector<std::size_t> entries;
+  std::vector<const TreeNode*> nodes;
+  std::vector<std::uint64_t> stamps;
   for (const auto& piece : between) {
     lines.push_back(piece->lines);
     entries.push_back(piece->map.size());
+    nodes.push_back(piece->node);
+    stamps.push_back(piece->stamp);
   }
   part.piece_lines.insert(part.piece_lines.begin() + first, lines.begin(), lines.end());
   part.piece_entries.insert(part.piece_entries.begin() + first, entries.begin(), entries.end());
+  part.piece_nodes.insert(part.piece_nodes.begin() + first, nodes.begin(), nodes.end());
+  part.piece_stamps.insert(part.piece_stamps.begin() + first, stamps.begin(), stamps.end());
   part.pieces.insert(part.pieces.begin() + first, std::make_move_iterator(between.begin()),
                      std::make_move_iterator(between.end()));
   part.lines += after_lines - before_lines;

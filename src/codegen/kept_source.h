@@ -67,6 +67,8 @@ class KeptSource {
     std::vector<std::unique_ptr<Piece>> pieces;
     std::vector<int> piece_lines;
     std::vector<std::size_t> piece_entries;
+    std::vector<const TreeNode*> piece_nodes;
+    std::vector<std::uint64_t> piece_stamps;
     int brace_line = 0;  // the closing's line of the handler's "}"
     std::vector<int> name_counts = std::vector<int>(64, 0);  // per bit of EventPiece::names
     std::uint64_t names = 0;                                 // the bits some piece uses
@@ -85,7 +87,8 @@ class KeptSource {
                     std::size_t entry_at, std::vector<SourceSplice>& splices);
   std::vector<SourceSplice> UpdateParts(const Document& document, bool rewrite_all);
 
-  std::vector<Part> parts_;  // the head, the events in the tree's order, the tail
+  std::vector<const TreeNode*> children_;  // the nodes under an event being brought up to date
+  std::vector<Part> parts_;                // the head, the events in the tree's order, the tail
   PluginInfo info_;
   IncludeList includes_;
   Counters counters_;
