@@ -359,9 +359,13 @@ std::vector<SourceSplice> KeptSource::Update(const Document& document) {
   std::vector<SourceSplice> splices;
   Part head = WriteHead(document);
   Part& old_head = parts_.front();
+  // The head's ranges are those of a few lines per event: compared rather than spliced, as
+  // a splice at the first range would visit every chunk of the map after it.
   SourceSplice head_splice;
   if (Narrowed(old_head.text, head.text, 0, head_splice)) splices.push_back(std::move(head_splice));
-  map_.Splice(0, old_head.entries, head.map, 0, head.lines - old_head.lines);
+  if (head.lines != old_head.lines || !(head.map == old_head.map)) {
+    map_.Splice(0, old_head.entries, head.map, 0, head.lines - old_head.lines);
+  }
   int old_line = old_head.lines;
   int new_line = head.lines;
   std::size_t entry_at = head.entries;

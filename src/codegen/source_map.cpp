@@ -214,7 +214,13 @@ void SourceMap::Splice(std::size_t first, std::size_t count, const SourceMap& ru
   if (shift != 0) {
     for (std::size_t c = after; c < chunks_.size(); ++c) chunks_[c].base += shift;
   }
-  Renumber(from);
+  // The chunks after keep their places unless the count of chunks changed.
+  if (remade.size() == to - from) {
+    for (std::size_t c = from; c < after; ++c)
+      chunk_at_[chunks_[c].id] = static_cast<std::uint32_t>(c);
+  } else {
+    Renumber(from);
+  }
   for (std::size_t c = from; c < after; ++c) IndexChunk(chunks_[c]);
   size_ = size_ - count + run.size_;
   if (dropped_keys_ > keys_.size() / 2) CompactKeys();
