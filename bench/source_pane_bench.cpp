@@ -7,7 +7,8 @@
 // Beside them, the kept source alone (KeptSource::Update and the changed node's lines, as the
 // pane marks them) after one edit at 100 and 100,000 nodes: a move of the middle command, and an
 // add of a command at the end of the middle event with its removal. The same at 100 nodes is the
-// floor: what an edit costs should not grow with the plugin.
+// floor: what an edit costs should not grow with the plugin. And the whole source kept anew at
+// 100,000 nodes (a project opened), beside the same source and map written into a string.
 #include "benches.h"
 #include "built_plugin.h"
 #include "codegen/kept_source.h"
@@ -81,9 +82,32 @@ void KeptAfterAdd(benchmark::State& state) {
   }
 }
 
+// The whole source kept anew, as when a project is opened.
+void KeptWhole(benchmark::State& state) {
+  BuiltPlugin plugin(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    KeptSource kept;
+    benchmark::DoNotOptimize(kept.Update(plugin.document).size());
+  }
+}
+
+void WriteWhole(benchmark::State& state) {
+  BuiltPlugin plugin(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    StringSink sink;
+    SourceMap map;
+    WriteSource(plugin.document, sink, &map);
+    benchmark::DoNotOptimize(sink.text().data());
+  }
+}
+
 }  // namespace
 
 void RegisterSourcePaneBenchmarks() {
+  Register("kept-source/whole/100000", KeptWhole)->Arg(100000)->Unit(benchmark::kMillisecond);
+  Register("kept-source/write/100000", WriteWhole)->Arg(100000)->Unit(benchmark::kMillisecond);
+  AddFloorLine("Kept source written whole, 100,000 nodes, vs the source and map into a string",
+               "kept-source/whole/100000", "kept-source/write/100000", 2.0);
   struct KeptEdit {
     const char* name;
     void (*run)(benchmark::State&);
