@@ -129,8 +129,15 @@ void SourceMap::Clear() {
   owners_built_ = false;
 }
 
+// Each range goes into the last chunk while it has room, as Add puts it: a map made of many small
+// runs one after another (an event's pieces) is not made again at each.
 void SourceMap::Append(const SourceMap& run, int line_offset) {
-  Splice(size_, 0, run, line_offset, 0);
+  for (const Chunk& chunk : run.chunks_) {
+    const int moved = chunk.base + line_offset;
+    for (const Entry& entry : chunk.entries) {
+      Add(run.KeyOf(entry), {entry.lines.first + moved, entry.lines.last + moved});
+    }
+  }
 }
 
 void SourceMap::Splice(std::size_t first, std::size_t count, const SourceMap& run, int line_offset,
