@@ -63,6 +63,13 @@ bool Narrowed(std::string_view before, std::string_view after, int first_line,
   return true;
 }
 
+// Adds a piece's ranges to `map`, `line_offset` lines further down.
+void AddRanges(SourceMap& map, const std::vector<NodeRange>& ranges, int line_offset) {
+  for (const NodeRange& range : ranges) {
+    map.Add(range.node->key, {range.lines.first + line_offset, range.lines.last + line_offset});
+  }
+}
+
 }  // namespace
 
 void KeptSource::EverythingChanged() { everything_ = true; }
@@ -110,9 +117,9 @@ KeptSource::Part KeptSource::WriteEvent(const TreeNode& event, const Counters& c
     }
     part.names |= piece->names;
     part.lines += piece->lines;
-    part.entries += piece->map.size();
+    part.entries += piece->ranges.size();
     part.piece_lines.push_back(piece->lines);
-    part.piece_entries.push_back(piece->map.size());
+    part.piece_entries.push_back(piece->ranges.size());
     part.piece_nodes.push_back(piece->node);
     part.piece_stamps.push_back(piece->stamp);
     part.pieces.push_back(std::move(piece));
@@ -146,7 +153,7 @@ SourceMap KeptSource::PartMap(const Part& part) {
   int line = 0;
   for (std::size_t i = 0; i < part.pieces.size(); ++i) {
     if (i + 1 == part.pieces.size()) map.Add(part.event->key, {1, line + part.brace_line});
-    map.Append(part.pieces[i]->map, line);
+    AddRanges(map, part.pieces[i]->ranges, line);
     line += part.pieces[i]->lines;
   }
   return map;
@@ -248,14 +255,16 @@ bool KeptSource::UpdatePieces(Part& part, const Counters& counters, int old_line
     Piece& old = *part.pieces[0];
     SourceSplice splice;
     if (Narrowed(old.text, opening->text, old_line, splice)) splices.push_back(std::move(splice));
-    map_.Splice(entry_at, old.map.size(), opening->map, new_line, opening->lines - old.lines);
+    SourceMap opened;
+    AddRanges(opened, opening->ranges, 0);
+    map_.Splice(entry_at, old.ranges.size(), opened, new_line, opening->lines - old.lines);
     old_line += old.lines;
     new_line += opening->lines;
-    entry_at += opening->map.size();
+    entry_at += opening->ranges.size();
     part.lines += opening->lines - old.lines;
-    part.entries += opening->map.size() - old.map.size();
+    part.entries += opening->ranges.size() - old.ranges.size();
     part.piece_lines[0] = opening->lines;
-    part.piece_entries[0] = opening->map.size();
+    part.piece_entries[0] = opening->ranges.size();
     part.pieces[0] = std::move(opening);
   } else {
     old_line += part.piece_lines[0];
@@ -289,7 +298,7 @@ bool KeptSource::UpdatePieces(Part& part, const Counters& counters, int old_line
   SourceMap run;
   for (const auto& piece : between) {
     after += piece->text;
-    run.Append(piece->map, after_lines);
+    AddRanges(run, piece->ranges, after_lines);
     after_lines += piece->lines;
   }
   SourceSplice splice;
@@ -310,7 +319,7 @@ bool KeptSource::UpdatePieces(Part& part, const Counters& counters, int old_line
   std::vector<std::uint64_t> stamps;
   for (const auto& piece : between) {
     lines.push_back(piece->lines);
-    entries.push_back(piece->map.size());
+    entries.push_back(piece->ranges.size());
     nodes.push_back(piece->node);
     stamps.push_back(piece->stamp);
   }

@@ -120,7 +120,9 @@ class Lines {
     ++next_line_;
     // A text holding line breaks (a statement split by its escapes) makes one line more for
     // each "\n" in it; only the map needs the count.
-    if (map_ != nullptr) next_line_ += LineBreaksIn(std::string_view(*line_).substr(start_));
+    if (map_ != nullptr || ranges_ != nullptr) {
+      next_line_ += LineBreaksIn(std::string_view(*line_).substr(start_));
+    }
     if (direct_ != nullptr) {
       direct_->append("\r\n", 2);
       start_ = direct_->size();
@@ -139,13 +141,20 @@ class Lines {
 
   // The number the next line written will have.
   int next_line() const { return next_line_; }
-  // Notes the lines from here on in `map`, numbered from 1 again.
-  void Restart(SourceMap* map) {
-    map_ = map;
+  // Notes the lines of nodes from here on in `ranges`, numbered from 1 again.
+  void Restart(std::vector<NodeRange>* ranges) {
+    map_ = nullptr;
+    ranges_ = ranges;
     next_line_ = 1;
   }
   // Notes that `node` wrote the lines from `first` to the last one ended.
-  void Note(const TreeNode& node, int first) { NoteKey(node.key, first); }
+  void Note(const TreeNode& node, int first) {
+    if (ranges_ == nullptr) {
+      NoteKey(node.key, first);
+    } else if (first >= 1 && next_line_ - 1 >= first) {
+      ranges_->push_back({&node, {first, next_line_ - 1}});
+    }
+  }
   void NoteKey(std::string_view key, int first) {
     if (map_ != nullptr) map_->Add(key, {first, next_line_ - 1});
   }
@@ -157,6 +166,7 @@ class Lines {
   std::string* line_;
   std::size_t start_;  // where the line being written starts in *line_
   SourceMap* map_;
+  std::vector<NodeRange>* ranges_ = nullptr;
   int next_line_ = 1;
 };
 
@@ -313,7 +323,7 @@ class FunctionWriter {
       }
       if (at == out.pieces.size()) return;
       out.pieces[at].node = node;
-      lines_.Restart(&out.pieces[at].map);
+      lines_.Restart(&out.pieces[at].ranges);
       ++at;
     };
     begin(nullptr);
@@ -351,7 +361,7 @@ class FunctionWriter {
     const std::vector<std::string> start_names =
         DescribesItsHandler(event.record) ? StartNames(event) : Names();
     piece.node = &node;
-    lines_.Restart(&piece.map);
+    lines_.Restart(&piece.ranges);
     HeldNode(node, previous, 1, scope);
     Facts(node, scope, start_names, 0, 0, piece);
     piece.text = text;
@@ -953,7 +963,8 @@ EventPiece WriteEventOpening(const TreeNode& event, std::uint64_t names) {
   const auto head = HandlerHead(event.record);
   if (!head) return piece;
   StringSink sink;
-  Lines lines(sink, &piece.map);
+  Lines lines(sink, nullptr);
+  lines.Restart(&piece.ranges);
   static const Counters kNone;
   FunctionWriter(lines, kNone).OpeningPiece(event, *head, names);
   piece.lines = lines.next_line() - 1;

@@ -50,10 +50,16 @@ void WriteSourceTail(const Counters& counters, LineSink& sink);
 // ("public" and the handler's head, the brace, the handler's start lines and what the function
 // declares), each node right under the event with everything it holds, and the closing (the
 // handler's end lines, the brace, the blank lines and the functions its delays run).
+// The lines a node wrote, as a piece notes them: the nodes of a piece stand as long as it does.
+struct NodeRange {
+  const TreeNode* node = nullptr;
+  LineRange lines;
+};
+
 struct EventPiece {
   const TreeNode* node = nullptr;  // the node under the event; nullptr for opening and closing
   std::string text;
-  SourceMap map;  // lines counted from the piece's first
+  std::vector<NodeRange> ranges;  // in the order WriteSource notes them, from the piece's line 1
   int lines = 0;
   // A node whose lines, written alone by WriteHeldPiece, are the ones it writes in the event,
   // and on which no line outside them depends: it declares no value at the function's top,
@@ -73,7 +79,7 @@ struct EventPieces {
 };
 
 // WriteEventSource's text in pieces, one after another; the event's own range (from the
-// opening's first line to the closing's brace) is in none of their maps.
+// opening's first line to the closing's brace) is in none of their ranges.
 EventPieces WriteEventPieces(const TreeNode& event, const Counters& counters);
 // The piece of `node`, right under `event`, after `previous` (nullptr: it stands first).
 EventPiece WriteHeldPiece(const TreeNode& event, const TreeNode& node, const TreeNode* previous,
