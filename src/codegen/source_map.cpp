@@ -11,6 +11,7 @@ namespace {
 // takes the next chunk in, so that chunks do not wear down to a range each.
 constexpr std::size_t kChunkMost = 64;
 constexpr std::size_t kChunkLeast = 16;
+constexpr std::uint32_t kNoChunk = UINT32_MAX;
 
 }  // namespace
 
@@ -37,34 +38,20 @@ void SourceMap::Renumber(std::size_t from_chunk) {
   }
 }
 
-void SourceMap::IndexChunk(const Chunk& chunk) const {
-  if (!indexed_) return;
-  for (const Entry& entry : chunk.entries) {
-    const std::string_view key = KeyOf(entry);
-    auto found = index_.find(key);
-    if (found == index_.end()) found = index_.emplace(std::string(key), 0).first;
-    std::vector<std::uint32_t>& ids = found->second;
-    if (ids.empty() || ids.back() != chunk.id) {
-      if (std::find(ids.begin(), ids.end(), chunk.id) == ids.end()) ids.push_back(chunk.id);
-    }
-  }
-}
-
-void SourceMap::UnindexChunk(const Chunk& chunk) const {
-  if (!indexed_) return;
-  for (const Entry& entry : chunk.entries) {
-    const auto found = index_.find(KeyOf(entry));
-    if (found == index_.end()) continue;
-    std::vector<std::uint32_t>& ids = found->second;
-    ids.erase(std::remove(ids.begin(), ids.end(), chunk.id), ids.end());
-    if (ids.empty()) index_.erase(found);
-  }
+void SourceMap::Ensure(std::string_view key, std::uint32_t id) const {
+  auto found = index_.find(key);
+  if (found == index_.end()) found = index_.emplace(std::string(key), 0).first;
+  std::vector<std::uint32_t>& ids = found->second;
+  if (std::find(ids.rbegin(), ids.rend(), id) == ids.rend()) ids.push_back(id);
 }
 
 void SourceMap::BuildIndex() const {
   index_.clear();
+  stale_ = 0;
   indexed_ = true;
-  for (const Chunk& chunk : chunks_) IndexChunk(chunk);
+  for (const Chunk& chunk : chunks_) {
+    for (const Entry& entry : chunk.entries) Ensure(KeyOf(entry), chunk.id);
+  }
 }
 
 void SourceMap::Add(std::string_view node_key, LineRange lines) {
@@ -78,13 +65,7 @@ void SourceMap::Add(std::string_view node_key, LineRange lines) {
   Chunk& chunk = chunks_.back();
   chunk.entries.push_back(Stored(node_key, {lines.first - chunk.base, lines.last - chunk.base}));
   ++size_;
-  if (indexed_) {
-    auto found = index_.find(node_key);
-    if (found == index_.end()) found = index_.emplace(std::string(node_key), 0).first;
-    if (std::find(found->second.begin(), found->second.end(), chunk.id) == found->second.end()) {
-      found->second.push_back(chunk.id);
-    }
-  }
+  if (indexed_) Ensure(node_key, chunk.id);
   owners_built_ = false;
 }
 
@@ -93,18 +74,27 @@ std::vector<LineRange> SourceMap::LinesOf(std::string_view node_key) const {
   std::vector<LineRange> lines;
   const auto found = index_.find(node_key);
   if (found == index_.end()) return lines;
+  // The ids may name chunks that no longer hold the key, or that are gone: those are dropped.
   std::vector<std::uint32_t> places;
   places.reserve(found->second.size());
-  for (const std::uint32_t id : found->second) places.push_back(chunk_at_[id]);
+  for (const std::uint32_t id : found->second) {
+    if (chunk_at_[id] != kNoChunk) places.push_back(chunk_at_[id]);
+  }
   std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  std::vector<std::uint32_t>& holding = found->second;
+  holding.clear();
   for (const std::uint32_t place : places) {
     const Chunk& chunk = chunks_[place];
+    const std::size_t before = lines.size();
     for (const Entry& entry : chunk.entries) {
       if (KeyOf(entry) == node_key) {
         lines.push_back({entry.lines.first + chunk.base, entry.lines.last + chunk.base});
       }
     }
+    if (lines.size() > before) holding.push_back(chunk.id);
   }
+  if (holding.empty()) index_.erase(found);
   return lines;
 }
 
@@ -124,6 +114,7 @@ void SourceMap::Clear() {
   chunk_at_.clear();
   free_ids_.clear();
   index_.clear();
+  stale_ = 0;
   owners_.clear();
   owner_entries_.clear();
   owners_built_ = false;
@@ -170,16 +161,17 @@ void SourceMap::Splice(std::size_t first, std::size_t count, const SourceMap& ru
 
   std::vector<Entry> made;
   made.reserve(through - before - count + run.size_);
+  std::vector<std::uint32_t> origin;  // per range made, the chunk it stood in, or kNoChunk
   std::size_t at = before;
   for (std::size_t c = from; c < to; ++c) {
     const Chunk& chunk = chunks_[c];
-    UnindexChunk(chunk);
     for (const Entry& entry : chunk.entries) {
       if (at == first) {
         for (const Chunk& added : run.chunks_) {
           for (const Entry& e : added.entries) {
             const int moved = added.base + line_offset;
             made.push_back(Stored(run.KeyOf(e), {e.lines.first + moved, e.lines.last + moved}));
+            origin.push_back(kNoChunk);
           }
         }
       }
@@ -190,6 +182,7 @@ void SourceMap::Splice(std::size_t first, std::size_t count, const SourceMap& ru
         made.push_back({entry.key_offset,
                         entry.key_size,
                         {entry.lines.first + moved, entry.lines.last + moved}});
+        origin.push_back(chunk.id);
       }
       ++at;
     }
@@ -199,15 +192,24 @@ void SourceMap::Splice(std::size_t first, std::size_t count, const SourceMap& ru
       for (const Entry& e : added.entries) {
         const int moved = added.base + line_offset;
         made.push_back(Stored(run.KeyOf(e), {e.lines.first + moved, e.lines.last + moved}));
+        origin.push_back(kNoChunk);
       }
     }
   }
 
+  // The chunks made again take the ids of those they replace, in turn, so that the index
+  // needs telling only of the ranges that came or changed chunk.
   std::vector<Chunk> remade;
-  for (std::size_t c = from; c < to; ++c) free_ids_.push_back(chunks_[c].id);
+  const std::size_t replaced = to - from;
+  for (std::size_t c = from + std::min(replaced, (made.size() + kChunkMost - 1) / kChunkMost);
+       c < to; ++c) {
+    free_ids_.push_back(chunks_[c].id);
+    chunk_at_[chunks_[c].id] = kNoChunk;
+  }
   for (std::size_t i = 0; i < made.size(); i += kChunkMost) {
     Chunk chunk;
-    chunk.id = NewChunkId();
+    const std::size_t k = i / kChunkMost;
+    chunk.id = k < replaced ? chunks_[from + k].id : NewChunkId();
     chunk.entries.assign(
         made.begin() + static_cast<std::ptrdiff_t>(i),
         made.begin() + static_cast<std::ptrdiff_t>(std::min(made.size(), i + kChunkMost)));
@@ -228,7 +230,19 @@ void SourceMap::Splice(std::size_t first, std::size_t count, const SourceMap& ru
   } else {
     Renumber(from);
   }
-  for (std::size_t c = from; c < after; ++c) IndexChunk(chunks_[c]);
+  if (indexed_) {
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      const std::uint32_t id = chunks_[from + i / kChunkMost].id;
+      if (origin[i] != id) Ensure(KeyOf(made[i]), id);
+    }
+    // Ranges gone leave their chunks' ids behind under their keys until a look drops them;
+    // when they outnumber the ranges, the index is built again at the next look.
+    stale_ += count;
+    if (stale_ > size_ + 4096) {
+      index_.clear();
+      indexed_ = false;
+    }
+  }
   size_ = size_ - count + run.size_;
   if (dropped_keys_ > keys_.size() / 2) CompactKeys();
   owners_built_ = false;

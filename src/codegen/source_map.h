@@ -86,7 +86,8 @@ class SourceMap {
       return std::hash<std::string_view>{}(key);
     }
   };
-  // Per key, the ids of the chunks that hold a range of it, each once.
+  // Per key, the ids of the chunks that hold a range of it, each once, and perhaps ids of chunks
+  // that held one and no longer do (LinesOf drops those it finds).
   using Index =
       std::unordered_map<std::string, std::vector<std::uint32_t>, KeyHash, std::equal_to<>>;
 
@@ -96,8 +97,8 @@ class SourceMap {
   Entry Stored(std::string_view key, LineRange lines);
   std::uint32_t NewChunkId();
   void Renumber(std::size_t from_chunk);
-  void IndexChunk(const Chunk& chunk) const;
-  void UnindexChunk(const Chunk& chunk) const;
+  // Notes that chunk `id` holds a range of `key`.
+  void Ensure(std::string_view key, std::uint32_t id) const;
   void BuildIndex() const;
   void BuildOwners() const;
   void CompactKeys();
@@ -108,11 +109,13 @@ class SourceMap {
   // Bytes of keys_ that no entry names any more: a splice leaves the keys it replaced behind
   // until they outweigh the rest.
   std::size_t dropped_keys_ = 0;
-  // Where the chunk of each id stands in chunks_; ids of chunks gone are given again.
+  // Where the chunk of each id stands in chunks_ (UINT32_MAX for none); ids of chunks gone are
+  // given again.
   std::vector<std::uint32_t> chunk_at_;
   std::vector<std::uint32_t> free_ids_;
   mutable Index index_;
   mutable bool indexed_ = false;
+  mutable std::size_t stale_ = 0;  // ranges taken out since the index was built
   // Per line, from line 1, the index of the entry that owns it plus one; 0 for none. Built on
   // the first lookup after a change, so lookups from several threads need a lock around them.
   mutable std::vector<std::uint32_t> owners_;
