@@ -11,6 +11,8 @@
 #include "app/start_up.h"
 #include "codegen/line_sink.h"
 #include "codegen/source_writer.h"
+#include "editing/add_command.h"
+#include "editing/add_event.h"
 #include "editing/counter_edits.h"
 #include "editing/edit_answers.h"
 #include "editing/reversible_edits.h"
@@ -96,7 +98,7 @@ class KeptSourceTest : public testing::TestWithParam<unsigned> {
   std::unique_ptr<ReversibleEdit> AnyEdit() {
     const Catalogue& catalogue = started_.catalogue;
     TreeNode* node = AnyNode();
-    switch (random_() % 15) {
+    switch (random_() % 19) {
       case 0:
         return AddEventReversibly(document_, catalogue, 1 + Below(catalogue.events().size()),
                                   prompt_)
@@ -127,6 +129,20 @@ class KeptSourceTest : public testing::TestWithParam<unsigned> {
                     : nullptr;
       case 9:
         return node ? NegateConditionReversibly(document_, *node).reversible : nullptr;
+      case 15:
+      case 16:
+      case 17:
+      case 18: {
+        // Blocks, which the lines around them depend on: an "Otherwise" on the node before it, a
+        // loop and a delay on the names they use, the map's condition on a declaration.
+        static const char* const kBlocks[] = {"condition-alive", "block-otherwise",
+                                              "block-foreveryplayer", "block-afterseconds",
+                                              "condition-map"};
+        return AddCommandReversibly(document_, catalogue,
+                                    catalogue.commands().Find(kBlocks[random_() % 5]), node,
+                                    prompt_)
+            .reversible;
+      }
       case 10:
         return SetInfoText(document_, kInfoFields[random_() % std::size(kInfoFields)],
                            "text " + std::to_string(random_() % 3));
@@ -226,6 +242,46 @@ TEST(KeptSource, WritesEverythingAnewWhenTold) {
   WriteSource(started.document, fresh);
   EXPECT_EQ(kept.text(), fresh.text());
   EXPECT_TRUE(kept.Update(started.document).empty()) << "nothing changed since";
+}
+
+// An "Otherwise" is written only right after a condition, so its lines change when the node
+// before it does, with nothing of its own changed. The edits keep an "Otherwise" after its "Only
+// if"; the tree itself lets the node before it go or come.
+TEST(KeptSource, AnOtherwiseFollowsTheNodeBeforeIt) {
+  NoPictures pictures;
+  StartedProgram started = StartUp(
+      {.program_folder = std::filesystem::temp_directory_path() / "quorvel-kept-source-none"},
+      pictures);
+  Document& document = started.document;
+  const Catalogue& catalogue = started.catalogue;
+  std::mt19937 random(3);
+  RandomPrompt prompt(random);
+  const auto add = [&](std::string_view key, const TreeNode* target) {
+    return AddCommand(document, catalogue, catalogue.commands().Find(key), target, prompt).added;
+  };
+  TreeNode* event = AddEvent(document, catalogue, 1, prompt).added;
+  ASSERT_NE(event, nullptr);
+  add("player-giveitem", event);
+  TreeNode* alive = add("condition-alive", event);
+  ASSERT_NE(alive, nullptr);
+  ASSERT_NE(add("block-otherwise", alive), nullptr);
+  add("player-giveitem", event);
+  KeptSource kept;
+  const auto expect_fresh = [&](const char* step) {
+    const std::string before = kept.text();
+    const std::vector<SourceSplice> splices = kept.Update(document);
+    StringSink fresh;
+    SourceMap fresh_map;
+    WriteSource(document, fresh, &fresh_map);
+    EXPECT_EQ(kept.text(), fresh.text()) << step;
+    EXPECT_TRUE(kept.map() == fresh_map) << step;
+    EXPECT_EQ(Spliced(before, splices), fresh.text()) << step;
+  };
+  expect_fresh("at the start");
+  DetachedNode condition = document.tree.Detach(*alive);
+  expect_fresh("its condition taken away");
+  ASSERT_TRUE(document.tree.Attach(std::move(condition)));
+  expect_fresh("its condition put back");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +90,75 @@ TEST(SourceMapTest, RangesThatAreNoLinesAreIgnored) {
   map.Add("zero", {0, 2});
   EXPECT_TRUE(map.empty());
   EXPECT_EQ(map.NodeAt(1), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+struct Range {
+  std::string key;
+  LineRange lines;
+};
+
+SourceMap MapOf(const std::vector<Range>& ranges) {
+  SourceMap map;
+  for (const Range& range : ranges) map.Add(range.key, range.lines);
+  return map;
+}
+
+// Splices at random places of maps large enough to span many of the map's runs, each checked
+// against the same splice of a plain list: the ranges in order, every key's ranges, the owner of
+// every line. A map asked for a key's lines before the splices keeps its index through them.
+TEST(SourceMapTest, SplicesAgreeWithAPlainListOfRanges) {
+  std::mt19937 random(25);
+  for (const bool asked_first : {false, true}) {
+    std::vector<Range> plain;
+    for (int i = 0; i < 500; ++i) {
+      plain.push_back({"k" + std::to_string(i % 170), {2 * i + 1001, 2 * i + 1001 + i % 3}});
+    }
+    SourceMap map = MapOf(plain);
+    if (asked_first) EXPECT_FALSE(map.LinesOf("k3").empty());
+    for (int step = 0; step < 300; ++step) {
+      const std::size_t first = random() % (plain.size() + 1);
+      const std::size_t count = std::min<std::size_t>(random() % 90, plain.size() - first);
+      std::vector<Range> run;
+      for (std::size_t i = 0, n = random() % 90; i < n; ++i) {
+        const int line = static_cast<int>(random() % 40) + 1001;
+        run.push_back({"k" + std::to_string(random() % 200), {line, line + 1}});
+      }
+      const int offset = static_cast<int>(random() % 50);
+      const int shift = static_cast<int>(random() % 21) - 10;
+      map.Splice(first, count, MapOf(run), offset, shift);
+      for (std::size_t i = first + count; i < plain.size(); ++i) {
+        plain[i].lines.first += shift;
+        plain[i].lines.last += shift;
+      }
+      for (Range& range : run) {
+        range.lines.first += offset;
+        range.lines.last += offset;
+      }
+      plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(first),
+                  plain.begin() + static_cast<std::ptrdiff_t>(first + count));
+      plain.insert(plain.begin() + static_cast<std::ptrdiff_t>(first), run.begin(), run.end());
+      const SourceMap expected = MapOf(plain);
+      ASSERT_EQ(map, expected) << "step " << step;
+      ASSERT_EQ(map.size(), plain.size());
+      if (step % 10 == 0 || asked_first) {
+        for (int k = 0; k < 200; k += asked_first ? 7 : 1) {
+          const std::string key = "k" + std::to_string(k);
+          ASSERT_EQ(map.LinesOf(key), expected.LinesOf(key)) << key << " at step " << step;
+        }
+      }
+    }
+    const SourceMap fresh = MapOf(plain);
+    for (int line = -1; line < 2400; line += 3) ASSERT_EQ(map.NodeAt(line), fresh.NodeAt(line));
+    // A copy answers as the map does, its index included.
+    const SourceMap copy = map;
+    EXPECT_EQ(copy.LinesOf("k5"), fresh.LinesOf("k5"));
+  }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "codegen/source_map.h"
+#include "codegen/source_writer.h"
 #include "model/document.h"
 
 namespace quorvel {
@@ -18,13 +20,20 @@ struct SourceSplice {
   bool operator==(const SourceSplice&) const = default;
 };
 
-// The plugin's source and its map, kept between changes in the parts WriteSourceHead names:
-// the head, one part per root event, the tail. An update writes again only the parts of the
-// events whose subtree stamp changed (or that are new to it), and the head when the events, the
-// plugin information, the includes or the counters changed (every part when the counters did:
-// code names them), and patches the text and the map where they stood. Text and map are always
-// what WriteSource writes for the document. The tree stamps every change of a node on the nodes
-// above it, and stamps are never given twice, so nothing needs telling.
+// The plugin's source and its map, kept between changes in parts: the head, one part per root
+// event, the tail; and each event's part in the pieces WriteEventPieces names (its opening, one
+// per node right under it with all that node holds, its closing). An update finds what changed
+// by the tree's stamps: an event whose subtree stamp is the one it was written at is kept; in
+// one whose stamp changed, the pieces at the start and at the end whose nodes kept their subtree
+// stamps (and, for an "Otherwise", whether a condition stands before it) are kept and only those
+// between are written again, with the opening when the names the handler's start lines declare
+// came or went out of use. The event is written whole instead when its own record changed, or
+// when a piece replaced or written is not alone (EventPiece: values, a delay, `player` or the
+// map's name, whose lines elsewhere depend on it). The head is written again when the events,
+// the plugin information, the includes or any event changed; every part when the counters did
+// (code names them). Text and map are always what WriteSource writes for the document. The tree
+// stamps every change of a node on the nodes above it, and stamps are never given twice, so
+// nothing needs telling.
 class KeptSource {
  public:
   // The next update writes every part.
@@ -41,19 +50,45 @@ class KeptSource {
   int lines() const { return lines_; }
 
  private:
+  struct Piece : EventPiece {
+    std::uint64_t stamp = 0;  // the node's subtree stamp when it was written
+    bool otherwise = false;   // the node is an "Otherwise": it depends on the node before it
+    bool after_condition = false;
+  };
   struct Part {
     const TreeNode* event = nullptr;  // none for the head and the tail
     std::uint64_t stamp = 0;          // the event's subtree stamp when it was written
-    std::string text;
+    std::uint64_t own_stamp = 0;      // the event's own stamp then
+    std::string text;                 // the head's and the tail's
     SourceMap map;
     int lines = 0;
+    std::size_t entries = 0;  // ranges in the map: an event's pieces' and its own
+    // An event's: its pieces, with their lines and ranges side by side to be summed quickly.
+    std::vector<std::unique_ptr<Piece>> pieces;
+    std::vector<int> piece_lines;
+    std::vector<std::size_t> piece_entries;
+    std::vector<const TreeNode*> piece_nodes;
+    std::vector<std::uint64_t> piece_stamps;
+    int brace_line = 0;  // the closing's line of the handler's "}"
+    std::vector<int> name_counts = std::vector<int>(64, 0);  // per bit of EventPiece::names
+    std::uint64_t names = 0;                                 // the bits some piece uses
+    int not_alone = 0;  // pieces under the event that are not alone
   };
 
   Part WriteHead(const Document& document) const;
   Part WriteEvent(const TreeNode& event, const Counters& counters) const;
   Part WriteTail(const Counters& counters) const;
+  static std::string PartText(const Part& part);
+  static SourceMap PartMap(const Part& part);
+  // Brings the event's part, which stands from line `old_line` (from 0) before and `new_line`
+  // now, with its ranges from `entry_at` on in map_, up to the event by its pieces. False, with
+  // nothing changed, when the event must be written whole.
+  bool UpdatePieces(Part& part, const Counters& counters, int old_line, int new_line,
+                    std::size_t entry_at, std::vector<SourceSplice>& splices);
+  std::vector<SourceSplice> UpdateParts(const Document& document, bool rewrite_all);
 
-  std::vector<Part> parts_;  // the head, the events in the tree's order, the tail
+  std::vector<const TreeNode*> children_;  // the nodes under an event being brought up to date
+  std::vector<Part> parts_;                // the head, the events in the tree's order, the tail
   PluginInfo info_;
   IncludeList includes_;
   Counters counters_;

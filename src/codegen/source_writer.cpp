@@ -120,7 +120,9 @@ class Lines {
     ++next_line_;
     // A text holding line breaks (a statement split by its escapes) makes one line more for
     // each "\n" in it; only the map needs the count.
-    if (map_ != nullptr) next_line_ += LineBreaksIn(std::string_view(*line_).substr(start_));
+    if (map_ != nullptr || ranges_ != nullptr) {
+      next_line_ += LineBreaksIn(std::string_view(*line_).substr(start_));
+    }
     if (direct_ != nullptr) {
       direct_->append("\r\n", 2);
       start_ = direct_->size();
@@ -139,8 +141,20 @@ class Lines {
 
   // The number the next line written will have.
   int next_line() const { return next_line_; }
+  // Notes the lines of nodes from here on in `ranges`, numbered from 1 again.
+  void Restart(std::vector<NodeRange>* ranges) {
+    map_ = nullptr;
+    ranges_ = ranges;
+    next_line_ = 1;
+  }
   // Notes that `node` wrote the lines from `first` to the last one ended.
-  void Note(const TreeNode& node, int first) { NoteKey(node.key, first); }
+  void Note(const TreeNode& node, int first) {
+    if (ranges_ == nullptr) {
+      NoteKey(node.key, first);
+    } else if (first >= 1 && next_line_ - 1 >= first) {
+      ranges_->push_back({&node, {first, next_line_ - 1}});
+    }
+  }
   void NoteKey(std::string_view key, int first) {
     if (map_ != nullptr) map_->Add(key, {first, next_line_ - 1});
   }
@@ -152,6 +166,7 @@ class Lines {
   std::string* line_;
   std::size_t start_;  // where the line being written starts in *line_
   SourceMap* map_;
+  std::vector<NodeRange>* ranges_ = nullptr;
   int next_line_ = 1;
 };
 
@@ -202,21 +217,26 @@ void WriteFieldLines(const TreeNode& node, std::size_t index, Lines& lines,
 constexpr auto kEveryLine = [](std::string_view) { return true; };
 
 // The names the statements and block openings under `holder` use, at any depth.
-void CollectNames(const TreeNode& holder, std::set<std::string, std::less<>>& names) {
-  for (const auto& child : holder.children) {
-    std::optional<std::string_view> code = RecordField(child->record, record_field::kCode);
-    if (code && (KindOf(*child) == NodeKind::kCommand || KindOf(*child) == NodeKind::kBlock)) {
-      for (const PawnToken& token : LexPawn(*code).tokens) {
-        if (token.kind == PawnTokenKind::kIdentifier) {
-          names.emplace(code->substr(token.span.offset, token.span.size));
-        }
-      }
-      if (code->find('{') != std::string_view::npos) {
-        for (std::string& player : PlayersReadByValues(*code)) names.emplace(std::move(player));
+void CollectNames(const TreeNode& holder, std::set<std::string, std::less<>>& names);
+
+// The same of `node` itself and what it holds.
+void CollectNodeNames(const TreeNode& node, std::set<std::string, std::less<>>& names) {
+  std::optional<std::string_view> code = RecordField(node.record, record_field::kCode);
+  if (code && (KindOf(node) == NodeKind::kCommand || KindOf(node) == NodeKind::kBlock)) {
+    for (const PawnToken& token : LexPawn(*code).tokens) {
+      if (token.kind == PawnTokenKind::kIdentifier) {
+        names.emplace(code->substr(token.span.offset, token.span.size));
       }
     }
-    CollectNames(*child, names);
+    if (code->find('{') != std::string_view::npos) {
+      for (std::string& player : PlayersReadByValues(*code)) names.emplace(std::move(player));
+    }
   }
+  CollectNames(node, names);
+}
+
+void CollectNames(const TreeNode& holder, std::set<std::string, std::less<>>& names) {
+  for (const auto& child : holder.children) CollectNodeNames(*child, names);
 }
 
 constexpr std::string_view kMapNameBuffer = "map_name";
@@ -285,6 +305,84 @@ class FunctionWriter {
  public:
   FunctionWriter(Lines& lines, const Counters& counters) : lines_(lines), counters_(counters) {}
 
+  // WriteEventPieces, into `text`, the text the lines are written to.
+  void Pieces(const TreeNode& event, std::string_view head, const std::string& text,
+              EventPieces& out) {
+    const std::vector<ScopeName> scope = EventScope(event);
+    const bool full = DescribesItsHandler(event.record);
+    const std::vector<std::string> start_names = full ? StartNames(event) : Names();
+    out.pieces.resize(event.children.size() + 2);
+    std::size_t cut = text.size();
+    std::size_t at = 0;
+    const auto begin = [&](const TreeNode* node) {
+      if (at > 0) {
+        EventPiece& done = out.pieces[at - 1];
+        done.text.assign(text, cut);
+        done.lines = lines_.next_line() - 1;
+        cut = text.size();
+      }
+      if (at == out.pieces.size()) return;
+      out.pieces[at].node = node;
+      lines_.Restart(&out.pieces[at].ranges);
+      ++at;
+    };
+    begin(nullptr);
+    lines_.line().append("public ").append(head);
+    lines_.End();
+    std::set<std::string, std::less<>> used;
+    if (full) CollectNames(event, used);
+    Opening(event, full, used);
+    Declarations(event, scope);
+    const TreeNode* previous = nullptr;
+    for (const TreeNode* child : event.children) {
+      begin(child);
+      const std::size_t pending = pending_.size();
+      const int buffers = text_buffers_;
+      HeldNode(*child, previous, 1, scope);
+      Facts(*child, scope, start_names, pending, buffers, out.pieces[at - 1]);
+      previous = child;
+    }
+    begin(nullptr);
+    Closing(event, full);
+    out.brace_line = lines_.next_line() - 1;
+    lines_.Blank(2);
+    while (!pending_.empty()) {
+      const Pending next = std::move(pending_.front());
+      pending_.pop_front();
+      DelayFunction(next);
+    }
+    begin(nullptr);
+  }
+
+  // WriteHeldPiece.
+  void HeldPiece(const TreeNode& event, const TreeNode& node, const TreeNode* previous,
+                 const std::string& text, EventPiece& piece) {
+    const std::vector<ScopeName> scope = EventScope(event);
+    const std::vector<std::string> start_names =
+        DescribesItsHandler(event.record) ? StartNames(event) : Names();
+    piece.node = &node;
+    lines_.Restart(&piece.ranges);
+    HeldNode(node, previous, 1, scope);
+    Facts(node, scope, start_names, 0, 0, piece);
+    piece.text = text;
+    piece.lines = lines_.next_line() - 1;
+  }
+
+  // WriteEventOpening.
+  void OpeningPiece(const TreeNode& event, std::string_view head, std::uint64_t names) {
+    lines_.line().append("public ").append(head);
+    lines_.End();
+    const bool full = DescribesItsHandler(event.record);
+    std::set<std::string, std::less<>> used;
+    if (full) {
+      const std::vector<std::string> start_names = StartNames(event);
+      for (std::size_t i = 0; i < start_names.size() && i < 64; ++i) {
+        if ((names >> i & 1) != 0) used.insert(start_names[i]);
+      }
+    }
+    Opening(event, full, used);
+  }
+
   void Event(const TreeNode& event, std::string_view head) {
     const std::vector<ScopeName> scope = EventScope(event);
     const int first = lines_.next_line();
@@ -310,6 +408,46 @@ class FunctionWriter {
     std::size_t carried = 0;
   };
 
+  using Names = std::vector<std::string>;
+
+  // The names the handler's start lines declare, each once, in their order.
+  Names StartNames(const TreeNode& event) {
+    Names names;
+    StringSink none;
+    Lines unwritten(none, nullptr);
+    WriteFieldLines(
+        event, record_field::kHandlerStart, unwritten, answers_, [&](std::string_view line) {
+          const std::optional<std::string_view> declared = DeclaredName(line);
+          if (declared && std::find(names.begin(), names.end(), *declared) == names.end()) {
+            names.emplace_back(*declared);
+          }
+          return false;
+        });
+    return names;
+  }
+
+  // What a node right under an event, just written, means to the lines around it (EventPiece).
+  void Facts(const TreeNode& node, const std::vector<ScopeName>& scope, const Names& start_names,
+             std::size_t pending, int buffers, EventPiece& piece) {
+    std::vector<std::string> declarations;
+    int declared_buffers = 0;
+    FindNodeValueDeclarations(node, scope, declared_buffers, declarations);
+    Needs needs;
+    const bool keeps_player =
+        FindName(scope, kPlayerName) != nullptr && FindName(scope, kOuterPlayerName) == nullptr;
+    FindNodeNeeds(node, keeps_player, needs);
+    piece.alone = declarations.empty() && declared_buffers == 0 && !needs.map_name &&
+                  !needs.outer_player && pending_.size() == pending && text_buffers_ == buffers &&
+                  start_names.size() <= 64;
+    piece.names = 0;
+    if (start_names.empty()) return;
+    std::set<std::string, std::less<>> used;
+    CollectNodeNames(node, used);
+    for (std::size_t i = 0; i < start_names.size() && i < 64; ++i) {
+      if (used.contains(start_names[i])) piece.names |= std::uint64_t{1} << i;
+    }
+  }
+
   void Line(int indent, std::string_view text) {
     lines_.line().append(static_cast<std::size_t>(indent), '\t').append(text);
     lines_.End();
@@ -320,19 +458,27 @@ class FunctionWriter {
   // where a line that declares a value ("new killer = ...") is written only when something
   // under the event uses that value, and its end.
   void Body(const TreeNode& holder, const std::vector<ScopeName>& scope) {
-    lines_.Write("{");
     const bool full = holder.parent == nullptr && DescribesItsHandler(holder.record);
+    std::set<std::string, std::less<>> used;
+    if (full) CollectNames(holder, used);
+    Opening(holder, full, used);
+    Declarations(holder, scope);
+    Held(holder, 1, scope);
+    Closing(holder, full);
+  }
+
+  void Opening(const TreeNode& holder, bool full, const std::set<std::string, std::less<>>& used) {
+    lines_.Write("{");
     if (full) {
-      std::set<std::string, std::less<>> used;
-      CollectNames(holder, used);
       WriteFieldLines(holder, record_field::kHandlerStart, lines_, answers_,
                       [&](std::string_view line) {
                         const std::optional<std::string_view> declared = DeclaredName(line);
                         return !declared || used.contains(*declared);
                       });
     }
-    Declarations(holder, scope);
-    Held(holder, 1, scope);
+  }
+
+  void Closing(const TreeNode& holder, bool full) {
     if (full) WriteFieldLines(holder, record_field::kHandlerEnd, lines_, answers_, kEveryLine);
     lines_.Write("}");
   }
@@ -376,22 +522,21 @@ class FunctionWriter {
   // no command: only a block's code asks for the map's name, and whether a loop's commands use
   // `player` is asked of the loop.
   void FindNeeds(const TreeNode& holder, bool keeps_player, Needs& needs) {
-    for (const auto& child : holder.children) {
-      if (!IsBlockRecord(child->record)) continue;
-      if (!needs.map_name && CodeUsesName(BlockCode(*child), kMapNameBuffer)) {
-        needs.map_name = true;
+    for (const auto& child : holder.children) FindNodeNeeds(*child, keeps_player, needs);
+  }
+  void FindNodeNeeds(const TreeNode& node, bool keeps_player, Needs& needs) {
+    if (!IsBlockRecord(node.record)) return;
+    if (!needs.map_name && CodeUsesName(BlockCode(node), kMapNameBuffer)) needs.map_name = true;
+    const std::optional<BlockSubkind> kind = BlockKindOf(node);
+    if (kind == BlockSubkind::kAfterSeconds) return;
+    if (kind == BlockSubkind::kForEveryPlayer && keeps_player) {
+      if (!needs.outer_player && uses_.UsedUnder(node, kOuterPlayerName)) {
+        needs.outer_player = true;
       }
-      const std::optional<BlockSubkind> kind = BlockKindOf(*child);
-      if (kind == BlockSubkind::kAfterSeconds) continue;
-      if (kind == BlockSubkind::kForEveryPlayer && keeps_player) {
-        if (!needs.outer_player && uses_.UsedUnder(*child, kOuterPlayerName)) {
-          needs.outer_player = true;
-        }
-        FindNeeds(*child, false, needs);
-        continue;
-      }
-      FindNeeds(*child, keeps_player, needs);
+      FindNeeds(node, false, needs);
+      return;
     }
+    FindNeeds(node, keeps_player, needs);
   }
 
   // What stands under `holder`, in its order: each command's statement and each block; any
@@ -399,13 +544,16 @@ class FunctionWriter {
   void Held(const TreeNode& holder, int indent, const std::vector<ScopeName>& scope) {
     const TreeNode* previous = nullptr;
     for (const auto& child : holder.children) {
-      const TreeNode& node = *child;
-      if (const std::optional<TextSpan> code = StatementSpan(node.record)) {
-        Statement(node, *code, indent, scope);
-      } else if (KindOf(node) == NodeKind::kBlock) {
-        Block(node, previous, indent, scope);
-      }
-      previous = &node;
+      HeldNode(*child, previous, indent, scope);
+      previous = child;
+    }
+  }
+  void HeldNode(const TreeNode& node, const TreeNode* previous, int indent,
+                const std::vector<ScopeName>& scope) {
+    if (const std::optional<TextSpan> code = StatementSpan(node.record)) {
+      Statement(node, *code, indent, scope);
+    } else if (KindOf(node) == NodeKind::kBlock) {
+      Block(node, previous, indent, scope);
     }
   }
 
@@ -603,29 +751,32 @@ class FunctionWriter {
   void FindValueDeclarations(const TreeNode& holder, const std::vector<ScopeName>& scope,
                              int& text_buffers, std::vector<std::string>& declarations) {
     for (const auto& child : holder.children) {
-      const TreeNode& node = *child;
-      if (const std::optional<TextSpan> code = StatementSpan(node.record)) {
-        if (EveryoneLoopFor(node, *code) != nullptr) continue;
-        const auto written = StatementValues(node, *code, scope, text_buffers);
-        if (!written) continue;
-        for (const std::string& line : written->declarations) {
-          if (std::find(declarations.begin(), declarations.end(), line) == declarations.end()) {
-            declarations.push_back(line);
-          }
-        }
-        continue;
-      }
-      if (KindOf(node) != NodeKind::kBlock) continue;
-      const std::optional<BlockSubkind> kind = BlockKindOf(node);
-      if (kind == BlockSubkind::kAfterSeconds) continue;
-      if (kind == BlockSubkind::kForEveryPlayer) {
-        std::vector<ScopeName> inside = scope;
-        EnterPlayerLoop(inside);
-        FindValueDeclarations(node, inside, text_buffers, declarations);
-        continue;
-      }
-      FindValueDeclarations(node, scope, text_buffers, declarations);
+      FindNodeValueDeclarations(*child, scope, text_buffers, declarations);
     }
+  }
+  void FindNodeValueDeclarations(const TreeNode& node, const std::vector<ScopeName>& scope,
+                                 int& text_buffers, std::vector<std::string>& declarations) {
+    if (const std::optional<TextSpan> code = StatementSpan(node.record)) {
+      if (EveryoneLoopFor(node, *code) != nullptr) return;
+      const auto written = StatementValues(node, *code, scope, text_buffers);
+      if (!written) return;
+      for (const std::string& line : written->declarations) {
+        if (std::find(declarations.begin(), declarations.end(), line) == declarations.end()) {
+          declarations.push_back(line);
+        }
+      }
+      return;
+    }
+    if (KindOf(node) != NodeKind::kBlock) return;
+    const std::optional<BlockSubkind> kind = BlockKindOf(node);
+    if (kind == BlockSubkind::kAfterSeconds) return;
+    if (kind == BlockSubkind::kForEveryPlayer) {
+      std::vector<ScopeName> inside = scope;
+      EnterPlayerLoop(inside);
+      FindValueDeclarations(node, inside, text_buffers, declarations);
+      return;
+    }
+    FindValueDeclarations(node, scope, text_buffers, declarations);
   }
 
   // A statement with its counters made variables and its values made format arguments; none
@@ -786,6 +937,39 @@ void WriteEventSource(const TreeNode& event, const Counters& counters, LineSink&
 void WriteSourceTail(const Counters& counters, LineSink& sink) {
   Lines lines(sink, nullptr);
   WriteCounterResets(counters, lines);
+}
+
+EventPieces WriteEventPieces(const TreeNode& event, const Counters& counters) {
+  EventPieces out;
+  const auto head = HandlerHead(event.record);
+  if (!head) return out;
+  StringSink sink;
+  Lines lines(sink, nullptr);
+  FunctionWriter(lines, counters).Pieces(event, *head, sink.text(), out);
+  return out;
+}
+
+EventPiece WriteHeldPiece(const TreeNode& event, const TreeNode& node, const TreeNode* previous,
+                          const Counters& counters) {
+  EventPiece piece;
+  StringSink sink;
+  Lines lines(sink, nullptr);
+  FunctionWriter(lines, counters).HeldPiece(event, node, previous, sink.text(), piece);
+  return piece;
+}
+
+EventPiece WriteEventOpening(const TreeNode& event, std::uint64_t names) {
+  EventPiece piece;
+  const auto head = HandlerHead(event.record);
+  if (!head) return piece;
+  StringSink sink;
+  Lines lines(sink, nullptr);
+  lines.Restart(&piece.ranges);
+  static const Counters kNone;
+  FunctionWriter(lines, kNone).OpeningPiece(event, *head, names);
+  piece.lines = lines.next_line() - 1;
+  piece.text = std::move(*sink.CollectedText());
+  return piece;
 }
 
 std::filesystem::path SourcePath(const std::filesystem::path& program_folder,

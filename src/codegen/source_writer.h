@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "codegen/atomic_write.h"
 #include "codegen/line_sink.h"
@@ -43,6 +45,47 @@ void WriteSourceHead(const Document& document, LineSink& sink, SourceMap* map);
 void WriteEventSource(const TreeNode& event, const Counters& counters, LineSink& sink,
                       SourceMap* map);
 void WriteSourceTail(const Counters& counters, LineSink& sink);
+
+// A piece of an event's functions, as a source kept between changes keeps them: the opening
+// ("public" and the handler's head, the brace, the handler's start lines and what the function
+// declares), each node right under the event with everything it holds, and the closing (the
+// handler's end lines, the brace, the blank lines and the functions its delays run).
+// The lines a node wrote, as a piece notes them: the nodes of a piece stand as long as it does.
+struct NodeRange {
+  const TreeNode* node = nullptr;
+  LineRange lines;
+};
+
+struct EventPiece {
+  const TreeNode* node = nullptr;  // the node under the event; nullptr for opening and closing
+  std::string text;
+  std::vector<NodeRange> ranges;  // in the order WriteSource notes them, from the piece's line 1
+  int lines = 0;
+  // A node whose lines, written alone by WriteHeldPiece, are the ones it writes in the event,
+  // and on which no line outside them depends: it declares no value at the function's top,
+  // numbers no formatted text, needs neither `player` nor the map's name, starts no delay. Its
+  // lines then depend on the event's record, the counters, itself and whether the node before
+  // it is a condition ("Otherwise" is left out after anything else), and on nothing else.
+  bool alone = false;
+  // Of an event that describes its handler in full, which names its start lines declare the
+  // node uses, a bit each in the order of the lines: the start lines keep a declaration only
+  // when some node uses its name.
+  std::uint64_t names = 0;
+};
+
+struct EventPieces {
+  std::vector<EventPiece> pieces;  // opening, one per node under the event, closing; or none
+  int brace_line = 0;              // the closing's line of the function's "}", from 1
+};
+
+// WriteEventSource's text in pieces, one after another; the event's own range (from the
+// opening's first line to the closing's brace) is in none of their ranges.
+EventPieces WriteEventPieces(const TreeNode& event, const Counters& counters);
+// The piece of `node`, right under `event`, after `previous` (nullptr: it stands first).
+EventPiece WriteHeldPiece(const TreeNode& event, const TreeNode& node, const TreeNode* previous,
+                          const Counters& counters);
+// The opening of an event whose nodes are all alone, with the start lines `names` keep.
+EventPiece WriteEventOpening(const TreeNode& event, std::uint64_t names);
 
 // The key under which the source map notes the line that declares the counter `name`.
 std::string CounterMapKey(std::string_view name);
