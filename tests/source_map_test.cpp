@@ -120,7 +120,9 @@ TEST(SourceMapTest, SplicesAgreeWithAPlainListOfRanges) {
       plain.push_back({"k" + std::to_string(i % 170), {2 * i + 1001, 2 * i + 1001 + i % 3}});
     }
     SourceMap map = MapOf(plain);
-    if (asked_first) EXPECT_FALSE(map.LinesOf("k3").empty());
+    if (asked_first) {
+      EXPECT_FALSE(map.LinesOf("k3").empty());
+    }
     for (int step = 0; step < 300; ++step) {
       const std::size_t first = random() % (plain.size() + 1);
       const std::size_t count = std::min<std::size_t>(random() % 90, plain.size() - first);
