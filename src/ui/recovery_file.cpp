@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "app/project_file.h"
 #include "app/project_io.h"
@@ -71,7 +72,7 @@ RecoveryFile::RecoveryFile(QString folder, Text text, QObject* parent)
 RecoveryFile::~RecoveryFile() {
   timer_.stop();
   watcher_.waitForFinished();
-  RemoveFile();
+  QFile::remove(path_);
   if (adopted_) adopted_->Remove();
   if (lock_->isLocked()) lock_->unlock();
 }
@@ -142,6 +143,14 @@ void RecoveryFile::StartWrite() {
 
 void RecoveryFile::WriteEnded() {
   writing_ = false;
+  if (std::exchange(removing_, false)) {
+    remove_after_ = false;  // the file is gone already
+    if (due_) {
+      due_ = false;
+      Schedule();
+    }
+    return;
+  }
   const QString problem = watcher_.result();
   if (remove_after_) {
     remove_after_ = false;
@@ -154,7 +163,14 @@ void RecoveryFile::WriteEnded() {
   }
 }
 
-void RecoveryFile::RemoveFile() { QFile::remove(path_); }
+void RecoveryFile::RemoveFile() {
+  writing_ = true;
+  removing_ = true;
+  watcher_.setFuture(QtConcurrent::run([path = path_] {
+    QFile::remove(path);
+    return QString();
+  }));
+}
 
 void RecoveryFile::Written(const QString& problem) {
   if (problem.isEmpty() && adopted_) {

@@ -99,6 +99,8 @@ class RecoveryFile : public QObject {
   QString Lock();
   void StartWrite();
   void WriteEnded();
+  // Takes the file away on the worker, after any write under way: freeing the blocks of a
+  // large file costs the system tens of milliseconds, which the window does not wait for.
   void RemoveFile();
   // A write of this run's file ended; `problem` as written() tells it.
   void Written(const QString& problem);
@@ -113,9 +115,10 @@ class RecoveryFile : public QObject {
   QFutureWatcher<QString> watcher_;
   bool due_ = false;           // a change has not been written yet
   bool remove_after_ = false;  // Discard came while a write was under way
-  // A write is under way from its start until WriteEnded has handled its end, which comes a
-  // turn of the event loop after the worker is done.
+  // A write (or a removal) is under way from its start until WriteEnded has handled its end,
+  // which comes a turn of the event loop after the worker is done.
   bool writing_ = false;
+  bool removing_ = false;  // what is under way is a removal
 };
 
 }  // namespace quorvel

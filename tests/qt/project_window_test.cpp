@@ -755,6 +755,8 @@ class ProjectWindowTest : public QObject {
       ModalDriver driver({QString::fromStdString((folder_->path() / "u.qvproj").string())});
       Action(window, "SaveProject")->trigger();
     }
+    // The file goes on the recovery file's worker, as a write does.
+    QVERIFY2(window.recovery()->WaitUntilWritten(10000), "the recovery file to go");
     QVERIFY(!fs::exists(file));
     QTest::keyClicks(name, "X");
     QVERIFY(window.recovery()->WaitUntilWritten(10000));
@@ -795,6 +797,8 @@ class ProjectWindowTest : public QObject {
     QVERIFY2(fresh(), "after moves, deletions, typing and an undo");
     Action(window, "SaveProject")->trigger();
     QCOMPARE(ReadFile(project), ProjectOf(window));
+    // The file goes on the recovery file's worker, as a write does.
+    QVERIFY2(window.recovery()->WaitUntilWritten(10000), "the recovery file to go");
     QVERIFY(!fs::exists(file));
     ClickTreeNode(window, {0});
     Action(window, "MoveNodeDown")->trigger();

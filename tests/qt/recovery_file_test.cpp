@@ -102,6 +102,28 @@ class RecoveryFileTest : public QObject {
     QCOMPARE(texts.most_at_once(), 1);
   }
 
+  // A discarded file goes on the worker; a change right after the discard is written once the
+  // file went, and stays.
+  void AChangeAfterADiscardIsWrittenAfterTheFileWent() {
+    const TempFolder folder;
+    SlowTexts texts;
+    RecoveryFile recovery(QString::fromStdString(folder.path().string()),
+                          texts.Giving(ReadFile(kWelcome)));
+    const fs::path file = recovery.path().toStdString();
+    QVERIFY(recovery.WriteNow());
+    QVERIFY(fs::exists(file));
+    recovery.Discard();
+    QVERIFY2(recovery.WaitUntilWritten(kWaitMs), "the file to go");
+    QVERIFY(!fs::exists(file));
+
+    QVERIFY(recovery.WriteNow());
+    recovery.Discard();
+    recovery.Schedule();
+    QVERIFY2(recovery.WaitUntilWritten(kWaitMs), "the file to go and the change to be written");
+    QCOMPARE(ReadFile(file), ReadFile(kWelcome));
+    QCOMPARE(texts.most_at_once(), 1);
+  }
+
   // A text that would not open again is not written: the file written before stays, and the
   // refusal is what the write tells.
   void ATextThatWouldNotOpenIsRefusedInWords() {
