@@ -117,6 +117,8 @@ class NodeList {
   TreeNode* back() const { return (*this)[size_ - 1]; }
   const_iterator begin() const { return {this, 0, 0}; }
   const_iterator end() const { return {this, blocks_.size(), 0}; }
+  // The first node of block `block` (at most block_count(): then end()).
+  const_iterator block_begin(std::size_t block) const { return {this, block, 0}; }
   const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
   const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
 
