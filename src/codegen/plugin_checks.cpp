@@ -855,7 +855,8 @@ class KeptChecks::Walk {
              std::size_t tail) const {
     std::vector<Run> made;
     made.reserve(nodes.block_count());
-    made.insert(made.end(), runs.runs.begin(), runs.runs.begin() + static_cast<std::ptrdiff_t>(head));
+    made.insert(made.end(), runs.runs.begin(),
+                runs.runs.begin() + static_cast<std::ptrdiff_t>(head));
     const std::size_t tail_from = nodes.block_count() - tail;
     for (std::size_t b = head; b < tail_from; ++b) made.push_back(RunOf(nodes.block(b), slots));
     for (std::size_t b = tail_from; b < nodes.block_count(); ++b) {
@@ -890,12 +891,12 @@ class KeptChecks::Walk {
   static void Recount(Runs& runs, const Entries& slots) {
     for (Run& run : runs.runs) {
       run.count = 0;
-      for (std::size_t at = run.start; at < run.start + run.size; ++at) run.count += slots[at].count;
+      for (std::size_t at = run.start; at < run.start + run.size; ++at)
+        run.count += slots[at].count;
     }
   }
 
  private:
-
   static Slot SlotOf(std::unique_ptr<Entry> entry) {
     Slot slot;
     slot.node = entry->node;
