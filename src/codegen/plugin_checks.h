@@ -63,7 +63,9 @@ inline constexpr std::size_t kOldSymbolLength = 31;
 // node on the way from a change up to its event (not what they hold), the functions' names when a
 // node that writes one changed or moved, the includes when they or a node naming an empty module
 // changed, and the plugin's texts. When the names the events offer or the counters change, every
-// node is checked again.
+// node is checked again. Among siblings, the unchanged runs at both ends of a change are passed
+// over a block at a time (NodeBlock's stamp), so that an edit among many siblings reads one stamp
+// per block and the nodes of the blocks it changed.
 class KeptChecks {
  public:
   // A run of problems, in order, that one node (or the plugin's texts, or the includes) has;
