@@ -362,5 +362,94 @@ TEST(KeptClashesTest, FollowTheOtherEvent) {
   EXPECT_THAT(clashing(), ElementsAre("first", "third"));
 }
 
+// Hundreds of commands under one event, every other one with a problem, so that each block of
+// siblings counts problems: records set in the first and the last block, moves that split a
+// block, removals that merge blocks, a swap across two blocks, random moves, takes and puts back,
+// and a document built before the last update in place of the kept one (its blocks' stamps all
+// older than that update). After each, the kept problems are a fresh check's.
+TEST(KeptBlocksTest, EqualFreshChecksThroughEveryChangeOfABlock) {
+  StartedProgram program = Started();
+  const Catalogue& catalogue = program.catalogue;
+  const int give = catalogue.commands().Find("player-giveitem").value_or(0);
+  const auto fill = [&](Document& document) {
+    ScriptedPrompt none;
+    ASSERT_NE(AddEvent(document, catalogue, 1, none).added, nullptr);
+    for (int i = 0; i < 300; ++i) {
+      ScriptedPrompt prompt({"id", i % 2 == 0 ? "weapon_\"knife" : "weapon_knife"});
+      ASSERT_EQ(AddCommand(document, catalogue, give, document.tree.roots()[0], prompt).outcome,
+                AddOutcome::kAdded);
+    }
+  };
+  Document built_earlier;
+  fill(built_earlier);
+  Document& document = program.document;
+  fill(document);
+  FollowedChecks followed;
+  ASSERT_NO_FATAL_FAILURE(followed.Update(document));
+  TreeNode* event = document.tree.roots()[0];
+  const NodeList& children = event->children;
+  const auto child = [&](std::size_t row) -> TreeNode& { return *children[row]; };
+  // A command's record and answers given those of one with (or without) a problem.
+  const auto set = [&](std::size_t row, bool problem) {
+    const TreeNode& like = child(problem ? 0 : 1);
+    const std::string record = like.record;
+    const std::vector<TextSpan> answers = like.answers;
+    document.tree.SetRecord(child(row), record, answers);
+  };
+  const auto step = [&](const std::string& what) {
+    SCOPED_TRACE(what);
+    followed.Update(document);
+  };
+  set(3, false);
+  ASSERT_NO_FATAL_FAILURE(step("a record set in the first block"));
+  set(children.size() - 2, true);
+  ASSERT_NO_FATAL_FAILURE(step("a record set in the last block"));
+  for (int i = 0; i < 40; ++i) {
+    ASSERT_EQ(document.tree.MoveTo(child(children.size() - 1), event, 100), MoveOutcome::kMoved);
+  }
+  ASSERT_NO_FATAL_FAILURE(step("forty commands moved into one block, splitting it"));
+  std::vector<DetachedNode> taken;
+  taken.push_back(document.tree.Detach(child(children.block(2).start + 1)));
+  ASSERT_NO_FATAL_FAILURE(step("a command taken from inside a block"));
+  for (int i = 0; i < 80; ++i) taken.push_back(document.tree.Detach(child(150)));
+  ASSERT_NO_FATAL_FAILURE(step("eighty commands taken away, merging blocks"));
+  ASSERT_EQ(document.tree.MoveDown(child(children.block(1).start - 1)), MoveOutcome::kMoved);
+  ASSERT_NO_FATAL_FAILURE(step("a command moved down into the next block"));
+  std::mt19937 random(5);
+  const auto below = [&random](std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+  };
+  for (int i = 0; i < 200; ++i) {
+    switch (below(5)) {
+      case 0:
+        set(below(children.size()), below(2) == 0);
+        break;
+      case 4:
+        static_cast<void>(document.tree.MoveUp(child(below(children.size()))));
+        break;
+      case 1:
+        ASSERT_EQ(document.tree.MoveTo(child(below(children.size())), event,
+                                       static_cast<int>(below(children.size()))),
+                  MoveOutcome::kMoved);
+        break;
+      case 2:
+        taken.push_back(document.tree.Detach(child(below(children.size()))));
+        break;
+      default:
+        if (taken.empty()) break;
+        taken.back().row = static_cast<int>(below(children.size() + 1));
+        ASSERT_TRUE(document.tree.Attach(std::move(taken.back())));
+        taken.pop_back();
+    }
+    ASSERT_NO_FATAL_FAILURE(step("random edit " + std::to_string(i)));
+  }
+  {
+    SCOPED_TRACE("a document built before the last update");
+    ASSERT_NO_FATAL_FAILURE(followed.Update(built_earlier));
+  }
+  set(7, true);
+  ASSERT_NO_FATAL_FAILURE(step("the first document again, changed"));
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -962,5 +962,68 @@ TEST(KeptProjectTextTest, NodesMovedFarOrDeeperAreWrittenWhereTheyStand) {
   expect_fresh("the block put back");
 }
 
+// Edits that change the blocks of a long list of siblings in each way: in its first and its last
+// block, a block split by inserts and blocks merged by removals, a swap across two blocks; and a
+// document built before the last update in place of the kept one, whose blocks' stamps are all
+// older than that update. After each, the kept text is a fresh write.
+TEST(KeptProjectTextTest, EveryChangeOfABlockOfSiblingsIsWrittenAgain) {
+  AcceptingLoader loader;
+  StartedProgram program = StartUp(
+      {.program_folder = fs::path(QUORVEL_FIXTURES) / "plugins" / "worked_example"}, loader);
+  const Catalogue& catalogue = program.catalogue;
+  ScriptedPrompt prompt(std::vector<std::string>(2000, "id"));
+  const int give = catalogue.commands().Find("player-giveitem").value_or(0);
+  const auto fill = [&](Document& document, int commands) {
+    ASSERT_TRUE(Added(AddEvent(document, catalogue, 1, prompt).outcome));
+    for (int i = 0; i < commands; ++i) {
+      ASSERT_EQ(AddCommand(document, catalogue, give, document.tree.roots()[0], prompt).outcome,
+                AddOutcome::kAdded);
+    }
+  };
+  Document built_earlier;
+  fill(built_earlier, 300);
+  Document document;
+  fill(document, 300);
+  KeptProjectText kept;
+  const auto expect_fresh = [&](const Document& now, const std::string& after) {
+    const ProjectParts parts{now.info, now.includes, now.use_counters, now.tree, &now.counters};
+    EXPECT_EQ(kept.Update(parts, KeysOf(catalogue.pictures()))->Join(), ProjectText(now, catalogue))
+        << after;
+  };
+  expect_fresh(document, "the first update");
+  TreeNode* event = document.tree.roots()[0];
+  const auto child = [&](std::size_t row) -> TreeNode& { return *event->children[row]; };
+  const auto set = [&](std::size_t row) {
+    document.tree.SetRecord(child(row), child(row).record + "x", child(row).answers);
+  };
+  set(0);
+  expect_fresh(document, "the first command's record set");
+  set(event->children.size() - 1);
+  expect_fresh(document, "the last command's record set");
+  for (int i = 0; i < 40; ++i) {
+    ASSERT_EQ(document.tree.MoveTo(child(event->children.size() - 1), event, 100),
+              MoveOutcome::kMoved);
+  }
+  expect_fresh(document, "forty commands moved into one block, splitting it");
+  const NodeList& children = event->children;
+  std::vector<DetachedNode> taken;
+  taken.push_back(document.tree.Detach(child(children.block(2).start + 1)));
+  expect_fresh(document, "a command taken from inside a block");
+  for (int i = 0; i < 80; ++i) taken.push_back(document.tree.Detach(child(150)));
+  expect_fresh(document, "eighty commands taken away, merging blocks");
+  const NodeBlock& second = children.block(1);
+  const std::size_t last_of_first = second.start - 1;
+  ASSERT_EQ(document.tree.MoveDown(child(last_of_first)), MoveOutcome::kMoved);
+  expect_fresh(document, "a command moved down into the next block");
+  while (!taken.empty()) {
+    ASSERT_TRUE(document.tree.Attach(std::move(taken.back())));
+    taken.pop_back();
+  }
+  expect_fresh(document, "the commands put back");
+  expect_fresh(built_earlier, "a document built before the last update");
+  set(5);
+  expect_fresh(document, "the first document again, changed");
+}
+
 }  // namespace
 }  // namespace quorvel

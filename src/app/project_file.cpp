@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "model/node_kind.h"
@@ -1311,57 +1312,119 @@ struct ProjectTextParts::Node {
   std::uint64_t stamp = 0;
   std::uint64_t subtree_stamp = 0;
   std::string own;  // its own lines, without the comma before them
-  std::vector<std::shared_ptr<const Node>> children;
+  std::vector<std::shared_ptr<const Run>> children;
   std::string end;           // what follows its children; empty for a node that holds none
   bool holds_block = false;  // it or a node under it is a block
   std::size_t size = 0;      // of its whole text, with the commas between its children
 
+  void AppendTo(std::string& out) const;
+};
+
+struct ProjectTextParts::Run {
+  // The block's first and last nodes with their subtree_stamps when the run was made: only
+  // compared, they may be gone.
+  const TreeNode* first = nullptr;
+  std::uint64_t first_stamp = 0;
+  const TreeNode* last = nullptr;
+  std::uint64_t last_stamp = 0;
+  std::vector<std::shared_ptr<const Node>> parts;  // never empty
+  bool holds_block = false;
+  std::size_t size = 0;  // of its parts' texts, with the commas between them
+
   void AppendTo(std::string& out) const {
-    out += own;
-    for (std::size_t i = 0; i < children.size(); ++i) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
       if (i != 0) out += ',';
-      children[i]->AppendTo(out);
+      parts[i]->AppendTo(out);
     }
-    out += end;
   }
 };
 
+void ProjectTextParts::Node::AppendTo(std::string& out) const {
+  out += own;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (i != 0) out += ',';
+    children[i]->AppendTo(out);
+  }
+  out += end;
+}
+
 namespace {
 
-using KeptNodes = std::vector<std::shared_ptr<const ProjectTextParts::Node>>;
+using KeptRuns = std::vector<std::shared_ptr<const ProjectTextParts::Run>>;
 
-// How far from where a node's part stood among its siblings it is still looked for: a move of
-// a few places (up, down, a drag nearby) keeps the part; a node further away is written again.
-constexpr std::size_t kLookedAround = 8;
+// How far from where a node's part stood among its siblings it is still looked for, in runs: a
+// move of a few places (up, down, a drag nearby) keeps the part; a node further away is written
+// again.
+constexpr std::size_t kRunsLookedAround = 1;
 
 class KeptNodesWriter {
  public:
   using Part = std::shared_ptr<const ProjectTextParts::Node>;
+  using RunPart = std::shared_ptr<const ProjectTextParts::Run>;
 
-  explicit KeptNodesWriter(const PictureKeyAt& picture_key) : picture_key_(picture_key) {}
+  // `seen`: the newest stamp when the parts kept were made; 0 when none were.
+  KeptNodesWriter(const PictureKeyAt& picture_key, std::uint64_t seen)
+      : picture_key_(picture_key), seen_(seen) {}
 
-  // The parts of `nodes`, standing `level` levels in (2 for the roots), from the parts `before`
+  // The runs of `nodes`, standing `level` levels in (2 for the roots), from the runs `before`
   // of the children the same parent had (the roots before). A part is looked for only there,
-  // so one found stands as deep as its node now.
-  KeptNodes Children(const NodeList& nodes, const KeptNodes& before, std::size_t level) {
-    KeptNodes kept;
-    kept.reserve(nodes.size());
-    std::size_t next = 0;  // where the part of the next node is looked for first
-    for (const TreeNode* node : nodes) kept.push_back(Kept(*node, level, Find(before, node, next)));
-    return kept;
+  // so one found stands as deep as its node now. A block that has not changed since the runs
+  // before were made takes its run whole, unread.
+  KeptRuns Children(const NodeList& nodes, const KeptRuns& before, std::size_t level) {
+    std::unordered_map<const TreeNode*, std::size_t> run_of;  // by its first node
+    run_of.reserve(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) run_of.emplace(before[i]->first, i);
+    KeptRuns runs;
+    runs.reserve(nodes.block_count());
+    std::size_t next = 0;  // the run before that the next block's nodes are looked for around
+    for (std::size_t b = 0; b < nodes.block_count(); ++b) {
+      const NodeBlock& block = nodes.block(b);
+      const TreeNode* first = block.nodes.front();
+      const TreeNode* last = block.nodes.back();
+      const auto found = run_of.find(first);
+      if (block.stamp <= seen_ && found != run_of.end()) {
+        const ProjectTextParts::Run& run = *before[found->second];
+        if (run.first_stamp == first->subtree_stamp && run.last == last &&
+            run.last_stamp == last->subtree_stamp) {
+          runs.push_back(before[found->second]);
+          next = found->second + 1;
+          continue;
+        }
+      }
+      runs.push_back(Run(block, before, next, level));
+    }
+    return runs;
   }
 
  private:
-  static const Part* Find(const KeptNodes& before, const TreeNode* node, std::size_t& next) {
-    if (next < before.size() && before[next]->node == node) return &before[next++];
-    const std::size_t first = next > kLookedAround ? next - kLookedAround : 0;
-    const std::size_t last = std::min(before.size(), next + kLookedAround + 1);
-    for (std::size_t i = first; i < last; ++i) {
-      if (before[i]->node != node) continue;
-      next = std::max(next, i + 1);
-      return &before[i];
+  RunPart Run(const NodeBlock& block, const KeptRuns& before, std::size_t& next,
+              std::size_t level) {
+    // The parts of the runs around where this block's run stood, by their nodes.
+    std::unordered_map<const TreeNode*, std::pair<const Part*, std::size_t>> near;
+    const std::size_t from = next > kRunsLookedAround ? next - kRunsLookedAround : 0;
+    const std::size_t to = std::min(before.size(), next + kRunsLookedAround + 1);
+    for (std::size_t r = from; r < to; ++r) {
+      for (const Part& part : before[r]->parts) near.emplace(part->node, std::make_pair(&part, r));
     }
-    return nullptr;
+    auto run = std::make_shared<ProjectTextParts::Run>();
+    run->first = block.nodes.front();
+    run->first_stamp = run->first->subtree_stamp;
+    run->last = block.nodes.back();
+    run->last_stamp = run->last->subtree_stamp;
+    run->parts.reserve(block.nodes.size());
+    for (const TreeNode* node : block.nodes) {
+      const auto found = near.find(node);
+      const Part* kept = nullptr;
+      if (found != near.end()) {
+        kept = found->second.first;
+        next = std::max(next, found->second.second + 1);
+      }
+      run->parts.push_back(Kept(*node, level, kept));
+      run->holds_block = run->holds_block || run->parts.back()->holds_block;
+      run->size += run->parts.back()->size + 1;
+    }
+    --run->size;  // no comma before the first
+    return run;
   }
 
   Part Kept(const TreeNode& node, std::size_t level, const Part* found) {
@@ -1381,12 +1444,12 @@ class KeptNodesWriter {
     part->holds_block = KindOf(node) == NodeKind::kBlock;
     part->size = part->own.size();
     if (MayHoldAny(node)) {
-      static const KeptNodes kNone;
+      static const KeptRuns kNone;
       part->children =
           Children(node.children, before != nullptr ? before->children : kNone, level + 2);
-      for (const Part& child : part->children) {
-        part->holds_block = part->holds_block || child->holds_block;
-        part->size += child->size + 1;
+      for (const RunPart& run : part->children) {
+        part->holds_block = part->holds_block || run->holds_block;
+        part->size += run->size + 1;
       }
       if (!part->children.empty()) --part->size;  // no comma before the first
       ProjectTextWriter writer(picture_key_, level + 2, part->children.empty() ? 0 : 1);
@@ -1398,11 +1461,12 @@ class KeptNodesWriter {
   }
 
   const PictureKeyAt& picture_key_;
+  const std::uint64_t seen_;
 };
 
 }  // namespace
 
-ProjectTextParts::ProjectTextParts(std::string head, std::vector<std::shared_ptr<const Node>> roots,
+ProjectTextParts::ProjectTextParts(std::string head, std::vector<std::shared_ptr<const Run>> roots,
                                    std::string tail)
     : head_(std::move(head)), roots_(std::move(roots)), tail_(std::move(tail)) {}
 
@@ -1428,10 +1492,13 @@ KeptProjectText::~KeptProjectText() = default;
 std::shared_ptr<const ProjectTextParts> KeptProjectText::Update(const ProjectParts& project,
                                                                 const PictureKeyAt& picture_key) {
   const NodeList& roots = project.tree.roots();
-  roots_ = KeptNodesWriter(picture_key).Children(roots, roots_, 2);
+  const std::uint64_t now = PluginTree::LatestStamp();
+  roots_ = KeptNodesWriter(picture_key, seen_).Children(roots, roots_, 2);
+  seen_ = now;
   bool version_two = HasCounters(project);
-  for (std::size_t i = 0; i < roots_.size() && !version_two; ++i) {
-    version_two = roots_[i]->holds_block || DescribesHandler(*roots[i]);
+  for (const auto& run : roots_) version_two = version_two || run->holds_block;
+  for (auto it = roots.begin(); it != roots.end() && !version_two; ++it) {
+    version_two = DescribesHandler(**it);
   }
   ProjectTextWriter head(picture_key);
   head.Head(project, version_two ? kProjectVersion : kOldestProjectVersion);

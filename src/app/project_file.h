@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -62,8 +63,10 @@ std::string WriteProjectText(const ProjectParts& project, const PictureKeyAt& pi
 class ProjectTextParts {
  public:
   struct Node;
+  // The parts of one block of siblings (NodeBlock), in order.
+  struct Run;
 
-  ProjectTextParts(std::string head, std::vector<std::shared_ptr<const Node>> roots,
+  ProjectTextParts(std::string head, std::vector<std::shared_ptr<const Run>> roots,
                    std::string tail);
   ~ProjectTextParts();
 
@@ -71,16 +74,19 @@ class ProjectTextParts {
 
  private:
   std::string head_;
-  std::vector<std::shared_ptr<const Node>> roots_;
+  std::vector<std::shared_ptr<const Run>> roots_;
   std::string tail_;
 };
 
 // The project file's text kept between changes, for writing it often (a recovery file): an
 // update writes again only the nodes whose stamp changed or that are new to it (a node's own
 // lines when its `stamp` changed, its children's parts when its `subtree_stamp` did) and the
-// short head, and shares every other part with the update before. A node moved far among its
-// siblings or under another node is written again with its subtree. The work grows with the
-// change and with the number of children of the nodes above it, never with the whole plugin.
+// short head, and shares every other part with the update before. The parts of a block of
+// siblings that has not changed since the last update (NodeBlock's stamp) are shared whole, so
+// that among the children of a changed node only the changed blocks are read node by node. A
+// node moved far among its siblings or under another node is written again with its subtree. The
+// work grows with the change and with the number of blocks of children of the nodes above it,
+// never with the whole plugin.
 class KeptProjectText {
  public:
   KeptProjectText();
@@ -93,7 +99,8 @@ class KeptProjectText {
                                                  const PictureKeyAt& picture_key);
 
  private:
-  std::vector<std::shared_ptr<const ProjectTextParts::Node>> roots_;  // as of the last update
+  std::vector<std::shared_ptr<const ProjectTextParts::Run>> roots_;  // as of the last update
+  std::uint64_t seen_ = 0;  // the newest stamp when the last update began
 };
 
 // Why a project file was not written: the write failed, as FileError says, or (`fault`

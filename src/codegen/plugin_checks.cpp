@@ -614,6 +614,7 @@ struct KeptChecks::Entry {
   std::size_t before = 0;  // the node's own problems that stand before its clash
   ProblemPiece piece;      // its own problems, the clash among them; nullptr when none
   Entries children;        // of the nodes under it that the checks read, in order
+  Runs runs;               // of `children`
   std::size_t count = 0;   // the problems of `piece` and of every entry under it
   std::size_t writers = 0;
   std::size_t modules = 0;  // the entries at or under it whose node names an empty module
@@ -624,6 +625,11 @@ struct KeptChecks::Totals {
   std::size_t count = 0;
   std::size_t writers = 0;
   std::size_t modules = 0;
+  void Add(const Run& run) {
+    count += run.count;
+    writers += run.writers;
+    modules += run.modules;
+  }
   void Add(const Slot& slot) {
     count += slot.count;
     writers += slot.writers;
@@ -694,13 +700,13 @@ KeptChecks& KeptChecks::operator=(KeptChecks&&) noexcept = default;
 // list as it goes.
 class KeptChecks::Walk {
  public:
-  Walk(KeptChecks& kept, const KnownNames& known, bool all_again)
-      : kept_(kept), known_(known), all_again_(all_again) {}
+  Walk(KeptChecks& kept, const KnownNames& known, bool all_again, std::uint64_t seen)
+      : kept_(kept), known_(known), all_again_(all_again), seen_(seen) {}
 
   // The root level: the events in order, each with what it holds.
   void Events(const PluginTree& tree, std::size_t row) {
     row_ = row;
-    Sweep(tree.roots(), kept_.events_, true, false, nullptr,
+    Sweep(tree.roots(), kept_.events_, kept_.event_runs_, true, false, nullptr,
           [&](const TreeNode& event, const TreeNode*, std::unique_ptr<Entry> entry, bool in_list) {
             return Visit(event, nullptr, std::move(entry), in_list, nullptr, false);
           });
@@ -728,16 +734,39 @@ class KeptChecks::Walk {
   // looked for at the place its predecessor's was, a few places ahead and behind: a node found
   // nowhere near is checked as new, which costs its subtree, never the siblings.
   template <typename VisitOne>
-  Totals Sweep(const NodeList& nodes, Entries& slots, bool in_list, bool forced, Entry* up,
-               VisitOne visit) {
+  Totals Sweep(const NodeList& nodes, Entries& slots, Runs& runs, bool in_list, bool forced,
+               Entry* up, VisitOne visit) {
     const auto unchanged = [](const Slot& slot, const TreeNode* node) {
       return slot.node == node && slot.plain && slot.subtree_stamp == node->subtree_stamp;
+    };
+    // A block not changed since its run was made, holding the run's slots: each of them as
+    // unchanged() would find it.
+    const auto same_run = [&runs](const Run& run, const NodeBlock& block) {
+      const TreeNode* first = block.nodes.front();
+      const TreeNode* last = block.nodes.back();
+      return block.stamp <= runs.seen && run.plain && run.size == block.nodes.size() &&
+             run.first == first && run.first_stamp == first->subtree_stamp && run.last == last &&
+             run.last_stamp == last->subtree_stamp;
     };
     const bool skim = in_list && !forced && !all_again_;
     Totals totals;
     std::size_t prefix = 0;
-    auto next = nodes.begin();
+    std::size_t head_blocks = 0;  // the blocks at the start whose runs are taken whole
     const TreeNode* previous = nullptr;
+    if (skim) {
+      while (head_blocks < nodes.block_count() && head_blocks < runs.runs.size()) {
+        const Run& run = runs.runs[head_blocks];
+        const NodeBlock& block = nodes.block(head_blocks);
+        if (run.start != prefix || prefix + run.size > slots.size() || !same_run(run, block)) {
+          break;
+        }
+        totals.Add(run);
+        prefix += run.size;
+        previous = block.nodes.back();
+        ++head_blocks;
+      }
+    }
+    auto next = nodes.block_begin(head_blocks);
     if (skim) {
       while (next != nodes.end() && prefix < slots.size() && unchanged(slots[prefix], *next)) {
         totals.Add(slots[prefix]);
@@ -748,10 +777,23 @@ class KeptChecks::Walk {
       row_ += totals.count;
     }
     std::size_t suffix = 0;
+    std::size_t tail_blocks = 0;  // the blocks at the end whose runs are taken whole
     Totals after;
     if (skim) {
       const std::size_t most = std::min(nodes.size(), slots.size()) - prefix;
-      auto last = nodes.end();
+      while (tail_blocks + head_blocks < nodes.block_count() &&
+             tail_blocks + head_blocks < runs.runs.size()) {
+        const Run& run = runs.runs[runs.runs.size() - 1 - tail_blocks];
+        const NodeBlock& block = nodes.block(nodes.block_count() - 1 - tail_blocks);
+        if (suffix + run.size > most || run.start + run.size + suffix != slots.size() ||
+            !same_run(run, block)) {
+          break;
+        }
+        after.Add(run);
+        suffix += run.size;
+        ++tail_blocks;
+      }
+      auto last = nodes.block_begin(nodes.block_count() - tail_blocks);
       while (suffix < most) {
         --last;
         const Slot& slot = slots[slots.size() - 1 - suffix];
@@ -803,9 +845,58 @@ class KeptChecks::Walk {
       slots.insert(slots.begin() + static_cast<std::ptrdiff_t>(prefix),
                    std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
     }
+    Rerun(nodes, slots, runs, head_blocks, tail_blocks);
     return totals;
   }
 
+  // The runs of `nodes` now, whose slots `slots` are: those of the first `head` and the last
+  // `tail` blocks kept (the last ones at their new rows), the others made from their slots.
+  void Rerun(const NodeList& nodes, const Entries& slots, Runs& runs, std::size_t head,
+             std::size_t tail) const {
+    std::vector<Run> made;
+    made.reserve(nodes.block_count());
+    made.insert(made.end(), runs.runs.begin(),
+                runs.runs.begin() + static_cast<std::ptrdiff_t>(head));
+    const std::size_t tail_from = nodes.block_count() - tail;
+    for (std::size_t b = head; b < tail_from; ++b) made.push_back(RunOf(nodes.block(b), slots));
+    for (std::size_t b = tail_from; b < nodes.block_count(); ++b) {
+      made.push_back(runs.runs[runs.runs.size() - (nodes.block_count() - b)]);
+      made.back().start = nodes.block(b).start;
+    }
+    runs.runs = std::move(made);
+    runs.seen = seen_;
+  }
+
+  static Run RunOf(const NodeBlock& block, const Entries& slots) {
+    Run run;
+    run.first = block.nodes.front();
+    run.first_stamp = run.first->subtree_stamp;
+    run.last = block.nodes.back();
+    run.last_stamp = run.last->subtree_stamp;
+    run.start = block.start;
+    run.size = block.nodes.size();
+    run.plain = true;
+    for (std::size_t at = run.start; at < run.start + run.size; ++at) {
+      const Slot& slot = slots[at];
+      run.count += slot.count;
+      run.writers += slot.writers;
+      run.modules += slot.modules;
+      run.plain = run.plain && slot.plain;
+    }
+    return run;
+  }
+
+ public:
+  // The runs' counts again from their slots, after the problems of some of those changed.
+  static void Recount(Runs& runs, const Entries& slots) {
+    for (Run& run : runs.runs) {
+      run.count = 0;
+      for (std::size_t at = run.start; at < run.start + run.size; ++at)
+        run.count += slots[at].count;
+    }
+  }
+
+ private:
   static Slot SlotOf(std::unique_ptr<Entry> entry) {
     Slot slot;
     slot.node = entry->node;
@@ -917,7 +1008,7 @@ class KeptChecks::Walk {
       const bool children_forced = forced || !same_place;
       const Context inside = context == nullptr ? Context{EventFunction(node), EventScope(node)}
                                                 : InsideBlock(node, *context);
-      below = Sweep(node.children, children, in_list, children_forced, entry.get(),
+      below = Sweep(node.children, children, entry->runs, in_list, children_forced, entry.get(),
                     [&](const TreeNode& child, const TreeNode* before,
                         std::unique_ptr<Entry> child_kept, bool child_in_list) {
                       return Visit(child, before, std::move(child_kept), child_in_list, &inside,
@@ -926,6 +1017,7 @@ class KeptChecks::Walk {
     } else {
       for (Slot& child : children) TakeOut(child, in_list);
       children.clear();
+      entry->runs = {};
     }
     entry->children = std::move(children);
     Count(*entry, below);
@@ -992,7 +1084,13 @@ class KeptChecks::Walk {
   void Clashes(std::size_t row) {
     row_ = row;
     std::unordered_map<std::string_view, const Writer*> first;
-    for (Slot& event : kept_.events_) ClashesIn(event, first);
+    bool recount = false;
+    for (Slot& event : kept_.events_) {
+      const std::size_t before = event.count;
+      ClashesIn(event, first);
+      recount = recount || event.count != before;
+    }
+    if (recount) Recount(kept_.event_runs_, kept_.events_);
   }
 
   void ClashesIn(Slot& slot, std::unordered_map<std::string_view, const Writer*>& first) {
@@ -1002,7 +1100,9 @@ class KeptChecks::Walk {
       return;
     }
     if (entry.writer != nullptr) SetClash(entry, first);
+    const std::size_t before = entry.count;
     for (Slot& child : entry.children) ClashesIn(child, first);
+    if (entry.count != before) Recount(entry.runs, entry.children);
     slot.count = entry.count;
   }
 
@@ -1040,6 +1140,7 @@ class KeptChecks::Walk {
   KeptChecks& kept_;
   const KnownNames& known_;
   const bool all_again_;
+  const std::uint64_t seen_;  // the newest stamp when the Update began
   std::size_t row_ = 0;
   std::size_t last_end_ = static_cast<std::size_t>(-1);  // where the last change's rows end
   bool writers_touched_ = false;
@@ -1049,6 +1150,7 @@ class KeptChecks::Walk {
 void KeptChecks::Update(const PluginInfo& info, const IncludeList& includes, const PluginTree& tree,
                         const Counters* counters) {
   changes_.clear();
+  const std::uint64_t seen = PluginTree::LatestStamp();
   const bool first = generation_ == 0;
   previous_generation_ = generation_;
   generation_ = NextGeneration();
@@ -1091,7 +1193,7 @@ void KeptChecks::Update(const PluginInfo& info, const IncludeList& includes, con
   }
   known.counters = counters;
 
-  Walk walk(*this, known, all_again);
+  Walk walk(*this, known, all_again, seen);
   std::vector<SourceProblem> texts;
   CheckPluginTexts(info, texts);
   ProblemPiece fresh_texts = Same(texts_, std::move(texts));

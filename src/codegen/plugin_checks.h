@@ -63,7 +63,9 @@ inline constexpr std::size_t kOldSymbolLength = 31;
 // node on the way from a change up to its event (not what they hold), the functions' names when a
 // node that writes one changed or moved, the includes when they or a node naming an empty module
 // changed, and the plugin's texts. When the names the events offer or the counters change, every
-// node is checked again.
+// node is checked again. Among siblings, the unchanged runs at both ends of a change are passed
+// over a block at a time (NodeBlock's stamp), so that an edit among many siblings reads one stamp
+// per block and the nodes of the blocks it changed.
 class KeptChecks {
  public:
   // A run of problems, in order, that one node (or the plugin's texts, or the includes) has;
@@ -115,6 +117,25 @@ class KeptChecks {
     std::size_t modules = 0;
     bool plain = false;  // its checks depend on nothing beside it: it is no block
   };
+  // What an Update saw of one block of a list of siblings (NodeBlock) and the slots it spans,
+  // so that a later one passes over the block whole while it has not changed.
+  struct Run {
+    const TreeNode* first = nullptr;
+    std::uint64_t first_stamp = 0;  // the subtree_stamp of `first`
+    const TreeNode* last = nullptr;
+    std::uint64_t last_stamp = 0;
+    std::size_t start = 0;  // its first slot, which is its first row
+    std::size_t size = 0;
+    std::size_t count = 0;
+    std::size_t writers = 0;
+    std::size_t modules = 0;
+    bool plain = false;  // every slot of it is
+  };
+  // The runs of a list's blocks, made when its slots were, at `seen` (PluginTree::LatestStamp).
+  struct Runs {
+    std::vector<Run> runs;
+    std::uint64_t seen = 0;
+  };
   struct Totals;
   class Walk;
   using Entries = std::vector<Slot>;
@@ -125,6 +146,7 @@ class KeptChecks {
   ProblemPiece texts_;
   ProblemPiece includes_;
   Entries events_;
+  Runs event_runs_;
   std::size_t size_ = 0;
   std::uint64_t generation_ = 0;
   std::uint64_t previous_generation_ = 0;

@@ -1,6 +1,7 @@
 #include "model/node_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <utility>
 
@@ -16,7 +17,12 @@ namespace {
 constexpr std::size_t kMostInBlock = 64;
 constexpr std::size_t kMergedAtMost = kMostInBlock / 2;
 
+std::atomic<std::uint64_t> last_stamp{0};
+
 }  // namespace
+
+std::uint64_t NewStamp() { return ++last_stamp; }
+std::uint64_t LatestStamp() { return last_stamp.load(); }
 
 NodeList::NodeList() = default;
 
@@ -123,6 +129,7 @@ void NodeList::Insert(std::size_t row, std::unique_ptr<TreeNode> node) {
   nodes.insert(nodes.begin() + static_cast<std::ptrdiff_t>(offset), node.get());
   TreeNode* inserted = node.release();
   inserted->place = {blocks_[block].get(), offset};
+  blocks_[block]->stamp = NewStamp();
   ++size_;
   Renumber(block + 1);
   if (nodes.size() > kMostInBlock) Split(block);
@@ -135,6 +142,7 @@ void NodeList::Split(std::size_t block) {
   const std::size_t half = nodes.size() / 2;
   second->nodes.assign(nodes.begin() + static_cast<std::ptrdiff_t>(half), nodes.end());
   nodes.resize(half);
+  blocks_[block]->stamp = second->stamp = NewStamp();
   for (std::size_t i = 0; i < second->nodes.size(); ++i) {
     second->nodes[i]->place = {second.get(), i};
   }
@@ -153,6 +161,7 @@ std::unique_ptr<TreeNode> NodeList::Take(std::size_t row) {
     blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(block));
     Renumber(block);
   } else {
+    blocks_[block]->stamp = NewStamp();
     Renumber(block + 1);
     MergeAfterTake(block);
   }
@@ -178,6 +187,7 @@ void NodeList::MergeAfterTake(std::size_t block) {
     node->place = {blocks_[first].get(), into.size()};
     into.push_back(node);
   }
+  blocks_[first]->stamp = NewStamp();
   blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(first + 1));
   Renumber(first + 1);
 }
@@ -190,6 +200,9 @@ void NodeList::Swap(std::size_t a, std::size_t b) {
   std::swap(at_a, at_b);
   at_a->place = {blocks_[block_a].get(), offset_a};
   at_b->place = {blocks_[block_b].get(), offset_b};
+  const std::uint64_t stamp = NewStamp();
+  blocks_[block_a]->stamp = stamp;
+  blocks_[block_b]->stamp = stamp;
 }
 
 }  // namespace quorvel

@@ -1,23 +1,17 @@
 #include "model/plugin_tree.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cassert>
 #include <utility>
 
 namespace quorvel {
-namespace {
-
-std::uint64_t NextStamp() {
-  static std::atomic<std::uint64_t> last{0};
-  return ++last;
-}
-
-}  // namespace
 
 void PluginTree::Touch(TreeNode* node) {
-  const std::uint64_t stamp = NextStamp();
-  for (TreeNode* at = node; at != nullptr; at = at->parent) at->subtree_stamp = stamp;
+  const std::uint64_t stamp = NewStamp();
+  for (TreeNode* at = node; at != nullptr; at = at->parent) {
+    at->subtree_stamp = stamp;
+    if (at->place.block != nullptr) at->place.block->stamp = stamp;
+  }
 }
 
 PluginTree::PluginTree(PluginTree&& other) noexcept
@@ -54,7 +48,7 @@ AddedNode PluginTree::Append(TreeNode* parent, std::string key, std::string capt
   node->caption = std::move(caption);
   node->picture = picture;
   node->parent = parent;
-  node->stamp = node->subtree_stamp = NextStamp();
+  node->stamp = node->subtree_stamp = NewStamp();
   Touch(parent);
   auto& siblings = parent ? parent->children : roots_;
   if (observer_) observer_->BeforeInsert(parent, static_cast<int>(siblings.size()));
@@ -78,7 +72,7 @@ const TreeNode* PluginTree::Find(std::string_view key) const {
 void PluginTree::SetRecord(TreeNode& node, std::string record, std::vector<TextSpan> answers) {
   node.record = std::move(record);
   node.answers = std::move(answers);
-  node.stamp = NextStamp();
+  node.stamp = NewStamp();
   Touch(&node);
   if (observer_) observer_->NodeChanged(&node);
 }

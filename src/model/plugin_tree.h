@@ -129,6 +129,10 @@ class PluginTree {
   TreeNode* PreviousSibling(const TreeNode& node) const;
   TreeNode* NextSibling(const TreeNode& node) const;
 
+  // The newest mark of change given to any node or block of any tree so far: what a reader
+  // remembers as "what I saw" to skip blocks later (NodeBlock).
+  static std::uint64_t LatestStamp() { return quorvel::LatestStamp(); }
+
   std::size_t size() const { return index_.size(); }
   bool empty() const { return index_.empty(); }
 
@@ -148,7 +152,8 @@ class PluginTree {
   NodeList& MutableSiblings(const TreeNode& node);
   [[nodiscard]] MoveOutcome Move(TreeNode& node, int step);
   bool AnyKeyIndexed(const TreeNode& node) const;
-  // Gives `node` and every node above it a new subtree_stamp; nothing for nullptr.
+  // Gives `node` and every node above it, and the blocks that hold them, a new subtree_stamp;
+  // nothing for nullptr.
   static void Touch(TreeNode* node);
   void IndexSubtree(TreeNode& node);
   void Unindex(const TreeNode& node);
