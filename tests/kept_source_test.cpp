@@ -284,5 +284,56 @@ TEST(KeptSource, AnOtherwiseFollowsTheNodeBeforeIt) {
   expect_fresh("its condition put back");
 }
 
+// An event of hundreds of commands stands in several blocks of siblings, and an update passes
+// over those nothing changed: edits in the first, a middle and the last block, a command taken
+// out and put back, and blocks split and merged by adds and deletes leave a fresh write.
+TEST(KeptSource, PassesOverOnlyTheBlocksOfSiblingsNothingChanged) {
+  NoPictures pictures;
+  StartedProgram started = StartUp(
+      {.program_folder = std::filesystem::temp_directory_path() / "quorvel-kept-source-none"},
+      pictures);
+  Document& document = started.document;
+  const Catalogue& catalogue = started.catalogue;
+  std::mt19937 random(11);
+  RandomPrompt prompt(random);
+  TreeNode* event = AddEvent(document, catalogue, 1, prompt).added;
+  ASSERT_NE(event, nullptr);
+  const auto add = [&] {
+    return AddCommand(document, catalogue, catalogue.commands().Find("player-giveitem"), event,
+                      prompt)
+        .added;
+  };
+  for (int i = 0; i < 300; ++i) ASSERT_NE(add(), nullptr);
+  KeptSource kept;
+  const auto expect_fresh = [&](const std::string& step) {
+    const std::string before = kept.text();
+    const std::vector<SourceSplice> splices = kept.Update(document);
+    StringSink fresh;
+    SourceMap fresh_map;
+    WriteSource(document, fresh, &fresh_map);
+    ASSERT_EQ(kept.text(), fresh.text()) << step;
+    EXPECT_TRUE(kept.map() == fresh_map) << step;
+    EXPECT_EQ(Spliced(before, splices), fresh.text()) << step;
+  };
+  expect_fresh("at the start");
+  for (const std::size_t row : {0u, 1u, 63u, 64u, 150u, 298u, 299u}) {
+    TreeNode* node = event->children[row];
+    static_cast<void>(row + 1 < event->children.size() ? document.tree.MoveDown(*node)
+                                                       : document.tree.MoveUp(*node));
+    expect_fresh("a move at row " + std::to_string(row));
+    DetachedNode taken = document.tree.Detach(*event->children[row]);
+    expect_fresh("row " + std::to_string(row) + " taken out");
+    ASSERT_TRUE(document.tree.Attach(std::move(taken)));
+    expect_fresh("row " + std::to_string(row) + " put back");
+  }
+  for (int i = 0; i < 40; ++i) ASSERT_NE(add(), nullptr);
+  expect_fresh("forty more at the end");
+  for (int i = 0; i < 120; ++i) {
+    static_cast<void>(document.tree.Detach(*event->children[100]));
+    if (i % 7 == 0) expect_fresh("deletes in the middle, " + std::to_string(i));
+  }
+  expect_fresh("a hundred and twenty deleted");
+}
+
 }  // namespace
 }  // namespace quorvel

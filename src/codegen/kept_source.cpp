@@ -163,10 +163,7 @@ bool KeptSource::UpdatePieces(Part& part, const Counters& counters, int old_line
                               std::size_t entry_at, std::vector<SourceSplice>& splices) {
   const TreeNode& event = *part.event;
   if (event.stamp != part.own_stamp || part.pieces.size() < 2) return false;
-  // The nodes and stamps side by side, read in one sweep each: a look at every piece would
-  // cost a miss of the cache each.
-  children_.assign(event.children.begin(), event.children.end());
-  const std::vector<const TreeNode*>& children = children_;
+  const NodeList& children = event.children;
   const std::size_t old_count = part.pieces.size() - 2;
   const std::size_t new_count = children.size();
   const auto same = [&part](std::size_t piece, const TreeNode* node) {
@@ -177,7 +174,20 @@ bool KeptSource::UpdatePieces(Part& part, const Counters& counters, int old_line
            (!piece.otherwise || piece.after_condition == AfterCondition(previous));
   };
   // The pieces kept at the start and at the end; an "Otherwise" also by the node before it.
+  // Blocks of siblings that nothing changed since the last update are passed over whole: one
+  // whose stamp is not newer than then, and whose first and last nodes are those of the pieces
+  // where it stands, with their stamps (a tree built earlier may have replaced the one kept).
   std::size_t front = 0;
+  std::size_t first_block = 0;
+  for (; first_block < children.block_count(); ++first_block) {
+    const NodeBlock& block = children.block(first_block);
+    const std::size_t size = block.nodes.size();
+    if (block.stamp > seen_ || block.start != front || front + size > old_count ||
+        !same(1 + front, block.nodes.front()) || !same(front + size, block.nodes.back())) {
+      break;
+    }
+    front += size;
+  }
   while (
       front < old_count && front < new_count && same(1 + front, children[front]) &&
       (!part.pieces[1 + front]->otherwise || matches(*part.pieces[1 + front], children[front],
@@ -185,6 +195,25 @@ bool KeptSource::UpdatePieces(Part& part, const Counters& counters, int old_line
     ++front;
   }
   std::size_t back = 0;
+  for (std::size_t at = children.block_count(); at > first_block; --at) {
+    const NodeBlock& block = children.block(at - 1);
+    const std::size_t size = block.nodes.size();
+    if (block.stamp > seen_ || block.start + size != new_count - back ||
+        back + size > old_count - front || back + size > new_count - front) {
+      break;
+    }
+    const std::size_t first_piece = old_count - back - size + 1;
+    if (!same(old_count - back, block.nodes.back()) || !same(first_piece, block.nodes.front())) {
+      break;
+    }
+    // The node before the block may have changed: an "Otherwise" first in it is looked at.
+    if (part.pieces[first_piece]->otherwise &&
+        !matches(*part.pieces[first_piece], block.nodes.front(),
+                 block.start > 0 ? children[block.start - 1] : nullptr)) {
+      break;
+    }
+    back += size;
+  }
   while (back < old_count - front && back < new_count - front) {
     const std::size_t now = new_count - 1 - back;
     const std::size_t piece = old_count - back;
@@ -349,6 +378,13 @@ bool KeptSource::UpdatePieces(Part& part, const Counters& counters, int old_line
 }
 
 std::vector<SourceSplice> KeptSource::Update(const Document& document) {
+  const std::uint64_t now = LatestStamp();
+  std::vector<SourceSplice> splices = BringUp(document);
+  seen_ = now;
+  return splices;
+}
+
+std::vector<SourceSplice> KeptSource::BringUp(const Document& document) {
   const NodeList& roots = document.tree.roots();
   const bool counters_changed = !(document.counters == counters_);
   const bool rewrite_all = everything_ || counters_changed;

@@ -85,10 +85,14 @@ class KeptSource {
   // nothing changed, when the event must be written whole.
   bool UpdatePieces(Part& part, const Counters& counters, int old_line, int new_line,
                     std::size_t entry_at, std::vector<SourceSplice>& splices);
+  // Update itself: everything but remembering what it saw.
+  std::vector<SourceSplice> BringUp(const Document& document);
   std::vector<SourceSplice> UpdateParts(const Document& document, bool rewrite_all);
 
-  std::vector<const TreeNode*> children_;  // the nodes under an event being brought up to date
-  std::vector<Part> parts_;                // the head, the events in the tree's order, the tail
+  // The newest stamp given when the last update began: a block of siblings whose stamp is not
+  // newer holds what it held then.
+  std::uint64_t seen_ = 0;
+  std::vector<Part> parts_;  // the head, the events in the tree's order, the tail
   PluginInfo info_;
   IncludeList includes_;
   Counters counters_;
