@@ -224,6 +224,19 @@ TEST_P(KeptSourceTest, StaysAFreshWriteThroughEditsUndosAndRedos) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KeptSourceTest, testing::Range(1u, 61u));
 
+// Brings `kept` up to `document` and expects its text and map to be a fresh write's, and its
+// splices to turn the text before into that text.
+void ExpectFreshUpdate(KeptSource& kept, const Document& document, const std::string& step) {
+  const std::string before = kept.text();
+  const std::vector<SourceSplice> splices = kept.Update(document);
+  StringSink fresh;
+  SourceMap fresh_map;
+  WriteSource(document, fresh, &fresh_map);
+  EXPECT_EQ(kept.text(), fresh.text()) << step;
+  EXPECT_TRUE(kept.map() == fresh_map) << step;
+  EXPECT_EQ(Spliced(before, splices), fresh.text()) << step;
+}
+
 // A document replaced whole (a project opened) is written anew once told.
 TEST(KeptSource, WritesEverythingAnewWhenTold) {
   NoPictures pictures;
@@ -267,15 +280,8 @@ TEST(KeptSource, AnOtherwiseFollowsTheNodeBeforeIt) {
   ASSERT_NE(add("block-otherwise", alive), nullptr);
   add("player-giveitem", event);
   KeptSource kept;
-  const auto expect_fresh = [&](const char* step) {
-    const std::string before = kept.text();
-    const std::vector<SourceSplice> splices = kept.Update(document);
-    StringSink fresh;
-    SourceMap fresh_map;
-    WriteSource(document, fresh, &fresh_map);
-    EXPECT_EQ(kept.text(), fresh.text()) << step;
-    EXPECT_TRUE(kept.map() == fresh_map) << step;
-    EXPECT_EQ(Spliced(before, splices), fresh.text()) << step;
+  const auto expect_fresh = [&](const std::string& step) {
+    ExpectFreshUpdate(kept, document, step);
   };
   expect_fresh("at the start");
   DetachedNode condition = document.tree.Detach(*alive);
@@ -306,14 +312,7 @@ TEST(KeptSource, PassesOverOnlyTheBlocksOfSiblingsNothingChanged) {
   for (int i = 0; i < 300; ++i) ASSERT_NE(add(), nullptr);
   KeptSource kept;
   const auto expect_fresh = [&](const std::string& step) {
-    const std::string before = kept.text();
-    const std::vector<SourceSplice> splices = kept.Update(document);
-    StringSink fresh;
-    SourceMap fresh_map;
-    WriteSource(document, fresh, &fresh_map);
-    ASSERT_EQ(kept.text(), fresh.text()) << step;
-    EXPECT_TRUE(kept.map() == fresh_map) << step;
-    EXPECT_EQ(Spliced(before, splices), fresh.text()) << step;
+    ExpectFreshUpdate(kept, document, step);
   };
   expect_fresh("at the start");
   for (const std::size_t row : {0u, 1u, 63u, 64u, 150u, 298u, 299u}) {
